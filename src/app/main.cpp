@@ -1,0 +1,6 @@
+#include "engine/core/log.h"
+
+int main() {
+    Log::Info("Marvolk");
+    return 0;
+}

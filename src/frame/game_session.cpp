@@ -1,0 +1,8 @@
+#include "frame/game_session.h"
+
+void GameDifficulty::SetCurrent(Difficulty value) {
+    const Difficulty sanitized = Sanitize(value);
+    if (s_current == sanitized) return;
+    s_current = sanitized;
+    s_changed.Raise();
+}

@@ -138,8 +138,7 @@ bool ReportErrors(const LoadContext& context) {
 }
 
 void RegisterAssetLoaders() {
-    Assets::RegisterLoader<Template>([](const std::string& name, std::string& error) -> std::shared_ptr<Template> {
-        const std::string path = "templates/" + name + ".json";
+    Assets::RegisterLoader<Template>([](const std::string& path, std::string& error) -> std::shared_ptr<Template> {
         std::string text;
         if (!ContentFiles::ReadText(path, text, error)) return nullptr;
         ContentValue root = ContentValue::Parse(text, error);

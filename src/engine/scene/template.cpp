@@ -1,5 +1,6 @@
 #include "engine/scene/template.h"
 
+#include "engine/core/log.h"
 #include "engine/scene/content_loader.h"
 #include "engine/scene/world.h"
 
@@ -18,7 +19,13 @@ SceneObject* BuildAsleep(const Template& from, SceneObject* parent) {
 }
 }  // namespace
 
-AssetRef<Template> Load(const std::string& name, std::string& error) { return Assets::Load<Template>(name, error); }
+AssetRef<Template> Load(const std::string& name, std::string& error) {
+    return Assets::Load<Template>("templates/" + name + ".json", error);
+}
+
+AssetRef<Template> LoadResource(const std::string& path, std::string& error) {
+    return Assets::Load<Template>("resources/" + path + ".json", error);
+}
 
 SceneObject* Instantiate(const Template& from, SceneObject* parent) {
     SceneObject* object = BuildAsleep(from, parent);
@@ -34,3 +41,18 @@ SceneObject* Instantiate(const Template& from, const Vec3& position, const Quat&
     return object;
 }
 }  // namespace Templates
+
+bool ReadValue(const ContentValue& value, AssetRef<Template>& out, LoadContext& context) {
+    if (value.IsNull() || (value.IsString() && value.String().empty())) {
+        out = {};
+        return true;
+    }
+    if (!value.IsString()) {
+        context.Error(fmt::format("expected the name of a template, not {}", value.KindName()));
+        return false;
+    }
+    std::string error;
+    out = Templates::Load(value.String(), error);
+    if (!out) context.Error(error);
+    return static_cast<bool>(out);
+}

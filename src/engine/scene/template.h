@@ -5,6 +5,7 @@
 #include "engine/core/math.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/content_value.h"
+#include "engine/scene/load_context.h"
 
 #include <string>
 
@@ -25,9 +26,14 @@ private:
 namespace Templates {
 /// Loads "props/shutter_panel" from content/templates/props/shutter_panel.json.
 AssetRef<Template> Load(const std::string& name, std::string& error);
+/// Loads a resource of the application, "Systems" from content/resources/Systems.json.
+AssetRef<Template> LoadResource(const std::string& path, std::string& error);
 /// Builds a copy in the active scene (under `parent` if given) at a world pose and wakes it. Errors in
 /// the template are logged; null only when nothing could be built.
 SceneObject* Instantiate(const Template& from, SceneObject* parent = nullptr);
 SceneObject* Instantiate(const Template& from, const Vec3& position, const Quat& rotation,
                          SceneObject* parent = nullptr);
 }  // namespace Templates
+
+/// A template field names its template as "props/sack"; null or "" for none.
+bool ReadValue(const ContentValue& value, AssetRef<Template>& out, LoadContext& context);

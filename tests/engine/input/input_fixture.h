@@ -1,0 +1,54 @@
+// Shared by the input tests: an input service with a keyboard, a mouse and a gamepad, the game's own
+// bindings file with its "Player" map enabled, and the log captured.
+#pragma once
+
+#include "engine/core/log.h"
+#include "engine/input/input_system.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+class InputTest : public ::testing::Test {
+protected:
+    InputTest() {
+        Log::SetSink([this](LogLevel level, std::string_view message) {
+            (level == LogLevel::Info ? infos : problems).push_back(std::string(message));
+        });
+        asset = input.LoadActionsFile(MARVOLK_CONTENT_DIR "/input/marvolk.inputactions.json");
+        player().Enable();
+    }
+    ~InputTest() override { Log::ResetSink(); }
+
+    InputActionMap& player() { return *asset->FindMap("Player"); }
+    InputAction& Action(std::string_view path) { return *asset->FindAction(path); }
+
+    /// Queues `events` on `device` and runs one frame's update.
+    void Frame(const InputDevice& device, std::initializer_list<DeviceEvent> events = {}) {
+        for (const DeviceEvent& event : events) input.Queue(device.Id(), event);
+        input.Update();
+    }
+    void Frame() { input.Update(); }
+
+    const InputDevice& DeviceOf(DeviceKind kind) const {
+        if (kind == DeviceKind::Gamepad) return gamepad;
+        return kind == DeviceKind::Mouse ? static_cast<const InputDevice&>(mouse) : keyboard;
+    }
+
+    /// The names of the pressed actions of the "Player" map.
+    std::vector<std::string> PressedPlayerActions() {
+        std::vector<std::string> names;
+        for (const auto& action : player().Actions())
+            if (action->IsPressed()) names.push_back(action->Name());
+        return names;
+    }
+
+    InputSystem input;
+    Keyboard& keyboard = input.AddKeyboard();
+    Mouse& mouse = input.AddMouse();
+    Gamepad& gamepad = input.AddGamepad("Pad");
+    InputActionAsset* asset = nullptr;
+    std::vector<std::string> infos, problems;
+};

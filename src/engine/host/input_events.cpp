@@ -12,20 +12,34 @@
 
 namespace {
 constexpr std::array<std::pair<SDL_Scancode, Key>, 28> NamedKeys = {{
-    {SDL_SCANCODE_SPACE, Key::Space},         {SDL_SCANCODE_RETURN, Key::Enter},
-    {SDL_SCANCODE_KP_ENTER, Key::Enter},      {SDL_SCANCODE_ESCAPE, Key::Escape},
-    {SDL_SCANCODE_AC_BACK, Key::Escape},      {SDL_SCANCODE_TAB, Key::Tab},
-    {SDL_SCANCODE_BACKSPACE, Key::Backspace}, {SDL_SCANCODE_DELETE, Key::Delete},
-    {SDL_SCANCODE_LSHIFT, Key::LeftShift},    {SDL_SCANCODE_RSHIFT, Key::RightShift},
-    {SDL_SCANCODE_LCTRL, Key::LeftCtrl},      {SDL_SCANCODE_RCTRL, Key::RightCtrl},
-    {SDL_SCANCODE_LALT, Key::LeftAlt},        {SDL_SCANCODE_RALT, Key::RightAlt},
-    {SDL_SCANCODE_UP, Key::UpArrow},          {SDL_SCANCODE_DOWN, Key::DownArrow},
-    {SDL_SCANCODE_LEFT, Key::LeftArrow},      {SDL_SCANCODE_RIGHT, Key::RightArrow},
-    {SDL_SCANCODE_F1, Key::F1},               {SDL_SCANCODE_F2, Key::F2},
-    {SDL_SCANCODE_F3, Key::F3},               {SDL_SCANCODE_F4, Key::F4},
-    {SDL_SCANCODE_F5, Key::F5},               {SDL_SCANCODE_F6, Key::F6},
-    {SDL_SCANCODE_F7, Key::F7},               {SDL_SCANCODE_F8, Key::F8},
-    {SDL_SCANCODE_F9, Key::F9},               {SDL_SCANCODE_F10, Key::F10},
+    {SDL_SCANCODE_SPACE, Key::Space},
+    {SDL_SCANCODE_RETURN, Key::Enter},
+    {SDL_SCANCODE_KP_ENTER, Key::Enter},
+    {SDL_SCANCODE_ESCAPE, Key::Escape},
+    {SDL_SCANCODE_AC_BACK, Key::Escape},
+    {SDL_SCANCODE_TAB, Key::Tab},
+    {SDL_SCANCODE_BACKSPACE, Key::Backspace},
+    {SDL_SCANCODE_DELETE, Key::Delete},
+    {SDL_SCANCODE_LSHIFT, Key::LeftShift},
+    {SDL_SCANCODE_RSHIFT, Key::RightShift},
+    {SDL_SCANCODE_LCTRL, Key::LeftCtrl},
+    {SDL_SCANCODE_RCTRL, Key::RightCtrl},
+    {SDL_SCANCODE_LALT, Key::LeftAlt},
+    {SDL_SCANCODE_RALT, Key::RightAlt},
+    {SDL_SCANCODE_UP, Key::UpArrow},
+    {SDL_SCANCODE_DOWN, Key::DownArrow},
+    {SDL_SCANCODE_LEFT, Key::LeftArrow},
+    {SDL_SCANCODE_RIGHT, Key::RightArrow},
+    {SDL_SCANCODE_F1, Key::F1},
+    {SDL_SCANCODE_F2, Key::F2},
+    {SDL_SCANCODE_F3, Key::F3},
+    {SDL_SCANCODE_F4, Key::F4},
+    {SDL_SCANCODE_F5, Key::F5},
+    {SDL_SCANCODE_F6, Key::F6},
+    {SDL_SCANCODE_F7, Key::F7},
+    {SDL_SCANCODE_F8, Key::F8},
+    {SDL_SCANCODE_F9, Key::F9},
+    {SDL_SCANCODE_F10, Key::F10},
 }};
 
 /// Keys by their place on the keyboard, whatever the layout prints on them.
@@ -175,7 +189,7 @@ void InputEvents::TranslateMouseWheel(const SDL_Event& event) {
 void InputEvents::TranslateFinger(const SDL_Event& event) {
     if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) return;
     const Vec2 position = {event.tfinger.x * float(_windowSize.x), (1 - event.tfinger.y) * float(_windowSize.y)};
-    const TouchPhase phase = event.type == SDL_FINGERDOWN  ? TouchPhase::Began
+    const TouchPhase phase = event.type == SDL_FINGERDOWN ? TouchPhase::Began
                              : event.type == SDL_FINGERUP ? TouchPhase::Ended
                                                           : TouchPhase::Moved;
     _input.Queue(_touchscreen, Touchscreen::TouchEvent(int64_t(event.tfinger.fingerId), position, phase));
@@ -209,8 +223,7 @@ void InputEvents::TranslatePadRemoved(int32_t instance) {
 void InputEvents::TranslatePadButton(const SDL_Event& event) {
     const Pad* pad = FindPad(event.cbutton.which);
     const std::optional<GamepadButton> button = ButtonOf(event.cbutton.button);
-    if (pad && button)
-        _input.Queue(pad->device, Gamepad::ButtonEvent(*button, event.type == SDL_CONTROLLERBUTTONDOWN));
+    if (pad && button) _input.Queue(pad->device, Gamepad::ButtonEvent(*button, event.type == SDL_CONTROLLERBUTTONDOWN));
 }
 
 void InputEvents::TranslatePadAxis(const SDL_Event& event) {

@@ -1,5 +1,15 @@
 // What controls each kind of device has, where their values live in the device's state, and how a
-// control path such as "<Gamepad>/buttonSouth" names one of them.
+// control path such as "<Gamepad>/buttonSouth" names one of them. The controls of each kind:
+//   <Keyboard>     a to z, 0 to 9, space, enter, escape, tab, backspace, delete, leftShift, rightShift,
+//                  leftCtrl, rightCtrl, leftAlt, rightAlt, upArrow, downArrow, leftArrow, rightArrow,
+//                  f1 to f12; shift, ctrl and alt for either key of the pair
+//   <Mouse>        position, delta, scroll (vectors); scrollUp, scrollDown, leftButton, rightButton,
+//                  middleButton
+//   <Touchscreen>  primaryTouch/position, primaryTouch/delta, primaryTouch/press, and the same under
+//                  touch0 to touch9
+//   <Gamepad>      leftStick, rightStick, dpad (vectors); leftTrigger, rightTrigger (0 to 1);
+//                  dpad/up, dpad/down, dpad/left, dpad/right, buttonSouth, buttonEast, buttonWest,
+//                  buttonNorth, leftStickPress, rightStickPress, leftShoulder, rightShoulder, start, select
 #pragma once
 
 #include "engine/core/math.h"

@@ -15,7 +15,7 @@ GamepadState Gamepad::State() const {
 bool Gamepad::Apply(const DeviceEvent& event) {
     if (event.type != DeviceEvent::Type::State) return InputDevice::Apply(event);
     const GamepadState& state = event.gamepad;
-    const float axes[GamepadAxisCount] = {state.leftStick.x, state.leftStick.y, state.rightStick.x,
+    const float axes[GamepadAxisCount] = {state.leftStick.x,  state.leftStick.y, state.rightStick.x,
                                           state.rightStick.y, state.leftTrigger, state.rightTrigger};
     bool changed = false;
     for (int axis = 0; axis < GamepadAxisCount; ++axis) changed |= SetSlot(uint16_t(axis), axes[axis]);

@@ -7,10 +7,20 @@
 
 /// Button numbers of the standard layout; bit n of `GamepadState::buttons` is button n.
 enum class GamepadButton : uint8_t {
-    DpadUp = 0, DpadDown = 1, DpadLeft = 2, DpadRight = 3,
-    North = 4, East = 5, South = 6, West = 7,
-    LeftStickPress = 8, RightStickPress = 9, LeftShoulder = 10, RightShoulder = 11,
-    Start = 12, Select = 13,
+    DpadUp = 0,
+    DpadDown = 1,
+    DpadLeft = 2,
+    DpadRight = 3,
+    North = 4,
+    East = 5,
+    South = 6,
+    West = 7,
+    LeftStickPress = 8,
+    RightStickPress = 9,
+    LeftShoulder = 10,
+    RightShoulder = 11,
+    Start = 12,
+    Select = 13,
     Count = 14
 };
 

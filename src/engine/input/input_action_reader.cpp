@@ -106,7 +106,8 @@ std::unique_ptr<InputActionAsset> ReadInputActions(InputSystem& system, std::str
         for (const Json& map : Field(root, "maps", source, Json::array())) {
             const std::string name = Field<std::string>(map, "name", source, "");
             RequireKnownFields(map, {"name", "actions"}, fmt::format("{}: map {}", source, name));
-            if (name.empty() || asset->FindMap(name)) throw ContentError(fmt::format("{}: missing or repeated map name", source));
+            if (name.empty() || asset->FindMap(name))
+                throw ContentError(fmt::format("{}: missing or repeated map name", source));
             ReadMap(asset->AddMap(name), map, source);
         }
         return asset;

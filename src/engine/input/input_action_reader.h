@@ -11,5 +11,4 @@ class InputSystem;
 /// The asset that `json` describes; `source` names the file in messages. Text that is not an asset,
 /// an unknown field, type, binding group or control path: one error naming the file, the action and
 /// the field, and nothing.
-std::unique_ptr<InputActionAsset> ReadInputActions(InputSystem& system, std::string_view json,
-                                                   std::string_view source);
+std::unique_ptr<InputActionAsset> ReadInputActions(InputSystem& system, std::string_view json, std::string_view source);

@@ -43,9 +43,9 @@ public:
 
     std::vector<std::string> groups;  ///< binding groups, such as "Keyboard&Mouse" and "Gamepad"
     std::vector<BindingProcessor> processors;
-    bool composite = false;                 ///< four keys, up, down, left, right, with diagonals normalised
-    std::vector<BindingControl> controls;   ///< one, or the four parts of a composite
-    bool admitted = true;                   ///< whether the map's binding mask lets it answer
+    bool composite = false;                ///< four keys, up, down, left, right, with diagonals normalised
+    std::vector<BindingControl> controls;  ///< one, or the four parts of a composite
+    bool admitted = true;                  ///< whether the map's binding mask lets it answer
 
     bool InGroup(std::string_view group) const;
     /// Whether a control of the binding is on a device of `kind`.

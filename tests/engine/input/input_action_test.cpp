@@ -41,22 +41,42 @@ TEST_F(InputTest, EachControlPressesTheActionsOfTheBindingTable) {
         {"Tab", DeviceKind::Keyboard, key(Key::Tab, true), key(Key::Tab, false), {"Journal"}},
         {"Escape", DeviceKind::Keyboard, key(Key::Escape, true), key(Key::Escape, false), {}},
         {"Left Button", DeviceKind::Mouse, click(MouseButton::Left, true), click(MouseButton::Left, false), {"Attack"}},
-        {"Right Button", DeviceKind::Mouse, click(MouseButton::Right, true), click(MouseButton::Right, false), {"PeelRotate"}},
+        {"Right Button",
+         DeviceKind::Mouse,
+         click(MouseButton::Right, true),
+         click(MouseButton::Right, false),
+         {"PeelRotate"}},
         {"South", DeviceKind::Gamepad, pad(B::South, true), pad(B::South, false), {"Jump"}},
         {"West", DeviceKind::Gamepad, pad(B::West, true), pad(B::West, false), {"Interact"}},
         {"East", DeviceKind::Gamepad, pad(B::East, true), pad(B::East, false), {"Crouch", "PeelExit"}},
-        {"Left stick press", DeviceKind::Gamepad, pad(B::LeftStickPress, true), pad(B::LeftStickPress, false), {"Sprint"}},
+        {"Left stick press",
+         DeviceKind::Gamepad,
+         pad(B::LeftStickPress, true),
+         pad(B::LeftStickPress, false),
+         {"Sprint"}},
         {"D-pad right", DeviceKind::Gamepad, pad(B::DpadRight, true), pad(B::DpadRight, false), {"ToolNext"}},
-        {"Left shoulder", DeviceKind::Gamepad, pad(B::LeftShoulder, true), pad(B::LeftShoulder, false),
+        {"Left shoulder",
+         DeviceKind::Gamepad,
+         pad(B::LeftShoulder, true),
+         pad(B::LeftShoulder, false),
          {"PeelKnifePrev", "HandDropPeeled"}},
-        {"Right shoulder", DeviceKind::Gamepad, pad(B::RightShoulder, true), pad(B::RightShoulder, false),
+        {"Right shoulder",
+         DeviceKind::Gamepad,
+         pad(B::RightShoulder, true),
+         pad(B::RightShoulder, false),
          {"PeelKnifeNext", "HandDropUnpeeled"}},
         {"Start", DeviceKind::Gamepad, pad(B::Start, true), pad(B::Start, false), {"Menu"}},
         {"Select", DeviceKind::Gamepad, pad(B::Select, true), pad(B::Select, false), {"Journal"}},
-        {"Right trigger", DeviceKind::Gamepad, Gamepad::AxisEvent(GamepadAxis::RightTrigger, 1),
-         Gamepad::AxisEvent(GamepadAxis::RightTrigger, 0), {"Attack"}},
-        {"Left trigger", DeviceKind::Gamepad, Gamepad::AxisEvent(GamepadAxis::LeftTrigger, 0.8f),
-         Gamepad::AxisEvent(GamepadAxis::LeftTrigger, 0), {"PeelRotate"}},
+        {"Right trigger",
+         DeviceKind::Gamepad,
+         Gamepad::AxisEvent(GamepadAxis::RightTrigger, 1),
+         Gamepad::AxisEvent(GamepadAxis::RightTrigger, 0),
+         {"Attack"}},
+        {"Left trigger",
+         DeviceKind::Gamepad,
+         Gamepad::AxisEvent(GamepadAxis::LeftTrigger, 0.8f),
+         Gamepad::AxisEvent(GamepadAxis::LeftTrigger, 0),
+         {"PeelRotate"}},
     };
     for (const BindingCase& c : cases) {
         const InputDevice& target = DeviceOf(c.kind);
@@ -185,7 +205,8 @@ TEST_F(InputTest, TheSchemeFollowsTheDeviceThatPerformedLast) {
         input.OnSchemeChanged.Subscribe([&](const std::string& scheme) { changes.push_back(scheme); });
     EXPECT_EQ(input.CurrentScheme(), ControlScheme::KeyboardMouse);
     Frame(gamepad, {Gamepad::ButtonEvent(GamepadButton::South, true)});
-    Frame(gamepad, {Gamepad::ButtonEvent(GamepadButton::South, false), Gamepad::ButtonEvent(GamepadButton::West, true)});
+    Frame(gamepad,
+          {Gamepad::ButtonEvent(GamepadButton::South, false), Gamepad::ButtonEvent(GamepadButton::West, true)});
     Frame(touchscreen, {Touchscreen::TouchEvent(7, {100, 200}, TouchPhase::Began)});
     EXPECT_EQ(input.CurrentScheme(), ControlScheme::Touch);
     Frame(keyboard, {Keyboard::KeyEvent(Key::Space, true)});

@@ -113,11 +113,6 @@ InputEvents::~InputEvents() {
             SDL_GameControllerClose(controller);
 }
 
-void InputEvents::SetHints() {
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-}
-
 void InputEvents::Translate(const SDL_Event& event) {
     switch (event.type) {
         case SDL_KEYDOWN:

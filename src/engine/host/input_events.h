@@ -27,10 +27,6 @@ public:
     InputEvents(const InputEvents&) = delete;
     InputEvents& operator=(const InputEvents&) = delete;
 
-    /// Set before the video and game controller subsystems start: touches make no mouse events and
-    /// the mouse makes no touch events.
-    static void SetHints();
-
     void Translate(const SDL_Event& event);
 
     /// The desktop captures the mouse while the player walks or peels: hidden, and reporting only

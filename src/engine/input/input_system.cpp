@@ -104,6 +104,10 @@ void InputSystem::Update(InputUpdateKind kind) {
     OnAfterUpdate.Raise(kind);
 }
 
+void InputSystem::Run(SystemPhase phase) {
+    if (phase == SystemPhase::ReadInput) Update(InputUpdateKind::Dynamic);
+}
+
 void InputSystem::Apply(const QueuedEvent& queued) {
     InputDevice* device = const_cast<InputDevice*>(FindPresentDevice(queued.device));
     if (!device) return;

@@ -1,6 +1,7 @@
 // The input service: the devices that come and go, the events they queue, the action assets, and the
-// update that the application runs once a frame, before any component, to turn the events into
-// action state and run the action callbacks.
+// update that turns the events into action state and runs the action callbacks. The application adds
+// it to the world in the phase `SystemPhase::ReadInput`, so that it updates once a frame before any
+// component runs.
 #pragma once
 
 #include "engine/core/event.h"
@@ -9,6 +10,7 @@
 #include "engine/input/keyboard.h"
 #include "engine/input/mouse.h"
 #include "engine/input/touchscreen.h"
+#include "engine/scene/world.h"
 
 #include <memory>
 #include <string>
@@ -21,10 +23,10 @@ enum class InputUpdateKind : uint8_t {
     Fixed,    ///< an extra update within a frame, which applies queued events but begins no frame
 };
 
-class InputSystem {
+class InputSystem : public EngineSystem {
 public:
     InputSystem();
-    ~InputSystem();
+    ~InputSystem() override;
     InputSystem(const InputSystem&) = delete;
     InputSystem& operator=(const InputSystem&) = delete;
 
@@ -52,6 +54,8 @@ public:
     InputActionAsset* LoadActionsFile(const std::string& path);
 
     void Update(InputUpdateKind kind = InputUpdateKind::Dynamic);
+    /// The world's call: a dynamic update in the phase `ReadInput`.
+    void Run(SystemPhase phase) override;
     /// The input frame, counted by dynamic updates from 1.
     uint64_t Frame() const { return _frame; }
 

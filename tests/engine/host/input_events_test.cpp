@@ -1,7 +1,7 @@
 #include "engine/host/input_events.h"
 
-#include "engine/core/log.h"
 #include "engine/input/control_scheme.h"
+#include "support/log_capture.h"
 
 #include <SDL.h>
 #include <gmock/gmock.h>
@@ -61,23 +61,20 @@ SDL_Event WindowEvent(uint8_t kind, int w = 0, int h = 0) {
 class InputEventsTest : public ::testing::Test {
 protected:
     explicit InputEventsTest(HostProfile profile = HostProfile::Desktop) : events(input, profile, WindowSize) {
-        Log::SetSink([this](LogLevel, std::string_view message) { problems.push_back(std::string(message)); });
         asset = input.LoadActionsFile(MARVOLK_CONTENT_DIR "/input/marvolk.inputactions.json");
         asset->FindMap("Player")->Enable();
         asset->FindMap("UI")->Enable();
     }
-    ~InputEventsTest() override { Log::ResetSink(); }
-
     void Send(std::initializer_list<SDL_Event> list) {
         for (const SDL_Event& event : list) events.Translate(event);
         input.Update();
     }
     InputAction& Action(std::string_view path) { return *asset->FindAction(path); }
 
+    LogCapture log;
     InputSystem input;
     InputEvents events;
     InputActionAsset* asset = nullptr;
-    std::vector<std::string> problems;
 };
 
 class PhoneInputEventsTest : public InputEventsTest {
@@ -215,5 +212,5 @@ TEST_F(ControllerEventsTest, AControllerComesPlaysAndLeavesWithItsButtonsRelease
     EXPECT_EQ(input.Devices().size(), 3u);
     Send({Button(SDL_CONTROLLER_BUTTON_A, true)});
     EXPECT_FALSE(Action("Jump").IsPressed()) << "events of a pad that left are dropped";
-    EXPECT_THAT(problems, IsEmpty());
+    EXPECT_THAT(log.Problems(), IsEmpty());
 }

@@ -8,7 +8,7 @@ using ::testing::IsEmpty;
 
 TEST_F(InputTest, TheBindingsFileLoadsWithoutAWord) {
     ASSERT_NE(asset, nullptr);
-    EXPECT_THAT(problems, IsEmpty());
+    EXPECT_THAT(log.Problems(), IsEmpty());
     for (const char* name : {"Move", "Look", "Sprint", "Crouch", "Jump", "Interact", "Menu", "Attack", "PeelRotate",
                              "PeelAutoRotate", "Tool1", "Tool2", "Tool3", "Journal"})
         EXPECT_NE(player().FindAction(name), nullptr) << name;

@@ -24,7 +24,7 @@ TEST_F(InputTest, OverridesRoundTripThroughText) {
     EXPECT_EQ(Action("Move").ReadVector2(), Vec2(0, 1));
     Frame(keyboard, {Keyboard::KeyEvent(Key::J, true)});
     EXPECT_TRUE(jump.IsPressed());
-    EXPECT_THAT(problems, IsEmpty());
+    EXPECT_THAT(log.Problems(), IsEmpty());
 }
 
 TEST_F(InputTest, AnEmptyOverrideUnbindsAndEmptyTextRestoresTheDefaults) {
@@ -51,11 +51,11 @@ TEST_F(InputTest, OverrideTextThatCannotBeReadIsIgnoredWithOneWarning) {
                           {"action": "Player/Jump", "binding": "<Keyboard>/space", "path": "<Joystick>/x"}]})",
     };
     for (const char* text : cases) {
-        problems.clear();
+        log.lines.clear();
         ASSERT_TRUE(asset->SetOverride(Action("Jump"), "<Keyboard>/space", "<Keyboard>/j"));
         EXPECT_FALSE(asset->ApplyOverrides(text)) << text;
-        ASSERT_EQ(problems.size(), 1u) << text;
-        EXPECT_THAT(problems[0], StartsWith("Unable to apply saved input bindings: ")) << text;
+        ASSERT_EQ(log.Problems().size(), 1u) << text;
+        EXPECT_THAT(log.Problems()[0], StartsWith("warning: Unable to apply saved input bindings: ")) << text;
         EXPECT_FALSE(asset->HasOverrides()) << text;
     }
     Frame(keyboard, {Keyboard::KeyEvent(Key::Space, true), Keyboard::KeyEvent(Key::E, true)});
@@ -81,11 +81,11 @@ TEST_F(InputTest, ABindingsFileWithAFaultIsRefusedWithOneErrorNamingIt) {
         {"{", "not JSON"},
     };
     for (const Case& c : cases) {
-        problems.clear();
+        log.lines.clear();
         EXPECT_EQ(input.LoadActions(c.json, "input/broken.json"), nullptr) << c.json;
-        ASSERT_EQ(problems.size(), 1u) << c.json;
-        EXPECT_THAT(problems[0], StartsWith("input/broken.json: ")) << c.json;
-        EXPECT_THAT(problems[0], HasSubstr(c.names)) << c.json;
+        ASSERT_EQ(log.Problems().size(), 1u) << c.json;
+        EXPECT_THAT(log.Problems()[0], StartsWith("error: input/broken.json: ")) << c.json;
+        EXPECT_THAT(log.Problems()[0], HasSubstr(c.names)) << c.json;
     }
 }
 

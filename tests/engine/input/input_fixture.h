@@ -2,8 +2,8 @@
 // bindings file with its "Player" map enabled, and the log captured.
 #pragma once
 
-#include "engine/core/log.h"
 #include "engine/input/input_system.h"
+#include "support/log_capture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,14 +14,9 @@
 class InputTest : public ::testing::Test {
 protected:
     InputTest() {
-        Log::SetSink([this](LogLevel level, std::string_view message) {
-            (level == LogLevel::Info ? infos : problems).push_back(std::string(message));
-        });
         asset = input.LoadActionsFile(MARVOLK_CONTENT_DIR "/input/marvolk.inputactions.json");
         player().Enable();
     }
-    ~InputTest() override { Log::ResetSink(); }
-
     InputActionMap& player() { return *asset->FindMap("Player"); }
     InputAction& Action(std::string_view path) { return *asset->FindAction(path); }
 
@@ -45,10 +40,10 @@ protected:
         return names;
     }
 
+    LogCapture log;
     InputSystem input;
     Keyboard& keyboard = input.AddKeyboard();
     Mouse& mouse = input.AddMouse();
     Gamepad& gamepad = input.AddGamepad("Pad");
     InputActionAsset* asset = nullptr;
-    std::vector<std::string> infos, problems;
 };

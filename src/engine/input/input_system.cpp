@@ -61,8 +61,8 @@ std::vector<InputDevice*> InputSystem::Devices() const {
     return devices;
 }
 
-const InputDevice* InputSystem::FindPresentDevice(DeviceId id) const {
-    for (const InputDevice* device : _present)
+InputDevice* InputSystem::FindPresentDevice(DeviceId id) const {
+    for (InputDevice* device : _present)
         if (device->Id() == id) return device;
     return nullptr;
 }
@@ -109,7 +109,7 @@ void InputSystem::Run(SystemPhase phase) {
 }
 
 void InputSystem::Apply(const QueuedEvent& queued) {
-    InputDevice* device = const_cast<InputDevice*>(FindPresentDevice(queued.device));
+    InputDevice* device = FindPresentDevice(queued.device);
     if (!device) return;
     if (device->Apply(queued.event)) Evaluate(device->Kind());
     if (queued.event.type == DeviceEvent::Type::Remove) Drop(queued.device);

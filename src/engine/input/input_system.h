@@ -91,9 +91,9 @@ private:
 
     template <typename T>
     T& Add(std::string name);
-    const std::vector<const InputDevice*>& PresentDevices() const { return _present; }
+    const std::vector<InputDevice*>& PresentDevices() const { return _present; }
     /// A device that actions still read: connected, or removed with its release still to come.
-    const InputDevice* FindPresentDevice(DeviceId id) const;
+    InputDevice* FindPresentDevice(DeviceId id) const;
     void NotifyActionChange(const ActionContext& context);
     void Apply(const QueuedEvent& queued);
     void Evaluate(DeviceKind kind);
@@ -101,7 +101,7 @@ private:
     void Drop(DeviceId id);
 
     std::vector<Entry> _devices;
-    std::vector<const InputDevice*> _present;
+    std::vector<InputDevice*> _present;
     std::vector<QueuedEvent> _queue, _applying;
     std::vector<std::unique_ptr<InputActionAsset>> _assets;
     std::vector<std::pair<std::string, std::string>> _alsoAdmits;

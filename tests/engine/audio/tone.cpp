@@ -1,0 +1,32 @@
+#include "engine/audio/tone.h"
+
+#include <cmath>
+#include <random>
+#include <string>
+
+namespace Tone {
+
+ClipPtr Sine(float hertz, float seconds, float amplitude) {
+    std::vector<int16_t> samples(static_cast<size_t>(seconds * SampleRate));
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const double phase = 2 * 3.14159265358979 * hertz * static_cast<double>(i) / SampleRate;
+        samples[i] = static_cast<int16_t>(std::lround(32767 * amplitude * std::sin(phase)));
+    }
+    return std::make_shared<const AudioClip>("sine " + std::to_string(hertz), std::move(samples), 1, SampleRate);
+}
+
+ClipPtr Noise(float seconds, float amplitude) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> spread(-amplitude, amplitude);
+    std::vector<int16_t> samples(static_cast<size_t>(seconds * SampleRate));
+    for (int16_t& sample : samples) sample = static_cast<int16_t>(std::lround(32767 * spread(random)));
+    return std::make_shared<const AudioClip>("noise", std::move(samples), 1, SampleRate);
+}
+
+float Rms(std::span<const float> samples) {
+    double sum = 0;
+    for (float sample : samples) sum += static_cast<double>(sample) * sample;
+    return samples.empty() ? 0.0f : static_cast<float>(std::sqrt(sum / static_cast<double>(samples.size())));
+}
+
+}  // namespace Tone

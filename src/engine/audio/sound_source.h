@@ -7,6 +7,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/math.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 

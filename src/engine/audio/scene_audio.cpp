@@ -2,6 +2,8 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/mixer_asset.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 
 namespace {
@@ -18,6 +20,16 @@ SceneAudio::~SceneAudio() {
     _world.RemoveSystem(*this);
     for (AudioSource* source : _sources) source->Detach();
     if (s_current == this) s_current = nullptr;
+}
+
+std::unique_ptr<SceneAudio> SceneAudio::Start(World& world, bool headless) {
+    AudioMixer mixer;
+    try {
+        mixer = MixerAsset::Load(MARVOLK_CONTENT_DIR "/audio/mixer.json");
+    } catch (const std::exception& failure) {
+        Log::Error("audio: {}", failure.what());
+    }
+    return std::make_unique<SceneAudio>(world, AudioDevice::Open(headless), std::move(mixer));
 }
 
 SceneAudio* SceneAudio::Current() { return s_current; }

@@ -2,6 +2,7 @@
 // sources take their objects' poses and the sound is mixed.
 #pragma once
 
+#include "engine/audio/audio_clip_library.h"
 #include "engine/audio/audio_system.h"
 #include "engine/scene/world.h"
 
@@ -18,10 +19,17 @@ public:
     SceneAudio(const SceneAudio&) = delete;
     SceneAudio& operator=(const SceneAudio&) = delete;
 
+    /// The game's sound: the silent back end when `headless`, else the sound card if there is one, and
+    /// the mixer of the content folder. A mixer file that cannot be read is logged, and the game plays
+    /// through a bare master group.
+    static std::unique_ptr<SceneAudio> Start(World& world, bool headless);
+
     /// The one that the components of the current world play through, or null in a world without sound.
     static SceneAudio* Current();
 
     AudioSystem& System() { return _system; }
+    /// The clips that content names by path.
+    AudioClipLibrary& Clips() { return _clips; }
     /// One frame of sound, with the unscaled frame time: the world calls it after the late hooks.
     void Run(SystemPhase phase) override;
 
@@ -32,6 +40,7 @@ private:
 
     World& _world;
     AudioSystem _system;
+    AudioClipLibrary _clips;
     std::vector<AudioSource*> _sources;
     Vec3 _listenerPosition{};
     bool _listenerPlaced = false;

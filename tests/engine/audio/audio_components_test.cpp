@@ -122,3 +122,17 @@ TEST(AudioComponentsWithoutSoundTest, SourceInAWorldWithoutSoundKeepsItsFieldsAn
     EXPECT_FALSE(source.IsPlaying());
     EXPECT_EQ(source.Time(), 0);
 }
+
+TEST(AudioComponentsWithoutSoundTest, HeadlessGameStartsOnTheSilentDeviceWithTheGameMixer) {
+    World world;
+    const auto audio = SceneAudio::Start(world, true);
+    EXPECT_EQ(SceneAudio::Current(), audio.get());
+    EXPECT_EQ(audio->System().Device().Name(), "silent");
+    EXPECT_TRUE(audio->System().Mixer().GetFloat("SFXVolume").has_value());
+
+    SceneObject& object = world.CreateInactiveObject("Sack", world.ActiveScene(), nullptr);
+    auto& tear = object.AddComponent<AudioSource>();
+    tear.clip = Tone::Noise(0.05f);
+    world.Activate(object);
+    EXPECT_TRUE(tear.IsPlaying());
+}

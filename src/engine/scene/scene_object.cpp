@@ -103,14 +103,9 @@ bool SceneObject::IsChildOf(const SceneObject& ancestor) const {
 }
 
 void SceneObject::MarkPoseChanged() {
-    std::vector<SceneObject*> stack{this};
-    while (!stack.empty()) {
-        SceneObject* object = stack.back();
-        stack.pop_back();
-        object->_worldDirty = true;
-        ++object->_poseVersion;
-        for (const auto& child : object->_children) stack.push_back(child.get());
-    }
+    _worldDirty = true;
+    ++_poseVersion;
+    for (const auto& child : _children) child->MarkPoseChanged();
 }
 
 void SceneObject::SetLocalPosition(const Vec3& position) {

@@ -2,6 +2,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/guarded_call.h"
+#include "engine/scene/scene_loader.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 
@@ -39,6 +40,7 @@ void World::RunFrame() {
     RunSystems(SystemPhase::Draw);
     _routines.ResumeAtEndOfFrame();
     CompactLists();
+    SceneLoader::Advance();
     _frameEnded.Raise();
 }
 

@@ -1,5 +1,6 @@
 // The program: reads its options, opens the window, runs the game until it is asked to quit.
 #include "app/game.h"
+#include "engine/audio/scene_audio.h"
 #include "engine/core/log.h"
 #include "engine/host/application.h"
 #include "engine/scene/world.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
     int code = 0;
     {
         World world;
+        const auto audio = SceneAudio::Start(world, options.headless);
         if (Game::Start(world, {})) {
             application.Run(world);
         } else {

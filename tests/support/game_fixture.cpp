@@ -1,5 +1,6 @@
 #include "support/game_fixture.h"
 
+#include "engine/audio/scene_audio.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/scene_loader.h"
 
@@ -10,9 +11,11 @@ GameTest::GameTest() {
     Time::SetRealClock([this] { return _now; });
     SceneLoader::Reset();
     _world = std::make_unique<World>();
+    _audio = SceneAudio::Start(*_world, true);
 }
 
 GameTest::~GameTest() {
+    _audio.reset();
     _world.reset();
     SceneLoader::Reset();
     Time::SetRealClock(nullptr);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/game.h"
+#include "engine/audio/scene_audio.h"
 #include "engine/core/time.h"
 #include "engine/scene/world.h"
 #include "support/log_capture.h"
@@ -43,4 +44,5 @@ protected:
 private:
     double _now = 0;
     std::unique_ptr<World> _world;
+    std::unique_ptr<SceneAudio> _audio;
 };

@@ -78,7 +78,7 @@ void AudioSource::ApplyFields() {
             Log::Error("AudioSource on '{}': the mixer has no group \"{}\"; it plays through Master", Name(), group);
         source.SetGroup(id.value_or(MixerGroupId{}));
     }
-    if (clip != source.Clip()) source.SetClip(clip);
+    if (clip.Shared() != source.Clip()) source.SetClip(clip.Shared());
     source.SetVolume(volume);
     source.SetPitch(pitch);
     if (loop != source.Loop()) source.SetLoop(loop);

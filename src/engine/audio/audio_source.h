@@ -4,6 +4,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_math.h"
 #include "engine/audio/sound_source.h"
+#include "engine/scene/assets.h"
 #include "engine/scene/component.h"
 
 #include <memory>
@@ -19,7 +20,7 @@ class SceneAudio;
 /// sound plays through the master group.
 class AudioSource : public Component {
 public:
-    ClipPtr clip;
+    AssetRef<AudioClip> clip;
     std::string group = "Master";  ///< A group of the mixer, by name.
     float volume = 1;              ///< Linear, 0 to 1.
     float pitch = 1;

@@ -5,6 +5,7 @@
 #include "engine/audio/mixer_asset.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/scene/content_files.h"
 
 namespace {
 SceneAudio* s_current = nullptr;
@@ -25,7 +26,7 @@ SceneAudio::~SceneAudio() {
 std::unique_ptr<SceneAudio> SceneAudio::Start(World& world, bool headless) {
     AudioMixer mixer;
     try {
-        mixer = MixerAsset::Load(MARVOLK_CONTENT_DIR "/audio/mixer.json");
+        mixer = MixerAsset::Load(ContentFiles::Resolve("audio/mixer.json").string());
     } catch (const std::exception& failure) {
         Log::Error("audio: {}", failure.what());
     }

@@ -2,7 +2,6 @@
 // sources take their objects' poses and the sound is mixed.
 #pragma once
 
-#include "engine/audio/audio_clip_library.h"
 #include "engine/audio/audio_system.h"
 #include "engine/scene/world.h"
 
@@ -28,8 +27,6 @@ public:
     static SceneAudio* Current();
 
     AudioSystem& System() { return _system; }
-    /// The clips that content names by path.
-    AudioClipLibrary& Clips() { return _clips; }
     /// One frame of sound, with the unscaled frame time: the world calls it after the late hooks.
     void Run(SystemPhase phase) override;
 
@@ -40,7 +37,6 @@ private:
 
     World& _world;
     AudioSystem _system;
-    AudioClipLibrary _clips;
     std::vector<AudioSource*> _sources;
     Vec3 _listenerPosition{};
     bool _listenerPlaced = false;

@@ -79,7 +79,7 @@ std::vector<int16_t> ReadSamples(std::span<const uint8_t> chunk) {
 
 }  // namespace
 
-ClipPtr Decode(std::span<const uint8_t> bytes, const std::string& name) {
+std::shared_ptr<AudioClip> Decode(std::span<const uint8_t> bytes, const std::string& name) {
     Reader reader(bytes, name);
     if (reader.Remaining() < 12 || reader.Tag("the header") != "RIFF") reader.Fail("not a RIFF file");
     reader.U32("the header");
@@ -99,10 +99,10 @@ ClipPtr Decode(std::span<const uint8_t> bytes, const std::string& name) {
     }
     if (!format) reader.Fail("no format chunk");
     if (!samples) reader.Fail("no data chunk");
-    return std::make_shared<const AudioClip>(name, std::move(*samples), format->channels, format->sampleRate);
+    return std::make_shared<AudioClip>(name, std::move(*samples), format->channels, format->sampleRate);
 }
 
-ClipPtr Read(const std::string& path) {
+std::shared_ptr<AudioClip> Read(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) throw std::runtime_error(fmt::format("audio clip \"{}\": cannot open the file", path));
     const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());

@@ -14,6 +14,8 @@
 namespace {
 constexpr double FrameSeconds = 0.01;
 
+AssetRef<AudioClip> Clip(std::shared_ptr<AudioClip> clip) { return {std::move(clip), "tone", 1}; }
+
 /// A world with the game's mixer heard through the loopback device, and a listener at the origin.
 class AudioComponentsTest : public ::testing::Test {
 protected:
@@ -40,7 +42,7 @@ protected:
         SceneObject& object = world.CreateInactiveObject("Stove", world.ActiveScene(), nullptr);
         object.SetPosition(position);
         auto& source = object.AddComponent<AudioSource>();
-        source.clip = Tone::Sine(200, 1.0f, 0.25f);
+        source.clip = Clip(Tone::Sine(200, 1.0f, 0.25f));
         source.group = group;
         source.loop = true;
         source.spatialBlend = 1;
@@ -89,7 +91,7 @@ TEST_F(AudioComponentsTest, SourceFollowsItsGroupAndItsObjectsFilter) {
     EXPECT_NEAR(Level() / full, 0.5f, 0.01f);
     audio->System().Mixer().ClearFloat("AmbientVolume");
 
-    stove.clip = Tone::Sine(8000, 1.0f, 0.25f);
+    stove.clip = Clip(Tone::Sine(8000, 1.0f, 0.25f));
     stove.Play();
     const float bright = Level();
     stove.Owner().AddComponent<AudioLowPassFilter>().cutoffFrequency = 800;
@@ -116,7 +118,7 @@ TEST_F(AudioComponentsTest, UnknownGroupIsNamedOnceAndPlaysThroughMaster) {
 TEST(AudioComponentsWithoutSoundTest, SourceInAWorldWithoutSoundKeepsItsFieldsAndPlaysNothing) {
     World world;
     auto& source = world.CreateObject("Radio").AddComponent<AudioSource>();
-    source.clip = Tone::Sine(440, 1.0f);
+    source.clip = Clip(Tone::Sine(440, 1.0f));
     source.Play();
     world.RunFrame();
     EXPECT_FALSE(source.IsPlaying());
@@ -132,7 +134,7 @@ TEST(AudioComponentsWithoutSoundTest, HeadlessGameStartsOnTheSilentDeviceWithThe
 
     SceneObject& object = world.CreateInactiveObject("Sack", world.ActiveScene(), nullptr);
     auto& tear = object.AddComponent<AudioSource>();
-    tear.clip = Tone::Noise(0.05f);
+    tear.clip = Clip(Tone::Noise(0.05f));
     world.Activate(object);
     EXPECT_TRUE(tear.IsPlaying());
 }

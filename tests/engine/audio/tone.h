@@ -14,22 +14,22 @@ namespace Tone {
 inline constexpr int SampleRate = 48000;
 
 /// A mono sine of `hertz` lasting `seconds`, peaking at `amplitude` of full scale.
-inline ClipPtr Sine(float hertz, float seconds, float amplitude = 0.5f) {
+inline std::shared_ptr<AudioClip> Sine(float hertz, float seconds, float amplitude = 0.5f) {
     std::vector<int16_t> samples(static_cast<size_t>(seconds * SampleRate));
     for (size_t i = 0; i < samples.size(); ++i) {
         const double phase = 2 * 3.14159265358979 * hertz * static_cast<double>(i) / SampleRate;
         samples[i] = static_cast<int16_t>(std::lround(32767 * amplitude * std::sin(phase)));
     }
-    return std::make_shared<const AudioClip>("sine " + std::to_string(hertz), std::move(samples), 1, SampleRate);
+    return std::make_shared<AudioClip>("sine " + std::to_string(hertz), std::move(samples), 1, SampleRate);
 }
 
 /// Mono white noise from a fixed seed.
-inline ClipPtr Noise(float seconds, float amplitude = 0.5f) {
+inline std::shared_ptr<AudioClip> Noise(float seconds, float amplitude = 0.5f) {
     std::mt19937 random(7);
     std::uniform_real_distribution<float> spread(-amplitude, amplitude);
     std::vector<int16_t> samples(static_cast<size_t>(seconds * SampleRate));
     for (int16_t& sample : samples) sample = static_cast<int16_t>(std::lround(32767 * spread(random)));
-    return std::make_shared<const AudioClip>("noise", std::move(samples), 1, SampleRate);
+    return std::make_shared<AudioClip>("noise", std::move(samples), 1, SampleRate);
 }
 
 /// Root mean square of interleaved samples.

@@ -1,8 +1,11 @@
 #include "engine/audio/wav_file.h"
-#include "engine/audio/audio_clip_library.h"
+#include "engine/audio/audio_components.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include "engine/scene/assets.h"
+#include "support/temp_content.h"
 
 #include <filesystem>
 #include <fstream>
@@ -86,24 +89,22 @@ TEST(WavFileTest, EveryCutOrFlippedByteEitherDecodesOrIsRefused) {
     }
 }
 
-TEST(WavFileTest, LibraryReadsAClipOnceAndNamesAMissingOne) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "marvolk_clip_library";
-    std::filesystem::create_directories(folder);
-    const std::string path = (folder / "knock.wav").string();
+TEST(WavFileTest, ContentNamesAClipByPathReadOnceAndAMissingOneByItsPath) {
+    const TempContent content;
     const std::vector<uint8_t> bytes = WavFile::Encode(Stereo());
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    content.Write("sounds/knock.wav", std::string(bytes.begin(), bytes.end()));
+    RegisterAudioAssets();
+    Assets::Clear();
 
-    AudioClipLibrary library;
-    const ClipPtr first = library.Load(path);
-    EXPECT_EQ(library.Load(path), first);
-    EXPECT_EQ(first->Name(), path);
-    try {
-        library.Load((folder / "missing.wav").string());
-        ADD_FAILURE() << "a missing clip loaded";
-    } catch (const std::runtime_error& error) {
-        EXPECT_THAT(error.what(), HasSubstr("missing.wav"));
+    std::string error;
+    const AssetRef<AudioClip> first = Assets::Load<AudioClip>("sounds/knock.wav", error);
+    ASSERT_TRUE(first) << error;
+    EXPECT_EQ(first->FrameCount(), 3u);
+    EXPECT_EQ(Assets::Load<AudioClip>("sounds/knock.wav", error).Id(), first.Id());
+    for (const char* path : {"sounds/missing.wav", "../sounds/knock.wav"}) {
+        error.clear();
+        EXPECT_FALSE(Assets::Load<AudioClip>(path, error));
+        EXPECT_THAT(error, HasSubstr(path));
     }
-    EXPECT_EQ(library.Count(), 1u);
-    std::filesystem::remove_all(folder);
+    Assets::Clear();
 }

@@ -19,11 +19,13 @@ public:
 struct InteractionTest : ::testing::Test {
     World world;
     Lever& lever = world.CreateObject("Rusty lever").AddComponent<Lever>();
-    Interactor* source = nullptr;  // The base never looks at its source.
+    // The base never looks at its source, so any storage will do for one.
+    alignas(16) unsigned char sourceStorage[256] = {};
+    Interactor& source = *reinterpret_cast<Interactor*>(sourceStorage);
 
     std::vector<InteractionOption> Options() {
         std::vector<InteractionOption> options;
-        lever.GetOptions(*source, options);
+        lever.GetOptions(source, options);
         return options;
     }
 };
@@ -36,7 +38,7 @@ TEST_F(InteractionTest, ThePromptBecomesOneVerbThatRunsTheInteraction) {
     ASSERT_EQ(options.size(), 1u);
     EXPECT_EQ(options[0].Label, "Pull");
     EXPECT_FALSE(options[0].IsHeld());
-    (*options[0].Execute)(*source);
+    (*options[0].Execute)(source);
     EXPECT_EQ(lever.pulls, 1);
 
     lever.prompt.clear();

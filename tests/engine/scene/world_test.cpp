@@ -187,6 +187,27 @@ TEST_F(WorldTest, RoutinesWaitFramesNestAndStopWithTheirComponent) {
     EXPECT_EQ(world.Routines().Count(), 0u);
 }
 
+Routine StopsItself(Component& owner, int& steps) {
+    ++steps;
+    co_await NextFrame();
+    ++steps;
+    owner.StopAllRoutines();
+    World::Current().Destroy(owner.Owner());
+    co_await NextFrame();
+    ++steps;  // Never reached: the routine was stopped while it ran.
+}
+
+TEST_F(WorldTest, ARoutineThatStopsItselfAndDestroysItsObjectEndsCleanly) {
+    SceneObject& object = world.CreateObject("A");
+    auto& silent = object.AddComponent<Silent>();
+    int steps = 0;
+    silent.StartRoutine(StopsItself(silent, steps));
+    for (int i = 0; i < 4; ++i) Step();
+    EXPECT_EQ(steps, 2);
+    EXPECT_EQ(world.Routines().Count(), 0u);
+    EXPECT_EQ(world.ActiveScene().Roots().size(), 0u);
+}
+
 TEST_F(WorldTest, AHookThatIsNotOverriddenLeavesItsList) {
     for (int i = 0; i < 3; ++i) world.CreateObject("S").AddComponent<Silent>();
     Step();

@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "app/component_list.h"
+#include "engine/audio/audio_components.h"
 #include "engine/core/log.h"
 #include "engine/host/engine.h"
 #include "engine/scene/component_registry.h"
@@ -33,6 +34,7 @@ void Game::RegisterOnce() {
     registered = true;
     RegisterAllComponents(ComponentRegistry::Instance());
     ContentLoader::RegisterAssetLoaders();
+    RegisterAudioAssets();
 }
 
 bool Game::Start(World&, const GameStart& start) {

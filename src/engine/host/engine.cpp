@@ -10,13 +10,15 @@ namespace {
 Engine* s_current = nullptr;
 }
 
-Engine::Engine(World& world, Application* application, HostProfile profile) : _world(world), _profile(profile) {
+Engine::Engine(World& world, Application* application, HostProfile profile, bool headless)
+    : _world(world), _profile(profile) {
     if (s_current) Log::Error("A second engine was made while one runs; the new one takes over.");
     s_current = this;
     _input = std::make_unique<InputSystem>();
     const Window* window = application ? application->GetWindow() : nullptr;
     _hostInput = std::make_unique<InputEvents>(*_input, profile, window ? window->Size() : IVec2(1280, 720));
     world.AddSystem(*_input, SystemPhase::ReadInput);
+    _audio = SceneAudio::Start(world, headless);
     if (application) {
         _systemEvents = application->SystemEvents().Subscribe(
             [this](const void* event) { _hostInput->Translate(*static_cast<const SDL_Event*>(event)); });
@@ -24,6 +26,7 @@ Engine::Engine(World& world, Application* application, HostProfile profile) : _w
 }
 
 Engine::~Engine() {
+    _audio.reset();
     // The world usually goes first, taking its components along; one that lives on forgets the systems.
     if (World::Exists() && &World::Current() == &_world) _world.RemoveSystem(*_input);
     if (s_current == this) s_current = nullptr;

@@ -2,6 +2,7 @@
 // the application's window or without one (headless, as tests run it), and added to the world's frame.
 #pragma once
 
+#include "engine/audio/scene_audio.h"
 #include "engine/host/input_events.h"
 #include "engine/input/input_system.h"
 
@@ -12,8 +13,8 @@ class World;
 
 class Engine {
 public:
-    /// `application` is null when the game runs headless in a test.
-    Engine(World& world, Application* application, HostProfile profile);
+    /// `application` is null when the game runs in a test; `headless` drawing and sound do nothing.
+    Engine(World& world, Application* application, HostProfile profile, bool headless);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -23,6 +24,7 @@ public:
 
     InputSystem& Input() { return *_input; }
     InputEvents& HostInput() { return *_hostInput; }
+    SceneAudio& Audio() { return *_audio; }
     HostProfile Profile() const { return _profile; }
     bool IsPhone() const { return _profile == HostProfile::Phone; }
 
@@ -31,5 +33,6 @@ private:
     HostProfile _profile;
     std::unique_ptr<InputSystem> _input;
     std::unique_ptr<InputEvents> _hostInput;
+    std::unique_ptr<SceneAudio> _audio;
     Subscription _systemEvents;
 };

@@ -1,0 +1,18 @@
+#include "engine/render/resource_ids.h"
+
+namespace ResourceIds {
+namespace {
+uint64_t& Counter() {
+    static uint64_t counter = 0;
+    return counter;
+}
+std::vector<uint64_t>& Released() {
+    static std::vector<uint64_t> released;
+    return released;
+}
+}  // namespace
+
+uint64_t Next() { return ++Counter(); }
+void NoteReleased(uint64_t id) { Released().push_back(id); }
+std::vector<uint64_t> TakeReleased() { return std::exchange(Released(), {}); }
+}  // namespace ResourceIds

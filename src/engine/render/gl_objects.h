@@ -11,6 +11,9 @@
 /// Attribute locations that every shader's vertex stage declares (shaders/Marvolk/Common.glsl).
 enum Attribute : GLuint { Position, Normal, Uv0, VertexColor, Tangent, Uv1, InstanceWorld = 6, InstanceVector = 10 };
 
+/// The texture unit that uploads bind to, so that making a texture never disturbs one bound for drawing.
+inline constexpr GLenum UploadUnit = GL_TEXTURE0 + 15;
+
 struct GlMesh {
     GLuint vao = 0, vertices = 0, indices = 0;
     GLenum indexType = GL_UNSIGNED_INT;

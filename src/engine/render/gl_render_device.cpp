@@ -123,6 +123,7 @@ void GlRenderDevice::DestroyMesh(DeviceHandle handle) {
 DeviceHandle GlRenderDevice::CreateTexture(const TextureDesc& desc, std::span<const uint8_t> pixels) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
+    glActiveTexture(UploadUnit);
     glBindTexture(GL_TEXTURE_2D, texture);
     const bool depth = desc.format == TextureFormat::Depth;
     const GLint internal = depth                                  ? GL_DEPTH_COMPONENT24

@@ -7,8 +7,9 @@ uint64_t& Counter() {
     return counter;
 }
 std::vector<uint64_t>& Released() {
-    static std::vector<uint64_t> released;
-    return released;
+    // Never destroyed: resources held by other statics are released after it would be.
+    static auto* released = new std::vector<uint64_t>();
+    return *released;
 }
 }  // namespace
 

@@ -3,7 +3,12 @@
 #include "engine/core/log.h"
 #include "engine/render/gl_objects.h"
 
+#include <GLES3/gl3.h>
+
 namespace {
+/// The texture unit that uploads bind to, so that making a texture never disturbs one bound for drawing.
+constexpr GLenum UploadUnit = GL_TEXTURE0 + 15;
+
 template <typename T>
 size_t Bytes(std::span<const T> data) {
     return data.size() * sizeof(T);

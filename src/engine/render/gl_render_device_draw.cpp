@@ -3,6 +3,8 @@
 #include "engine/render/gl_objects.h"
 #include "engine/render/gl_render_device.h"
 
+#include <GLES3/gl3.h>
+
 namespace {
 std::string InfoLog(GLuint object, bool program) {
     GLint length = 0;

@@ -11,6 +11,8 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
 #include "frame/app_systems.h"
+#include "frame/input/input_scheme_tracker.h"
+// WIP #include "frame/player/player_look.h"
 
 namespace {
 constexpr const char* InputActionsPath = "input/marvolk.inputactions.json";
@@ -42,8 +44,10 @@ bool Game::Start(World&, const GameStart& start) {
     std::string error;
     if (!Layers::Load(error)) Log::Error("{}", error);
     LoadInputActions();
+    InputSchemeTracker::Reset(Engine::Exists() ? &Engine::Current().Input() : nullptr);
     // Before the first scene loads.
     AppBootstrap::Init();
+    // WIP     PlayerLook::HookSchemeChanges();
     if (!SceneLoader::LoadNow(start.firstScene)) return false;
     return true;
 }

@@ -33,7 +33,8 @@ struct Potato {
 /// A small nick somewhere new each time: the field changes, so the next readout cannot be kept.
 void Nick(PotatoBody& body, int i) {
     const float angle = float(i) * 0.7f;
-    body.ApplyBrush(CarvingFixture::Stroke(body, Vec3(std::cos(angle), 0.3f * std::sin(float(i)), std::sin(angle)) * 0.2f,
+    body.ApplyBrush(CarvingFixture::Stroke(body,
+                                           Vec3(std::cos(angle), 0.3f * std::sin(float(i)), std::sin(angle)) * 0.2f,
                                            Vec3(0, 1, 0), 0.004f, 0.004f, 0.001f));
 }
 
@@ -83,7 +84,8 @@ void CarveStroke(benchmark::State& state) {
         state.PauseTiming();
         // A body that has been cut once elsewhere, so that it owns its chunks and mesh like any cut potato.
         Potato potato;
-        potato.body.ApplyBrush(CarvingFixture::Stroke(potato.body, Vec3(0, -0.2f, 0), Vec3(1, 0, 0), 0.005f, 0.004f, 0.001f));
+        potato.body.ApplyBrush(
+            CarvingFixture::Stroke(potato.body, Vec3(0, -0.2f, 0), Vec3(1, 0, 0), 0.005f, 0.004f, 0.001f));
         potato.body.LateFrame(0);
         state.ResumeTiming();
         potato.body.ApplyBrush(op);

@@ -112,9 +112,9 @@ float BrushOp::GrooveDepth01(const Vec3& p, const Vec3& axis, float period) {
     return 1 - std::fabs(2 * Carve::Frac(Dot(p, axis) / period + 0.5f) - 1);
 }
 
-float BrushOp::EvaluateSerrated(const Vec3& p, std::span<const Vec3> points, std::span<const Vec4> rights,
-                                float radius, float toothPeriod, float toothDepth, const Vec3& latticeAxis,
-                                float halfWidth, float edgeToothPeriod, float edgeToothDepth, Vec3& grooveAxis) {
+float BrushOp::EvaluateSerrated(const Vec3& p, std::span<const Vec3> points, std::span<const Vec4> rights, float radius,
+                                float toothPeriod, float toothDepth, const Vec3& latticeAxis, float halfWidth,
+                                float edgeToothPeriod, float edgeToothDepth, Vec3& grooveAxis) {
     int segment;
     float s;
     const float d2 = ClosestSq(p, points, segment, s);

@@ -50,9 +50,9 @@ void SerratedRow(Setup& s, int y, int z, int x0, int x1) {
         if (s.current.Values[index] >= LimitAt(s, index)) continue;
         const Vec3 p = s.current.VoxelToLocal(IVec3(x, y, z));
         Vec3 axis;
-        const float u = BrushOp::EvaluateSerrated(p, op.PointsLocal, op.RightsLocal, op.Radius, op.ToothPeriod,
-                                                  op.ToothDepth, op.LatticeAxis, op.HalfWidth, op.EdgeToothPeriod,
-                                                  op.EdgeToothDepth, axis);
+        const float u =
+            BrushOp::EvaluateSerrated(p, op.PointsLocal, op.RightsLocal, op.Radius, op.ToothPeriod, op.ToothDepth,
+                                      op.LatticeAxis, op.HalfWidth, op.EdgeToothPeriod, op.EdgeToothDepth, axis);
         if (!(u <= s.band)) continue;
         float w = s.depthLimit;
         if (s.teeth) {
@@ -152,14 +152,22 @@ void ComputeDirtyBox(const SdfField& field, const Carve::Box3& bounds, IVec3& bo
     }
 }
 
-StampCounts Stamp(SdfField& current, const SdfField& original, const BrushOp& op, float skinDepth,
-                  const IVec3& boxMin, const IVec3& boxMax, IVec3& changedMin, IVec3& changedMax,
-                  StampScratch& scratch) {
+StampCounts Stamp(SdfField& current, const SdfField& original, const BrushOp& op, float skinDepth, const IVec3& boxMin,
+                  const IVec3& boxMax, IVec3& changedMin, IVec3& changedMax, StampScratch& scratch) {
     const float maxDepth = op.MaxDepthBelowOriginal, guard = op.GuardDepthBelowOriginal;
     const bool serrated = !op.PointsLocal.empty() && op.RightsLocal.size() == op.PointsLocal.size() &&
                           (op.ToothDepth > 0 || op.EdgeToothDepth > 0);
-    Setup s{current, original, op, skinDepth, current.BandClamp, DepthLimit(maxDepth, guard), !serrated,
-            serrated && op.ToothDepth > 0 && guard > 0, changedMin, changedMax, {}};
+    Setup s{current,
+            original,
+            op,
+            skinDepth,
+            current.BandClamp,
+            DepthLimit(maxDepth, guard),
+            !serrated,
+            serrated && op.ToothDepth > 0 && guard > 0,
+            changedMin,
+            changedMax,
+            {}};
     if (op.PointsLocal.empty()) return s.counts;
     // Serrated cutters go voxel by voxel through the whole box.
     const float reach = (op.Radius + s.band) * 1.0001f + 1e-6f;

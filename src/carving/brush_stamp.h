@@ -28,9 +28,8 @@ void ComputeDirtyBox(const SdfField& field, const Carve::Box3& bounds, IVec3& bo
 /// distance, held within the band and no deeper than the operation's limit below `original`; each voxel
 /// that turns from solid to empty counts as skin when its original value is above −skinDepth, else as
 /// flesh. `changedMin` / `changedMax` grow to hold every written voxel.
-StampCounts Stamp(SdfField& current, const SdfField& original, const BrushOp& op, float skinDepth,
-                  const IVec3& boxMin, const IVec3& boxMax, IVec3& changedMin, IVec3& changedMax,
-                  StampScratch& scratch);
+StampCounts Stamp(SdfField& current, const SdfField& original, const BrushOp& op, float skinDepth, const IVec3& boxMin,
+                  const IVec3& boxMax, IVec3& changedMin, IVec3& changedMax, StampScratch& scratch);
 
 /// The deepest the cut may reach below the original surface: min of both limits when both are set,
 /// else the one that is; 0 or less means no limit.

@@ -25,9 +25,7 @@ inline Vec3 NormalizedOrZero(const Vec3& v, float minimum = MinNormal) {
     return Dot(v, v) > minimum ? Scaled(v) : Vec3(0.0f);
 }
 /// Unit `v` when its length exceeds `minimum`, else the zero vector.
-inline Vec3 NormalizedIfLonger(const Vec3& v, float minimum) {
-    return Length(v) > minimum ? Scaled(v) : Vec3(0.0f);
-}
+inline Vec3 NormalizedIfLonger(const Vec3& v, float minimum) { return Length(v) > minimum ? Scaled(v) : Vec3(0.0f); }
 inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 inline Vec3 Lerp(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * t; }
 inline float Frac(float x) { return x - std::floor(x); }

@@ -16,11 +16,12 @@ CarveFractions Compute(const CarveCounters& c, float voxelVolume, float wasteNor
                    ? Clamp01(float(c.removedSkinVoxels + c.severedSkinVoxels) / float(c.totalSkinVoxels))
                    : 0.0f;
     const float originalVolume = voxelVolume * float(c.solidVoxels);
-    f.waste = originalVolume > 0 ? Clamp01(voxelVolume * float(c.removedFleshVoxels) /
-                                           (originalVolume * std::max(wasteNormalizer, 1e-4f)))
-                                 : 0.0f;
-    const int64_t left = int64_t(c.solidVoxels) - c.removedRotVoxels - c.severedVoxels - c.removedFleshVoxels -
-                         c.removedSkinVoxels;
+    f.waste =
+        originalVolume > 0
+            ? Clamp01(voxelVolume * float(c.removedFleshVoxels) / (originalVolume * std::max(wasteNormalizer, 1e-4f)))
+            : 0.0f;
+    const int64_t left =
+        int64_t(c.solidVoxels) - c.removedRotVoxels - c.severedVoxels - c.removedFleshVoxels - c.removedSkinVoxels;
     f.remaining = c.solidVoxels > 0 ? Clamp01(float(left) / float(c.solidVoxels)) : 1.0f;
     return f;
 }
@@ -41,7 +42,8 @@ int LargestSkinIsland(const SdfField& current, const SdfField& original, float s
             const int from = current.Index(IVec3(0, y, z));
             uint8_t* row = mask.data() + Reach + sy * (y + Reach) + sz * (z + Reach);
             for (int x = 0; x < dims.x; ++x)
-                row[x] = IsVisibleSkin(original.Values[from + x], current.Values[from + x], skinThickness, visibleDepth);
+                row[x] =
+                    IsVisibleSkin(original.Values[from + x], current.Values[from + x], skinThickness, visibleDepth);
         }
     std::vector<int> offsets;
     for (int dz = -Reach; dz <= Reach; ++dz)

@@ -98,7 +98,8 @@ std::vector<uint8_t> CarveSnapshot::Encode(const SdfField& current, const SdfFie
     std::vector<uint8_t> bytes(current.Values.size());
     const float band = current.BandClamp;
     for (size_t i = 0; i < bytes.size(); ++i)
-        bytes[i] = current.Values[i] == original.Values[i] ? 0 : ExportByte(current.Values[i], original.Values[i], band);
+        bytes[i] =
+            current.Values[i] == original.Values[i] ? 0 : ExportByte(current.Values[i], original.Values[i], band);
     return bytes;
 }
 

@@ -87,7 +87,8 @@ bool TryBuild(std::span<const Vec3> vertices, int directionCount, HullMesh& dest
         const float theta = float(i) * 2.399963f;
         const Vec3 dir(r * std::cos(theta), r * std::sin(theta), h);
         float value;
-        const Vec3 support = vertices[Furthest(vertices, [&](const Vec3& v) { return Dot(dir, v); }, value)];
+        const Vec3 support = vertices[Furthest(
+            vertices, [&](const Vec3& v) { return Dot(dir, v); }, value)];
         bool known = false;
         for (const Vec3& p : points) known = known || Carve::LengthSquared(p - support) <= 1e-10f;
         if (!known) points.push_back(support);
@@ -102,13 +103,16 @@ bool TryBuildFaces(std::span<const Vec3> points, HullMesh& destination) {
         if (points[i].x < points[a].x) a = i;
     const Vec3 pa = points[a];
     float value;
-    const int b = Furthest(points, [&](const Vec3& p) { return Carve::LengthSquared(p - pa); }, value);
+    const int b = Furthest(
+        points, [&](const Vec3& p) { return Carve::LengthSquared(p - pa); }, value);
     if (value <= 1e-14f) return false;
     const Vec3 edge = points[b] - pa;
-    const int c = Furthest(points, [&](const Vec3& p) { return Carve::LengthSquared(Cross(edge, p - pa)); }, value);
+    const int c = Furthest(
+        points, [&](const Vec3& p) { return Carve::LengthSquared(Cross(edge, p - pa)); }, value);
     if (value <= 1e-14f) return false;
     const Vec3 normal = Carve::NormalizedIfLonger(Cross(edge, points[c] - pa), 1e-5f);
-    const int d = Furthest(points, [&](const Vec3& p) { return std::fabs(Dot(normal, p - pa)); }, value);
+    const int d = Furthest(
+        points, [&](const Vec3& p) { return std::fabs(Dot(normal, p - pa)); }, value);
     if (value <= HullEpsilon) return false;
     HullBuilder builder(points, (pa + points[b] + points[c] + points[d]) / 4.0f);
     builder.AddFace(a, b, c);
@@ -120,7 +124,9 @@ bool TryBuildFaces(std::span<const Vec3> points, HullMesh& destination) {
     if (builder.Faces().size() <= 3) return false;
     destination.points.assign(points.begin(), points.end());
     destination.triangles.clear();
-    for (const Face& face : builder.Faces()) destination.triangles.insert(destination.triangles.end(), {uint32_t(face.i), uint32_t(face.j), uint32_t(face.k)});
+    for (const Face& face : builder.Faces())
+        destination.triangles.insert(destination.triangles.end(),
+                                     {uint32_t(face.i), uint32_t(face.j), uint32_t(face.k)});
     return true;
 }
 

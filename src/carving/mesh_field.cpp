@@ -5,8 +5,7 @@
 #include <stdexcept>
 
 MeshField MeshField::Build(const SourceMesh& source, float requestedStep, int maxAxis, float minimumBand) {
-    if (!(requestedStep > 0) || maxAxis <= 7 || !(minimumBand >= 0))
-        throw std::invalid_argument("requestedStep");
+    if (!(requestedStep > 0) || maxAxis <= 7 || !(minimumBand >= 0)) throw std::invalid_argument("requestedStep");
     const Carve::Box3 bounds = source.Bounds();
     const Vec3 size = bounds.Extents() * 2.0f;
     const float largest = std::max(size.x, std::max(size.y, size.z));

@@ -14,8 +14,8 @@
 namespace {
 
 constexpr int BlockSize = 4;
-constexpr float Slack = 1.0001f;         ///< Relative margin on squared lower bounds.
-constexpr float SlackFloor = 1e-14f;     ///< Absolute margin on squared lower bounds, m².
+constexpr float Slack = 1.0001f;      ///< Relative margin on squared lower bounds.
+constexpr float SlackFloor = 1e-14f;  ///< Absolute margin on squared lower bounds, m².
 constexpr int MaxRowHits = 64;
 
 struct Triangle {
@@ -51,7 +51,13 @@ class DistancePass {
 public:
     DistancePass(const SourceMesh& mesh, const IVec3& size, const Vec3& origin, float step, float band,
                  std::span<float> values, std::span<uint32_t> normals)
-        : _mesh(mesh), _size(size), _origin(origin), _step(step), _band(band), _values(values), _normals(normals),
+        : _mesh(mesh),
+          _size(size),
+          _origin(origin),
+          _step(step),
+          _band(band),
+          _values(values),
+          _normals(normals),
           _tiles(mesh.positions, mesh.indices, origin, step, band, size) {
         _useNormals = !normals.empty() && mesh.normals.size() == mesh.positions.size();
         for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
@@ -89,8 +95,9 @@ private:
             const Triangle& tri = _triangles[t];
             const float bound = BoxGapSquared(boxLo, boxHi, tri.lo, tri.hi);
             if (Beyond(bound, threshold)) continue;
-            const float reach = std::min(std::min(FarthestSquared(tri.a, boxLo, boxHi), FarthestSquared(tri.b, boxLo, boxHi)),
-                                         FarthestSquared(tri.c, boxLo, boxHi));
+            const float reach =
+                std::min(std::min(FarthestSquared(tri.a, boxLo, boxHi), FarthestSquared(tri.b, boxLo, boxHi)),
+                         FarthestSquared(tri.c, boxLo, boxHi));
             threshold = std::min(threshold, reach);
             _candidates.push_back({bound, t});
         }

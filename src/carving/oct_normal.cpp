@@ -17,9 +17,7 @@ uint32_t Quantise(float v) {
 
 namespace OctNormal {
 
-Vec2 Fold(const Vec2& p) {
-    return Vec2((1 - std::fabs(p.y)) * SignOf(p.x), (1 - std::fabs(p.x)) * SignOf(p.y));
-}
+Vec2 Fold(const Vec2& p) { return Vec2((1 - std::fabs(p.y)) * SignOf(p.x), (1 - std::fabs(p.x)) * SignOf(p.y)); }
 
 uint32_t Encode(const Vec3& n) {
     const float s = std::fabs(n.x) + std::fabs(n.y) + std::fabs(n.z);

@@ -7,7 +7,7 @@
 
 namespace OctNormal {
 
-inline constexpr uint32_t None = 0;     ///< No normal stored.
+inline constexpr uint32_t None = 0;    ///< No normal stored.
 inline constexpr float Range = 65534;  ///< Quantisation steps of each coordinate.
 
 /// Both 16-bit halves lie in 1 … 65535, so a stored normal is never `None`; the zero vector gives `None`.

@@ -3,7 +3,7 @@
 
 class PeelSettings {
 public:
-    static constexpr float OffBelow = 0.02f;        ///< Strictness below which islands are not limited.
+    static constexpr float OffBelow = 0.02f;      ///< Strictness below which islands are not limited.
     static constexpr float LenientCapFactor = 8;  ///< How much larger an island may be at strictness 0.
 
     static float Strictness() { return s_strictness; }

@@ -13,8 +13,7 @@ bool IndicesInRange(const SourceMesh& mesh) {
 }
 
 bool IsFiniteOp(const BrushOp& op) {
-    if (!std::isfinite(op.Radius) || !Carve::IsFinite(op.AffectedMin) || !Carve::IsFinite(op.AffectedMax))
-        return false;
+    if (!std::isfinite(op.Radius) || !Carve::IsFinite(op.AffectedMin) || !Carve::IsFinite(op.AffectedMax)) return false;
     for (const Vec3& p : op.PointsLocal)
         if (!Carve::IsFinite(p)) return false;
     for (const Vec4& r : op.RightsLocal)
@@ -30,8 +29,8 @@ void PotatoBody::ConfigureResolution(float size, int maxDim) {
     if (maxDim > 0) settings.maxDimPerAxis = maxDim;
 }
 
-void PotatoBody::Initialize(std::shared_ptr<const SourceMesh> mesh, float skinThickness,
-                            const CarveSnapshot* snapshot, double gameTime) {
+void PotatoBody::Initialize(std::shared_ptr<const SourceMesh> mesh, float skinThickness, const CarveSnapshot* snapshot,
+                            double gameTime) {
     if (_initialized || !mesh) return;
     if (!IndicesInRange(*mesh)) throw std::invalid_argument("The potato mesh has triangle indices out of range.");
     _sourceMesh = mesh;

@@ -14,8 +14,8 @@ float PotatoBody::LargestSkinIslandArea(double realTime) {
     if (_islandVersion >= 0 && realTime - _islandTime < IslandRecountInterval) return _islandArea;
     _islandVersion = _fieldVersion;
     _islandTime = realTime;
-    const int largest = CarveMetrics::LargestSkinIsland(_current, _original->field, _skinThickness,
-                                                        SkinSurfaceThreshold());
+    const int largest =
+        CarveMetrics::LargestSkinIsland(_current, _original->field, _skinThickness, SkinSurfaceThreshold());
     _islandArea = _current.VoxelVolume() * float(largest) / _skinThickness * 1e4f;
     return _islandArea;
 }
@@ -46,7 +46,11 @@ bool PotatoBody::RaycastLocal(const Ray& localRay, float maxDistance, BladeSurfa
 
 std::shared_ptr<CarveSnapshot> PotatoBody::ExportSnapshot() {
     if (!_initialized) return nullptr;
-    if (_snapshotCache && _snapshotVersion == _fieldVersion) return _snapshotCache;
+    if (_snapshotCache && _snapshotVersion == _fieldVersion) {
+        // Once compressed, the raw bytes are not needed again: the compressed ones restore alone.
+        if (!_snapshotCache->Deflated.empty()) std::vector<uint8_t>().swap(_snapshotCache->Raw);
+        return _snapshotCache;
+    }
     auto snapshot = std::make_shared<CarveSnapshot>();
     snapshot->Raw = CarveSnapshot::Encode(_current, _original->field);
     snapshot->Dims = _current.Dims;

@@ -45,7 +45,9 @@ void AddQuad(SurfaceMesh& mesh, const std::vector<int>& vertex, const Grid& g, c
         v[i] = vertex[g.Cell(cells[i].x, cells[i].y, cells[i].z)];
         if (v[i] < 0) return;
     }
-    const auto add = [&](int a, int b, int c) { mesh.indices.insert(mesh.indices.end(), {uint32_t(v[a]), uint32_t(v[b]), uint32_t(v[c])}); };
+    const auto add = [&](int a, int b, int c) {
+        mesh.indices.insert(mesh.indices.end(), {uint32_t(v[a]), uint32_t(v[b]), uint32_t(v[c])});
+    };
     if (reverse) {
         add(0, 2, 1);
         add(0, 3, 2);

@@ -2,8 +2,8 @@
 
 namespace SdfRaycaster {
 
-bool ClipRayToAabb(const Vec3& origin, const Vec3& direction, const Vec3& boxMin, const Vec3& boxMax,
-                   float maxDistance, float& tEnter, float& tExit) {
+bool ClipRayToAabb(const Vec3& origin, const Vec3& direction, const Vec3& boxMin, const Vec3& boxMax, float maxDistance,
+                   float& tEnter, float& tExit) {
     tEnter = 0;
     tExit = maxDistance;
     for (int axis = 0; axis < 3; ++axis) {

@@ -13,8 +13,8 @@ inline constexpr int RefineSteps = 6;
 bool Raycast(const SdfField& field, const Vec3& origin, const Vec3& direction, float maxDistance, Vec3& point,
              Vec3& normal);
 /// Slab clipping of [0, maxDistance] to the box; false when nothing is left.
-bool ClipRayToAabb(const Vec3& origin, const Vec3& direction, const Vec3& boxMin, const Vec3& boxMax,
-                   float maxDistance, float& tEnter, float& tExit);
+bool ClipRayToAabb(const Vec3& origin, const Vec3& direction, const Vec3& boxMin, const Vec3& boxMax, float maxDistance,
+                   float& tEnter, float& tExit);
 /// Six bisections of the bracket [tOutside, tInside], then its midpoint.
 float Refine(const SdfField& field, const Vec3& origin, const Vec3& direction, float tOutside, float tInside);
 

@@ -38,8 +38,8 @@ Counts Carve(const MeshField& original, std::span<float> current, std::span<cons
         first[axis] = int(Carve::Clamp(from, 0.0f, float(original.Size[axis])));
         last[axis] = int(Carve::Clamp(to, 0.0f, float(original.Size[axis])));
     }
-    const float g = guardDepth > 0 && maximumDepth > 0 ? std::min(guardDepth, maximumDepth)
-                                                        : std::max(guardDepth, maximumDepth);
+    const float g =
+        guardDepth > 0 && maximumDepth > 0 ? std::min(guardDepth, maximumDepth) : std::max(guardDepth, maximumDepth);
     Counts counts;
     for (int z = first.z; z < last.z; ++z)
         for (int y = first.y; y < last.y; ++y)

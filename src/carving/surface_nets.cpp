@@ -73,12 +73,14 @@ void EmitQuads(const SurfaceInputs& in, const Box& box, const IVec3& c, const st
                   i3 = cells[box.Local(cw)];
         if (i0 < 0 || i1 < 0 || i2 < 0 || i3 < 0) continue;
         const Vec3 centre = (out.vertices[i0] + out.vertices[i1] + out.vertices[i2] + out.vertices[i3]) / 4.0f;
-        std::vector<int>& list =
+        std::vector<uint16_t>& list =
             in.original.Sample(centre) > -in.skinDepthThreshold ? out.skinIndices : out.fleshIndices;
         if (v >= 0) {
-            list.insert(list.end(), {i0, i2, i1, i0, i3, i2});
+            list.insert(list.end(),
+                        {uint16_t(i0), uint16_t(i2), uint16_t(i1), uint16_t(i0), uint16_t(i3), uint16_t(i2)});
         } else {
-            list.insert(list.end(), {i0, i1, i2, i0, i2, i3});
+            list.insert(list.end(),
+                        {uint16_t(i0), uint16_t(i1), uint16_t(i2), uint16_t(i0), uint16_t(i2), uint16_t(i3)});
         }
     }
 }
@@ -88,14 +90,14 @@ void EmitQuads(const SurfaceInputs& in, const Box& box, const IVec3& c, const st
 void SurfaceChunk::Clear() {
     vertices.clear();
     normals.clear();
-    grooveUV.clear();
+    depths.clear();
     skinIndices.clear();
     fleshIndices.clear();
 }
 
 size_t SurfaceChunk::MemoryBytes() const {
-    return (vertices.capacity() + normals.capacity()) * sizeof(Vec3) + grooveUV.capacity() * sizeof(Vec4) +
-           (skinIndices.capacity() + fleshIndices.capacity()) * sizeof(int);
+    return (vertices.capacity() + normals.capacity()) * sizeof(Vec3) + depths.capacity() * sizeof(float) +
+           (skinIndices.capacity() + fleshIndices.capacity()) * sizeof(uint16_t);
 }
 
 namespace SurfaceNets {
@@ -139,7 +141,7 @@ void Build(const SurfaceInputs& in, const IVec3& cellMin, const IVec3& cellMax, 
                 const float od = in.original.Sample(p);
                 out.vertices.push_back(p);
                 out.normals.push_back(VertexNormal(in, p, od));
-                out.grooveUV.push_back(Vec4(0, 0, 0, od < 0 ? -od : 0.0f));
+                out.depths.push_back(od < 0 ? -od : 0.0f);
             }
         }
     for (const IVec3& c : scratch.withVertex)

@@ -12,9 +12,9 @@
 struct SurfaceChunk {
     std::vector<Vec3> vertices;
     std::vector<Vec3> normals;
-    std::vector<Vec4> grooveUV;  ///< (0, 0, 0, depth below the original surface).
-    std::vector<int> skinIndices;
-    std::vector<int> fleshIndices;
+    std::vector<float> depths;          ///< Depth below the original surface, metres.
+    std::vector<uint16_t> skinIndices;  ///< A chunk's cells hold far fewer than 65536 vertices.
+    std::vector<uint16_t> fleshIndices;
 
     void Clear();
     size_t MemoryBytes() const;

@@ -109,7 +109,7 @@ void VoxelChunkSet::RebuildDirty(const SurfaceInputs& in) {
             SurfaceNets::Build(in, cellMin, cellMax, built, _scratch);
             AssignTight(chunk.lists.vertices, built.vertices);
             AssignTight(chunk.lists.normals, built.normals);
-            AssignTight(chunk.lists.grooveUV, built.grooveUV);
+            AssignTight(chunk.lists.depths, built.depths);
             AssignTight(chunk.lists.skinIndices, built.skinIndices);
             AssignTight(chunk.lists.fleshIndices, built.fleshIndices);
             chunk.dirty = false;
@@ -131,7 +131,7 @@ void VoxelChunkSet::ApplyToMesh(CarveMesh& mesh) const {
     }
     mesh.positions.resize(vertices);
     mesh.normals.resize(vertices);
-    mesh.uv1.resize(vertices);
+    mesh.depths.resize(vertices);
     mesh.skinIndices.resize(skin);
     mesh.fleshIndices.resize(flesh);
     size_t v = 0, s = 0, f = 0;
@@ -140,9 +140,9 @@ void VoxelChunkSet::ApplyToMesh(CarveMesh& mesh) const {
         const SurfaceChunk& lists = chunk.lists;
         std::copy(lists.vertices.begin(), lists.vertices.end(), mesh.positions.begin() + v);
         std::copy(lists.normals.begin(), lists.normals.end(), mesh.normals.begin() + v);
-        std::copy(lists.grooveUV.begin(), lists.grooveUV.end(), mesh.uv1.begin() + v);
-        for (int index : lists.skinIndices) mesh.skinIndices[s++] = uint32_t(v + index);
-        for (int index : lists.fleshIndices) mesh.fleshIndices[f++] = uint32_t(v + index);
+        std::copy(lists.depths.begin(), lists.depths.end(), mesh.depths.begin() + v);
+        for (uint16_t index : lists.skinIndices) mesh.skinIndices[s++] = uint32_t(v + index);
+        for (uint16_t index : lists.fleshIndices) mesh.fleshIndices[f++] = uint32_t(v + index);
         v += lists.vertices.size();
     }
     mesh.bounds = {};

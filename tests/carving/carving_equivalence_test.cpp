@@ -24,7 +24,8 @@ bool SameBits(const std::vector<T>& a, const std::vector<T>& b) {
 bool Watertight(const CarveMesh& mesh) {
     std::map<std::tuple<float, float, float>, uint32_t> ids;
     std::vector<uint32_t> id;
-    for (const Vec3& p : mesh.positions) id.push_back(ids.emplace(std::tuple(p.x, p.y, p.z), uint32_t(ids.size())).first->second);
+    for (const Vec3& p : mesh.positions)
+        id.push_back(ids.emplace(std::tuple(p.x, p.y, p.z), uint32_t(ids.size())).first->second);
     std::map<std::pair<uint32_t, uint32_t>, int> edges;
     for (const auto* list : {&mesh.skinIndices, &mesh.fleshIndices})
         for (size_t t = 0; t + 2 < list->size(); t += 3)
@@ -121,7 +122,7 @@ TEST_F(CarvingEquivalenceTest, ChunkRebuildsEqualTheWholeMeshAndThePlainChunks) 
     whole.ApplyToMesh(rebuilt);
     EXPECT_TRUE(SameBits(incremental.positions, rebuilt.positions));
     EXPECT_TRUE(SameBits(incremental.normals, rebuilt.normals));
-    EXPECT_TRUE(SameBits(incremental.uv1, rebuilt.uv1));
+    EXPECT_TRUE(SameBits(incremental.depths, rebuilt.depths));
     EXPECT_TRUE(SameBits(incremental.skinIndices, rebuilt.skinIndices));
     EXPECT_TRUE(SameBits(incremental.fleshIndices, rebuilt.fleshIndices));
     EXPECT_TRUE(Watertight(incremental));
@@ -134,7 +135,8 @@ TEST_F(CarvingEquivalenceTest, ChunkRebuildsEqualTheWholeMeshAndThePlainChunks) 
         const SurfaceChunk& ours = whole.Chunks()[j].lists;
         ASSERT_TRUE(SameBits(ours.vertices, plain.vertices)) << j;
         ASSERT_TRUE(SameBits(ours.normals, plain.normals)) << j;
-        ASSERT_TRUE(SameBits(ours.skinIndices, plain.skinIndices) && SameBits(ours.fleshIndices, plain.fleshIndices)) << j;
+        ASSERT_TRUE(SameBits(ours.skinIndices, plain.skinIndices) && SameBits(ours.fleshIndices, plain.fleshIndices))
+            << j;
     }
 }
 

@@ -57,7 +57,8 @@ inline BrushOp Stroke(const PotatoBody& body, const Vec3& from, const Vec3& alon
 inline BrushOp RandomStroke(const PotatoBody& body, std::mt19937& random) {
     std::uniform_real_distribution<float> unit(-1, 1), share(0, 1);
     const Vec3 from = Carve::Scaled(Vec3(unit(random), unit(random), unit(random)) + 1e-3f) * 0.2f;
-    const Contacts pass = Pass(body, from, Vec3(unit(random), unit(random), unit(random)), 0.005f + 0.03f * share(random));
+    const Contacts pass =
+        Pass(body, from, Vec3(unit(random), unit(random), unit(random)), 0.005f + 0.03f * share(random));
     std::vector<float> depths;
     for (size_t i = 0; i < pass.points.size(); ++i) depths.push_back(0.0005f + 0.004f * share(random));
     const float halfWidth = 0.004f + 0.012f * share(random);

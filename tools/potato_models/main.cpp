@@ -7,8 +7,8 @@
 
 #include "engine/core/log.h"
 
-#include <nlohmann/json.hpp>
 #include <tiny_gltf.h>
+#include <nlohmann/json.hpp>
 
 #include <cstring>
 #include <filesystem>
@@ -85,7 +85,8 @@ bool Models(const std::filesystem::path& content) {
     std::filesystem::create_directories(folder);
     for (int v = 0; v < VariantCount; ++v) {
         const std::string name = "potato_" + std::to_string(v);
-        if (!WriteModel((folder / (name + ".glb")).string(), name, BuildPotato(PotatoShape::Variant(v), SubdivisionLevels)))
+        if (!WriteModel((folder / (name + ".glb")).string(), name,
+                        BuildPotato(PotatoShape::Variant(v), SubdivisionLevels)))
             return false;
     }
     return true;
@@ -101,7 +102,8 @@ bool Textures(const std::filesystem::path& generated) {
     nlohmann::json entries = nlohmann::json::array();
     for (int v = 0; v < VariantCount; ++v) {
         const std::string name = "potato_" + std::to_string(v);
-        if (!WritePng((folder / (name + "_shell.png")).string(), ShellMap(PotatoShape::Variant(v), albedo, TextureSize)))
+        if (!WritePng((folder / (name + "_shell.png")).string(),
+                      ShellMap(PotatoShape::Variant(v), albedo, TextureSize)))
             return false;
         entries.push_back({{"mesh", "models/potatoes/" + name + ".glb"},
                            {"atlas", "textures/potatoes/potato_skin_albedo.png"},

@@ -9,7 +9,8 @@ namespace {
 /// Value noise on a lattice that wraps every `period` cells, so the texture tiles.
 float Noise(float x, float y, int period, uint32_t seed) {
     const auto hash = [&](int i, int j) {
-        uint32_t h = uint32_t((i % period + period) % period) * 73856093u ^ uint32_t((j % period + period) % period) * 19349663u ^ seed * 83492791u;
+        uint32_t h = uint32_t((i % period + period) % period) * 73856093u ^
+                     uint32_t((j % period + period) % period) * 19349663u ^ seed * 83492791u;
         h ^= h >> 13;
         h *= 1274126177u;
         return float(h & 0xFFFF) / 65535.0f;
@@ -95,7 +96,8 @@ Image ShellMap(const PotatoShape& shape, const Image& albedo, int size) {
             const Vec3 p = shape.Surface(d) * TexturesPerMetre;
             Vec3 w = glm::abs(d);
             w /= w.x + w.y + w.z;
-            image.Set(x, y, Texel(albedo, p.y, p.z) * w.x + Texel(albedo, p.x, p.z) * w.y + Texel(albedo, p.x, p.y) * w.z);
+            image.Set(x, y,
+                      Texel(albedo, p.y, p.z) * w.x + Texel(albedo, p.x, p.z) * w.y + Texel(albedo, p.x, p.y) * w.z);
         }
     return image;
 }

@@ -23,9 +23,9 @@ struct Sphere {
 Sphere Icosahedron() {
     const float t = (1.0f + std::sqrt(5.0f)) / 2.0f;
     Sphere s;
-    for (const Vec3& p : {Vec3(-1, t, 0), Vec3(1, t, 0), Vec3(-1, -t, 0), Vec3(1, -t, 0), Vec3(0, -1, t),
-                          Vec3(0, 1, t), Vec3(0, -1, -t), Vec3(0, 1, -t), Vec3(t, 0, -1), Vec3(t, 0, 1),
-                          Vec3(-t, 0, -1), Vec3(-t, 0, 1)})
+    for (const Vec3& p :
+         {Vec3(-1, t, 0), Vec3(1, t, 0), Vec3(-1, -t, 0), Vec3(1, -t, 0), Vec3(0, -1, t), Vec3(0, 1, t),
+          Vec3(0, -1, -t), Vec3(0, 1, -t), Vec3(t, 0, -1), Vec3(t, 0, 1), Vec3(-t, 0, -1), Vec3(-t, 0, 1)})
         s.points.push_back(Unit(p));
     s.indices = {0, 11, 5, 0, 5, 1, 0, 1, 7, 0, 7, 10, 0, 10, 11, 1, 5, 9, 5, 11, 4,  11, 10, 2,  10, 7, 6, 7, 1, 8,
                  3, 9,  4, 3, 4, 2, 3, 2, 6, 3, 6, 8,  3, 8,  9,  4, 9, 5, 2, 4,  11, 6,  2,  10, 8,  6, 7, 9, 8, 1};
@@ -74,12 +74,14 @@ PotatoGeometry BuildPotato(const PotatoShape& shape, int levels) {
     for (const Vec3& d : sphere.points) g.positions.push_back(shape.Surface(d));
     g.indices = sphere.indices;
     for (size_t t = 0; t < g.indices.size(); t += 3) {
-        const Vec3 &a = g.positions[g.indices[t]], &b = g.positions[g.indices[t + 1]], &c = g.positions[g.indices[t + 2]];
+        const Vec3 &a = g.positions[g.indices[t]], &b = g.positions[g.indices[t + 1]],
+                   &c = g.positions[g.indices[t + 2]];
         if (glm::dot(glm::cross(b - a, c - a), a + b + c) < 0) std::swap(g.indices[t + 1], g.indices[t + 2]);
     }
     g.normals.assign(g.positions.size(), Vec3(0.0f));
     for (size_t t = 0; t < g.indices.size(); t += 3) {
-        const Vec3 &a = g.positions[g.indices[t]], &b = g.positions[g.indices[t + 1]], &c = g.positions[g.indices[t + 2]];
+        const Vec3 &a = g.positions[g.indices[t]], &b = g.positions[g.indices[t + 1]],
+                   &c = g.positions[g.indices[t + 2]];
         const Vec3 face = glm::cross(b - a, c - a);
         for (int k = 0; k < 3; ++k) g.normals[g.indices[t + k]] += face;
     }

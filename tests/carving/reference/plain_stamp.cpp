@@ -29,10 +29,9 @@ Counts Stamp(SdfField& current, const SdfField& original, const BrushOp& op, flo
                 const Vec3 p = current.OriginLocal + Vec3(x, y, z) * current.VoxelSize;
                 Vec3 axis(0.0f);
                 const float u = plain ? BrushOp::Evaluate(p, op.PointsLocal, op.Radius)
-                                      : BrushOp::EvaluateSerrated(p, op.PointsLocal, op.RightsLocal, op.Radius,
-                                                                  op.ToothPeriod, op.ToothDepth, op.LatticeAxis,
-                                                                  op.HalfWidth, op.EdgeToothPeriod,
-                                                                  op.EdgeToothDepth, axis);
+                                      : BrushOp::EvaluateSerrated(
+                                            p, op.PointsLocal, op.RightsLocal, op.Radius, op.ToothPeriod, op.ToothDepth,
+                                            op.LatticeAxis, op.HalfWidth, op.EdgeToothPeriod, op.EdgeToothDepth, axis);
                 if (u > band) continue;
                 float w = g;
                 if (teeth) {

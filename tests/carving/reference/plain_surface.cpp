@@ -66,11 +66,10 @@ void Chunk(const SurfaceInputs& in, const IVec3& cellMin, const IVec3& cellMax, 
                 const float od = Sample(in.original, p);
                 out.vertices.push_back(p);
                 out.normals.push_back(Normal(in, p, od));
-                out.grooveUV.push_back(Vec4(0, 0, 0, od < 0 ? -od : 0.0f));
+                out.depths.push_back(od < 0 ? -od : 0.0f);
             }
-    const IVec3 axes[3][3] = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
-                              {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}},
-                              {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}}};
+    const IVec3 axes[3][3] = {
+        {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}, {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}}, {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}}};
     for (int z = cellMin.z; z < cellMax.z; ++z)
         for (int y = cellMin.y; y < cellMax.y; ++y)
             for (int x = cellMin.x; x < cellMax.x; ++x) {
@@ -82,12 +81,15 @@ void Chunk(const SurfaceInputs& in, const IVec3& cellMin, const IVec3& cellMax, 
                         glm::any(glm::lessThan(cuw, lo)))
                         continue;
                     if ((v < 0) == (Value(in.current, c + d) < 0)) continue;
-                    const int i0 = cells[local(c)], i1 = cells[local(cu)], i2 = cells[local(cuw)], i3 = cells[local(cw)];
+                    const int i0 = cells[local(c)], i1 = cells[local(cu)], i2 = cells[local(cuw)],
+                              i3 = cells[local(cw)];
                     if (i0 < 0 || i1 < 0 || i2 < 0 || i3 < 0) continue;
-                    const Vec3 centre = (out.vertices[i0] + out.vertices[i1] + out.vertices[i2] + out.vertices[i3]) / 4.0f;
-                    auto& list = Sample(in.original, centre) > -in.skinDepthThreshold ? out.skinIndices : out.fleshIndices;
-                    if (v >= 0) list.insert(list.end(), {i0, i2, i1, i0, i3, i2});
-                    else list.insert(list.end(), {i0, i1, i2, i0, i2, i3});
+                    const Vec3 centre =
+                        (out.vertices[i0] + out.vertices[i1] + out.vertices[i2] + out.vertices[i3]) / 4.0f;
+                    auto& list =
+                        Sample(in.original, centre) > -in.skinDepthThreshold ? out.skinIndices : out.fleshIndices;
+                    const int order[2][6] = {{i0, i1, i2, i0, i2, i3}, {i0, i2, i1, i0, i3, i2}};
+                    for (int k : order[v >= 0 ? 1 : 0]) list.push_back(uint16_t(k));
                 }
             }
 }

@@ -57,7 +57,8 @@ Spec ParseCustom(std::string_view pattern) {
 }
 
 Spec Parse(std::string_view format) {
-    if (format.empty() || !std::isalpha(static_cast<unsigned char>(format[0]))) return ParseCustom(format);
+    if (format.empty()) return Spec{};
+    if (!std::isalpha(static_cast<unsigned char>(format[0]))) return ParseCustom(format);
     const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(format[0])));
     const std::optional<int> digits = PrecisionOf(format.substr(1), letter == 'D' ? 1 : 2);
     if (!digits) return Spec{};

@@ -1,7 +1,7 @@
 #include "frame/loc.h"
 
-#include "engine/core/app_paths.h"
 #include "engine/core/posix_file_system.h"
+#include "engine/scene/content_files.h"
 #include "support/log_capture.h"
 
 #include <gtest/gtest.h>
@@ -44,13 +44,13 @@ TEST_F(LocTest, AnEmptyReferenceIsAnEmptyTextWithoutComplaint) {
     EXPECT_EQ(Loc::Text(LocalizedString{}), "");
     EXPECT_EQ(Loc::Text(Loc::UI("")), "");
     EXPECT_EQ(Loc::Text(LocalizedString{"", "hud.sacks"}, {1, 2}), "");
-    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_TRUE(log.lines.empty());
 }
 
 TEST_F(LocTest, AMissingEntryIsAnEmptyTextWithOneWarning) {
     for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(Loc::Text(Loc::UI("hud.missing")), "");
     EXPECT_EQ(Loc::Text(Loc::Subtitle("hud.sacks")), "") << "the key is in another table";
-    EXPECT_EQ(log.Count(LogLevel::Warning), 2) << log.Text(LogLevel::Warning);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2) << ::testing::PrintToString(log.Problems());
 }
 
 TEST_F(LocTest, NamedGivesTheFallbackForAnyMissingOrEmptyEntry) {
@@ -59,15 +59,15 @@ TEST_F(LocTest, NamedGivesTheFallbackForAnyMissingOrEmptyEntry) {
     EXPECT_EQ(Loc::Named("saveslot.autosave", "自动存档"), "自动存档") << "no entry";
     Localization::Main().SelectLocale("");
     EXPECT_EQ(Loc::Named("saveslot.slot", "存档 {0}"), "存档 {0}") << "no table without a locale";
-    EXPECT_TRUE(log.Lines().empty());
+    EXPECT_TRUE(log.lines.empty());
 }
 
 TEST(LocContentTest, EveryTextExistsInBothLanguages) {
     PosixFileSystem files;
     Localization tables;
     LogCapture log;
-    ASSERT_EQ(tables.LoadFolder(files, AppPaths::ContentFolder() / "text"), 4u) << log.Text(LogLevel::Error);
-    EXPECT_TRUE(log.Lines().empty()) << log.Text(LogLevel::Error);
+    ASSERT_EQ(tables.LoadFolder(files, ContentFiles::Root() / "text"), 4u) << ::testing::PrintToString(log.Problems());
+    EXPECT_TRUE(log.lines.empty()) << ::testing::PrintToString(log.Problems());
     EXPECT_EQ(tables.AvailableLocales(), (std::vector<std::string>{"en", "zh-Hans"}));
     for (const std::string_view name : {Loc::UITable, Loc::SubtitleTable}) {
         const StringTable* english = tables.FindTable(name, "en");

@@ -1,4 +1,4 @@
-// Catches the log lines written while it lives, so that a test can tell what was warned about.
+// Collects what the log says during a test, each line with its level prefix.
 #pragma once
 
 #include "engine/core/log.h"
@@ -8,33 +8,35 @@
 
 class LogCapture {
 public:
-    struct Line {
-        LogLevel level;
-        std::string text;
-    };
-
     LogCapture() {
-        Log::SetSink([this](LogLevel level, std::string_view text) { _lines.push_back({level, std::string(text)}); });
+        Log::SetSink([this](LogLevel level, std::string_view line) {
+            lines.push_back(std::string(Log::Prefix(level)) + std::string(line));
+        });
     }
     ~LogCapture() { Log::ResetSink(); }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    const std::vector<Line>& Lines() const { return _lines; }
+    /// The lines that begin with "warning: " or "error: ".
+    std::vector<std::string> Problems() const {
+        std::vector<std::string> problems;
+        for (const std::string& line : lines) {
+            if (line.rfind("info: ", 0) != 0) problems.push_back(line);
+        }
+        return problems;
+    }
+    /// How many lines were logged at `level`.
     int Count(LogLevel level) const {
         int count = 0;
-        for (const Line& line : _lines) count += line.level == level;
+        for (const std::string& line : lines) count += line.rfind(Log::Prefix(level), 0) == 0;
         return count;
     }
-    /// Every line at `level`, one after another, for a failure message.
-    std::string Text(LogLevel level) const {
-        std::string text;
-        for (const Line& line : _lines)
-            if (line.level == level) text += line.text + "\n";
-        return text;
+    bool Contains(std::string_view text) const {
+        for (const std::string& line : lines) {
+            if (line.find(text) != std::string::npos) return true;
+        }
+        return false;
     }
-    void Clear() { _lines.clear(); }
 
-private:
-    std::vector<Line> _lines;
+    std::vector<std::string> lines;
 };

@@ -29,6 +29,4 @@ std::filesystem::path DataFolder() {
 
 void SetDataFolder(std::filesystem::path folder) { Override() = std::move(folder); }
 
-std::filesystem::path ContentFolder() { return MARVOLK_CONTENT_DIR; }
-
 }  // namespace AppPaths

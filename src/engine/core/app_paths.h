@@ -1,6 +1,5 @@
-// Where the program finds its content and keeps the player's own files. The player's folder is
-// `$XDG_DATA_HOME/marvolk/`, by default `~/.local/share/marvolk/`; a test points it at a temporary
-// folder instead.
+// Where the program keeps the player's own files: `$XDG_DATA_HOME/marvolk/`, by default
+// `~/.local/share/marvolk/`. A test points it at a temporary folder instead.
 #pragma once
 
 #include <filesystem>
@@ -11,8 +10,5 @@ namespace AppPaths {
 std::filesystem::path DataFolder();
 /// Puts the player's files in `folder` from now on; an empty path goes back to the usual place.
 void SetDataFolder(std::filesystem::path folder);
-
-/// The folder of scenes, tuning, text tables and the other authored content.
-std::filesystem::path ContentFolder();
 
 }  // namespace AppPaths

@@ -39,7 +39,7 @@ TEST_F(PreferencesTest, ValuesSurviveARestart) {
     EXPECT_EQ(prefs.GetString("Settings.Locale"), "zh-Hans");
     EXPECT_EQ(prefs.GetString("Marvolk.RuntimeSave.v1.0"), "638400000000000000");
     EXPECT_NE(folder.Get("prefs.json").find("1.1,"), std::string::npos) << "floats are written as a person would";
-    EXPECT_EQ(log.Lines().size(), 0u);
+    EXPECT_EQ(log.lines.size(), 0u);
 }
 
 TEST_F(PreferencesTest, EachGetterReadsOnlyItsKindOfEntry) {
@@ -63,9 +63,9 @@ TEST_F(PreferencesTest, ABrokenFileIsMovedAsideWithOneWarningAndTheGameStartsOnD
     for (const std::string broken : {"not json at all", "[1, 2]", "", "{\"Settings.Gamma\": 1.2", "\"text\""}) {
         SCOPED_TRACE(broken);
         folder.Put("prefs.json", broken);
-        log.Clear();
+        log.lines.clear();
         Preferences prefs = Open();
-        EXPECT_EQ(log.Count(LogLevel::Warning), 1) << log.Text(LogLevel::Warning);
+        EXPECT_EQ(log.Count(LogLevel::Warning), 1) << ::testing::PrintToString(log.Problems());
         EXPECT_EQ(folder.Get("prefs.json.broken"), broken);
         EXPECT_FALSE(std::filesystem::exists(folder / "prefs.json"));
         EXPECT_EQ(prefs.GetFloat("Settings.Gamma", 1), 1.0f);
@@ -90,7 +90,7 @@ TEST_F(PreferencesTest, EntriesThatAreNeitherNumbersNorStringsAreLeftOutWithAWar
     EXPECT_EQ(prefs.GetInt("kept"), 3);
     EXPECT_FALSE(prefs.HasKey("flag"));
     ASSERT_EQ(log.Count(LogLevel::Warning), 1);
-    EXPECT_NE(log.Lines()[0].text.find("flag, list, nothing"), std::string::npos) << log.Lines()[0].text;
+    EXPECT_NE(log.lines[0].find("flag, list, nothing"), std::string::npos) << log.lines[0];
 }
 
 TEST_F(PreferencesTest, AFolderThatCannotBeWrittenWarnsOnceAndTheValuesStayInMemory) {
@@ -100,7 +100,7 @@ TEST_F(PreferencesTest, AFolderThatCannotBeWrittenWarnsOnceAndTheValuesStayInMem
     EXPECT_FALSE(prefs.Save());
     prefs.SetFloat("Settings.MusicVolume", 0.5f);
     EXPECT_FALSE(prefs.Save());
-    EXPECT_EQ(log.Count(LogLevel::Warning), 1) << log.Text(LogLevel::Warning);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1) << ::testing::PrintToString(log.Problems());
     EXPECT_EQ(prefs.GetFloat("Settings.MasterVolume"), 0.25f);
     files.Heal();
     EXPECT_TRUE(prefs.Save());

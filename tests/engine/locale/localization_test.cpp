@@ -35,11 +35,11 @@ protected:
 TEST_F(LocalizationTest, TablesLoadFromTheirFilesAndBrokenOnesAreNamed) {
     EXPECT_EQ(Load(), 4u);
     EXPECT_EQ(tables.AvailableLocales(), (std::vector<std::string>{"de", "en", "zh-Hans"}));
-    const std::string errors = log.Text(LogLevel::Error);
+    const std::string errors = ::testing::PrintToString(log.Problems());
     EXPECT_EQ(log.Count(LogLevel::Error), 3) << errors;
-    EXPECT_NE(errors.find("Broken.en.json"), std::string::npos) << errors;
-    EXPECT_NE(errors.find("Unnamed.json"), std::string::npos) << errors;
-    EXPECT_NE(errors.find("\"bad\""), std::string::npos) << errors;
+    EXPECT_TRUE(log.Contains("Broken.en.json")) << errors;
+    EXPECT_TRUE(log.Contains("Unnamed.json")) << errors;
+    EXPECT_TRUE(log.Contains("\"bad\"")) << errors;
     const StringTable* chinese = tables.FindTable("UI", "zh-Hans");
     ASSERT_NE(chinese, nullptr);
     EXPECT_EQ(*chinese->Find("hud.sacks"), "麻袋 {0}/{1}");

@@ -2,12 +2,30 @@
 
 #include "app/component_list.h"
 #include "engine/core/log.h"
+#include "engine/host/engine.h"
 #include "engine/scene/component_registry.h"
+#include "engine/scene/content_files.h"
 #include "engine/scene/content_loader.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
 #include "frame/app_systems.h"
+
+namespace {
+constexpr const char* InputActionsPath = "input/marvolk.inputactions.json";
+
+/// The bindings of the game's actions, once an engine runs.
+void LoadInputActions() {
+    if (!Engine::Exists()) return;
+    InputSystem& input = Engine::Current().Input();
+    std::string text, error;
+    if (!ContentFiles::ReadText(InputActionsPath, text, error)) {
+        Log::Error("{}", error);
+        return;
+    }
+    input.LoadActions(text, InputActionsPath);
+}
+}  // namespace
 
 void Game::RegisterOnce() {
     static bool registered = false;
@@ -21,6 +39,7 @@ bool Game::Start(World&, const GameStart& start) {
     RegisterOnce();
     std::string error;
     if (!Layers::Load(error)) Log::Error("{}", error);
+    LoadInputActions();
     // Before the first scene loads.
     AppBootstrap::Init();
     if (!SceneLoader::LoadNow(start.firstScene)) return false;

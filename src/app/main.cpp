@@ -2,6 +2,7 @@
 #include "app/game.h"
 #include "engine/core/log.h"
 #include "engine/host/application.h"
+#include "engine/host/engine.h"
 #include "engine/scene/world.h"
 
 #include <cstdio>
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
     int code = 0;
     {
         World world;
+        Engine engine(world, &application, options.profile);
         if (Game::Start(world, {})) {
             application.Run(world);
         } else {

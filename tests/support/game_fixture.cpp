@@ -10,10 +10,12 @@ GameTest::GameTest() {
     Time::SetRealClock([this] { return _now; });
     SceneLoader::Reset();
     _world = std::make_unique<World>();
+    _engine = std::make_unique<Engine>(*_world, nullptr, HostProfile::Desktop);
 }
 
 GameTest::~GameTest() {
     _world.reset();
+    _engine.reset();
     SceneLoader::Reset();
     Time::SetRealClock(nullptr);
     Time::Reset();

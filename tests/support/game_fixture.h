@@ -4,6 +4,7 @@
 
 #include "app/game.h"
 #include "engine/core/time.h"
+#include "engine/host/engine.h"
 #include "engine/scene/world.h"
 #include "support/log_capture.h"
 
@@ -28,6 +29,7 @@ protected:
     bool RunUntil(const std::function<bool()>& condition, std::chrono::duration<double> limit);
 
     World& TheWorld() { return *_world; }
+    InputSystem& Input() { return _engine->Input(); }
     SceneObject* FindObject(std::string_view path);
     /// The component of a type on the object at `path`; fails the test when there is none.
     template <typename T>
@@ -43,4 +45,5 @@ protected:
 private:
     double _now = 0;
     std::unique_ptr<World> _world;
+    std::unique_ptr<Engine> _engine;
 };

@@ -64,7 +64,7 @@ void Application::PumpEvents() {
     if (!_window) return;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        for (const EventTap& tap : _eventTaps) tap(&event);
+        _systemEvents.Raise(&event);
         if (event.type == SDL_QUIT) _quitRequested = true;
         if (event.type != SDL_WINDOWEVENT || event.window.windowID != _window->Id()) continue;
         const bool gained = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "engine/host/input_events.h"
 #include "engine/host/window.h"
 
 #include <atomic>
@@ -13,9 +14,6 @@
 #include <vector>
 
 class World;
-
-/// The two ways the game meets its player; they differ only here in the host.
-enum class HostProfile : uint8_t { Desktop, Phone };
 
 struct ApplicationOptions {
     HostProfile profile = HostProfile::Desktop;
@@ -57,9 +55,8 @@ public:
     /// Raised with the window's focus.
     Event<bool>& FocusChanged() { return _focusChanged; }
 
-    /// Each SDL event, as an opaque pointer, for the input translation of the host.
-    using EventTap = std::function<void(const void* sdlEvent)>;
-    void AddEventTap(EventTap tap) { _eventTaps.push_back(std::move(tap)); }
+    /// Raised with each SDL event, as an opaque pointer, for the input translation of the host.
+    Event<const void*>& SystemEvents() { return _systemEvents; }
 
     /// The language of the system, such as "zh-Hans" or "en", from the environment.
     static std::string SystemLanguage();
@@ -74,7 +71,7 @@ private:
     bool _hasFocus = true;
     int _targetFrameRate = 0;
     int64_t _frames = 0;
-    std::vector<EventTap> _eventTaps;
+    Event<const void*> _systemEvents;
     Event<> _quitting;
     Event<bool> _paused;
     Event<bool> _focusChanged;

@@ -1,0 +1,35 @@
+// The engine's services for one run of the game: made after the world and before the first scene, with
+// the application's window or without one (headless, as tests run it), and added to the world's frame.
+#pragma once
+
+#include "engine/host/input_events.h"
+#include "engine/input/input_system.h"
+
+#include <memory>
+
+class Application;
+class World;
+
+class Engine {
+public:
+    /// `application` is null when the game runs headless in a test.
+    Engine(World& world, Application* application, HostProfile profile);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool Exists();
+
+    InputSystem& Input() { return *_input; }
+    InputEvents& HostInput() { return *_hostInput; }
+    HostProfile Profile() const { return _profile; }
+    bool IsPhone() const { return _profile == HostProfile::Phone; }
+
+private:
+    World& _world;
+    HostProfile _profile;
+    std::unique_ptr<InputSystem> _input;
+    std::unique_ptr<InputEvents> _hostInput;
+    Subscription _systemEvents;
+};

@@ -1,8 +1,10 @@
 #include "app/game.h"
 
 #include "app/component_list.h"
+#include "engine/core/file_system.h"
 #include "engine/core/log.h"
 #include "engine/host/engine.h"
+#include "engine/locale/localization.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/content_files.h"
 #include "engine/scene/content_loader.h"
@@ -25,6 +27,9 @@ void LoadInputActions() {
     }
     input.LoadActions(text, InputActionsPath);
 }
+
+/// The text tables of every language. Which language is shown is the settings' choice.
+void LoadTextTables() { Localization::Main().LoadFolder(FileSystem::Disk(), ContentFiles::Root() / "text"); }
 }  // namespace
 
 void Game::RegisterOnce() {
@@ -40,6 +45,7 @@ bool Game::Start(World&, const GameStart& start) {
     std::string error;
     if (!Layers::Load(error)) Log::Error("{}", error);
     LoadInputActions();
+    LoadTextTables();
     // Before the first scene loads.
     AppBootstrap::Init();
     if (!SceneLoader::LoadNow(start.firstScene)) return false;

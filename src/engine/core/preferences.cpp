@@ -46,7 +46,7 @@ void Preferences::Load() {
     const Result<bool> exists = _files.Exists(_file);
     if (exists.Ok() && !exists.Value()) return;
     const Result<Bytes> bytes = _files.Read(_file);
-    if (!bytes) return MoveAside(bytes.Error());
+    if (!bytes.Ok()) return MoveAside(bytes.Error());
     if (!ReadEntries(bytes.Value())) MoveAside("it is not a JSON object");
 }
 

@@ -17,8 +17,8 @@ public:
     Result(T value) : _state(std::in_place_index<0>, std::move(value)) {}
     Result(Failure failure) : _state(std::in_place_index<1>, std::move(failure.message)) {}
 
+    /// No conversion to bool: `if (files.Exists(path))` would test the look, not the answer.
     bool Ok() const { return _state.index() == 0; }
-    explicit operator bool() const { return Ok(); }
 
     /// The value; only when `Ok()`.
     const T& Value() const& { return std::get<0>(_state); }

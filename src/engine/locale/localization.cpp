@@ -15,7 +15,7 @@ Localization& Localization::Main() {
 size_t Localization::LoadFolder(FileSystem& files, const std::filesystem::path& folder) {
     _tables.clear();
     const Result<std::vector<std::filesystem::path>> names = files.List(folder);
-    if (!names) Log::Error("Localization: {}", names.Error());
+    if (!names.Ok()) Log::Error("Localization: {}", names.Error());
     for (const std::filesystem::path& name : names.ValueOr({})) {
         if (name.extension() != ".json") continue;
         const std::string stem = name.stem().string();
@@ -25,7 +25,7 @@ size_t Localization::LoadFolder(FileSystem& files, const std::filesystem::path& 
             continue;
         }
         Result<StringTable> table = StringTable::Load(files, folder / name, stem.substr(0, dot), stem.substr(dot + 1));
-        if (table)
+        if (table.Ok())
             AddTable(std::move(table).Value());
         else
             Log::Error("Localization: {}", table.Error());

@@ -10,7 +10,7 @@ StringTable::StringTable(std::string name, std::string locale, Entries entries)
 Result<StringTable> StringTable::Load(FileSystem& files, const std::filesystem::path& file, std::string name,
                                       std::string locale) {
     const Result<Bytes> bytes = files.Read(file);
-    if (!bytes) return Failure{bytes.Error()};
+    if (!bytes.Ok()) return Failure{bytes.Error()};
     nlohmann::json root;
     try {
         root = nlohmann::json::parse(bytes.Value().begin(), bytes.Value().end());

@@ -112,7 +112,7 @@ TEST_F(FileSystemTest, WrittenBytesReadBackExactly) {
     for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * 7919 % 251);
     ASSERT_TRUE(files.Write(folder / "saves/autosave.sav", bytes));
     const Result<Bytes> back = files.Read(folder / "saves/autosave.sav");
-    ASSERT_TRUE(back) << back.Error();
+    ASSERT_TRUE(back.Ok()) << back.Error();
     EXPECT_EQ(back.Value(), bytes);
     EXPECT_EQ(files.Size(folder / "saves/autosave.sav").ValueOr(0), bytes.size());
     ASSERT_TRUE(files.Write(folder / "saves/autosave.sav", {}));

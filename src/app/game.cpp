@@ -1,0 +1,49 @@
+#include "app/game.h"
+
+#include "app/component_list.h"
+#include "engine/audio/audio_components.h"
+#include "engine/core/log.h"
+#include "engine/host/engine.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/content_files.h"
+#include "engine/scene/content_loader.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/scene/world.h"
+#include "frame/app_systems.h"
+
+namespace {
+constexpr const char* InputActionsPath = "input/marvolk.inputactions.json";
+
+/// The bindings of the game's actions, once an engine runs.
+void LoadInputActions() {
+    if (!Engine::Exists()) return;
+    InputSystem& input = Engine::Current().Input();
+    std::string text, error;
+    if (!ContentFiles::ReadText(InputActionsPath, text, error)) {
+        Log::Error("{}", error);
+        return;
+    }
+    input.LoadActions(text, InputActionsPath);
+}
+}  // namespace
+
+void Game::RegisterOnce() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    RegisterAllComponents(ComponentRegistry::Instance());
+    ContentLoader::RegisterAssetLoaders();
+    RegisterAudioAssets();
+}
+
+bool Game::Start(World&, const GameStart& start) {
+    RegisterOnce();
+    std::string error;
+    if (!Layers::Load(error)) Log::Error("{}", error);
+    LoadInputActions();
+    // Before the first scene loads.
+    AppBootstrap::Init();
+    if (!SceneLoader::LoadNow(start.firstScene)) return false;
+    return true;
+}

@@ -1,0 +1,31 @@
+#include "engine/core/random.h"
+
+#include <chrono>
+#include <random>
+
+namespace Random {
+namespace {
+std::mt19937_64& Generator() {
+    static std::mt19937_64 generator{std::random_device{}()};
+    return generator;
+}
+}  // namespace
+
+void Seed(uint64_t seed) { Generator().seed(seed); }
+
+void SeedFromEntropy() {
+    const auto ticks = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    Generator().seed(std::random_device{}() ^ ticks);
+}
+
+uint64_t Next() { return Generator()(); }
+
+float Value() { return static_cast<float>(Next() >> 40) * (1.0f / 16777216.0f); }
+
+float Range(float low, float high) { return low + (high - low) * Value(); }
+
+int RangeInt(int low, int high) {
+    if (high <= low) return low;
+    return low + static_cast<int>(Next() % static_cast<uint64_t>(high - low));
+}
+}  // namespace Random

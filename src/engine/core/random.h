@@ -1,0 +1,17 @@
+// The game's one random generator. The game never seeds it; a test may, to replay a run.
+#pragma once
+
+#include <cstdint>
+
+namespace Random {
+void Seed(uint64_t seed);
+/// Seeds from the clock and the process, as at start-up.
+void SeedFromEntropy();
+/// A float in [0, 1).
+float Value();
+/// A float in [low, high).
+float Range(float low, float high);
+/// An integer in [low, high); `low` when the range is empty.
+int RangeInt(int low, int high);
+uint64_t Next();
+}  // namespace Random

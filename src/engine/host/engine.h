@@ -1,0 +1,38 @@
+// The engine's services for one run of the game: made after the world and before the first scene, with
+// the application's window or without one (headless, as tests run it), and added to the world's frame.
+#pragma once
+
+#include "engine/audio/scene_audio.h"
+#include "engine/host/input_events.h"
+#include "engine/input/input_system.h"
+
+#include <memory>
+
+class Application;
+class World;
+
+class Engine {
+public:
+    /// `application` is null when the game runs in a test; `headless` drawing and sound do nothing.
+    Engine(World& world, Application* application, HostProfile profile, bool headless);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool Exists();
+
+    InputSystem& Input() { return *_input; }
+    InputEvents& HostInput() { return *_hostInput; }
+    SceneAudio& Audio() { return *_audio; }
+    HostProfile Profile() const { return _profile; }
+    bool IsPhone() const { return _profile == HostProfile::Phone; }
+
+private:
+    World& _world;
+    HostProfile _profile;
+    std::unique_ptr<InputSystem> _input;
+    std::unique_ptr<InputEvents> _hostInput;
+    std::unique_ptr<SceneAudio> _audio;
+    Subscription _systemEvents;
+};

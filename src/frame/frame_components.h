@@ -1,0 +1,6 @@
+// The components of the game frame that content may name.
+#pragma once
+
+class ComponentRegistry;
+
+void RegisterFrameComponents(ComponentRegistry& registry);

@@ -1,0 +1,53 @@
+#include "support/game_fixture.h"
+
+#include "engine/scene/assets.h"
+#include "engine/scene/scene_loader.h"
+
+using namespace std::chrono_literals;
+
+GameTest::GameTest() {
+    Time::Reset();
+    Time::SetRealClock([this] { return _now; });
+    SceneLoader::Reset();
+    _world = std::make_unique<World>();
+    _engine = std::make_unique<Engine>(*_world, nullptr, HostProfile::Desktop, true);
+}
+
+GameTest::~GameTest() {
+    _engine.reset();
+    _world.reset();
+    SceneLoader::Reset();
+    Time::SetRealClock(nullptr);
+    Time::Reset();
+}
+
+void GameTest::StartGame(const std::string& scene) {
+    ASSERT_TRUE(Game::Start(*_world, {scene})) << "the scene " << scene << " did not load";
+    RunFrames(1, 0);
+}
+
+void GameTest::RunFrames(int frames, double frameSeconds) {
+    for (int i = 0; i < frames; ++i) {
+        _now += frameSeconds;
+        _world->RunFrame();
+    }
+}
+
+void GameTest::RunFor(std::chrono::duration<double> time, double frameSeconds) {
+    const double end = _now + time.count();
+    while (_now + 1e-9 < end) RunFrames(1, frameSeconds);
+}
+
+bool GameTest::RunUntil(const std::function<bool()>& condition, std::chrono::duration<double> limit) {
+    const double end = _now + limit.count();
+    while (!condition()) {
+        if (_now >= end) return false;
+        RunFrames(1);
+    }
+    return true;
+}
+
+SceneObject* GameTest::FindObject(std::string_view path) {
+    if (SceneObject* found = _world->ActiveScene().Find(path)) return found;
+    return _world->KeptScene().Find(path);
+}

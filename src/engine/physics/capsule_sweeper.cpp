@@ -36,7 +36,6 @@ struct BlockingSweep : btCollisionWorld::ConvexResultCallback {
         btVector3 normal =
             normalInWorld ? result.m_hitNormalLocal : object.getWorldTransform().getBasis() * result.m_hitNormalLocal;
         normal.safeNormalize();
-        if (normal.dot(direction) > 0) normal = -normal;
         // Surfaces that the capsule slides along or leaves do not stop it.
         if (normal.dot(direction) > -1e-3f) return m_closestHitFraction;
         m_closestHitFraction = result.m_hitFraction;
@@ -44,6 +43,16 @@ struct BlockingSweep : btCollisionWorld::ConvexResultCallback {
         hit = SweepHit{world.ColliderOf(object, child), world.BodyOf(object), FromSolver(result.m_hitPointLocal),
                        FromSolverDirection(normal), result.m_hitFraction * length};
         return result.m_hitFraction;
+    }
+};
+
+struct BlockingRay : btCollisionWorld::ClosestRayResultCallback {
+    const btCollisionObject* self;
+    LayerMask layers;
+    BlockingRay(const btVector3& from, const btVector3& to, const btCollisionObject* own, LayerMask mask)
+        : ClosestRayResultCallback(from, to), self(own), layers(mask) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return Blocks(*static_cast<const btCollisionObject*>(proxy->m_clientObject), self, layers);
     }
 };
 
@@ -95,4 +104,14 @@ Vec3 CapsuleSweeper::Depenetration(const Vec3& center) const {
         offset += overlap.push * (1 + 1e-2f) + overlap.push.normalized() * DepthTolerance;
     }
     return FromSolver(offset);
+}
+
+std::optional<Vec3> CapsuleSweeper::SurfaceBelow(const Vec3& point, float depth) const {
+    const PhysicsCollider* self = _world.Collider(_self);
+    const btVector3 from = ToSolver(point), to = ToSolver(point - Math::Up * depth);
+    BlockingRay ray(from, to, self ? self->Own() : nullptr, _layers);
+    _world.Native().rayTest(from, to, ray);
+    if (!ray.hasHit()) return std::nullopt;
+    Vec3 normal = FromSolverDirection(ray.m_hitNormalWorld.safeNormalize());
+    return normal.y < 0 ? -normal : normal;
 }

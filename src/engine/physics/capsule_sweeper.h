@@ -29,6 +29,8 @@ public:
     /// The shortest move that takes the capsule out of every collider it cuts into, bodies that the
     /// solver moves excepted: they make room themselves.
     Vec3 Depenetration(const Vec3& center) const;
+    /// The normal of the first surface straight below `point` within `depth` metres.
+    std::optional<Vec3> SurfaceBelow(const Vec3& point, float depth) const;
 
 private:
     const PhysicsWorld& _world;

@@ -5,6 +5,8 @@
 namespace {
 constexpr int MaxSlides = 5;
 constexpr float Tiny = 1e-6f;
+/// Metres beyond an edge, and above it, where the ground under the edge is looked for.
+constexpr float EdgeProbe = 0.02f;
 }  // namespace
 
 struct CharacterController::Attempt {
@@ -86,7 +88,7 @@ void CharacterController::Slide(Attempt& attempt, Vec3 motion, bool sideways) co
         attempt.position += direction * moved;
         Record(attempt, *hit, direction, length);
         Vec3 normal = hit->normal;
-        if (!sideways && Walkable(normal)) {
+        if (!sideways && Supports(*hit, attempt.position)) {
             attempt.flags = attempt.flags | CollisionFlags::Below;
             attempt.landed = true;
             return;
@@ -122,7 +124,7 @@ void CharacterController::Descend(Attempt& attempt, float distance, float snap) 
         return;
     }
     const float reach = std::max(hit->distance - _settings.skinWidth, 0.0f);
-    if (Walkable(hit->normal)) {
+    if (Supports(*hit, attempt.position)) {
         attempt.position.y -= std::min(reach, distance + snap);
         Record(attempt, *hit, -Math::Up, distance);
         attempt.flags = attempt.flags | CollisionFlags::Below;
@@ -136,6 +138,18 @@ void CharacterController::Descend(Attempt& attempt, float distance, float snap) 
 
 bool CharacterController::Walkable(const Vec3& normal) const {
     return normal.y >= std::cos(_settings.slopeLimit * Math::DegToRad) - 1e-4f;
+}
+
+bool CharacterController::Supports(const SweepHit& hit, const Vec3& position) const {
+    if (Walkable(hit.normal)) return true;
+    // Resting on an edge, such as the lip of a step, the body stands on what lies beyond the edge.
+    const Vec3 sphere = CapsuleCenter(position) - Math::Up * (Height() / 2 - Radius());
+    if (hit.point.y > sphere.y - 0.01f) return false;
+    Vec3 outward(hit.point.x - sphere.x, 0, hit.point.z - sphere.z);
+    if (glm::dot(outward, outward) < Tiny) return false;
+    outward = glm::normalize(outward);
+    const auto below = Sweeper().SurfaceBelow(hit.point + outward * EdgeProbe + Math::Up * EdgeProbe, 2 * EdgeProbe);
+    return below && Walkable(*below);
 }
 
 void CharacterController::Record(Attempt& attempt, const SweepHit& hit, const Vec3& direction, float length) {

@@ -83,6 +83,8 @@ private:
     void Slide(Attempt& attempt, Vec3 motion, bool sideways) const;
     void Descend(Attempt& attempt, float distance, float snap) const;
     bool Walkable(const Vec3& normal) const;
+    /// Whether the capsule may stand on what it met below it: ground flat enough, or the edge of such.
+    bool Supports(const SweepHit& hit, const Vec3& position) const;
     CapsuleSweeper Sweeper() const;
     Vec3 CapsuleCenter(const Vec3& position) const { return position + _settings.center; }
     static void Record(Attempt& attempt, const SweepHit& hit, const Vec3& direction, float length);

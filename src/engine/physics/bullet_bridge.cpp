@@ -34,7 +34,7 @@ bool IsTrigger(const btCollisionObject& object) { return object.getUserIndex3() 
 
 bool Passes(const btCollisionObject& object, const QueryFilter& filter) {
     if (IsTrigger(object) && filter.triggers == QueryTriggers::Ignore) return false;
-    return (filter.layers & Layers::Bit(LayerOf(object))) != 0;
+    return filter.layers.Contains(LayerOf(object));
 }
 
 }  // namespace BulletBridge

@@ -14,7 +14,7 @@ constexpr int DepenetrationRounds = 4;
 
 bool Blocks(const btCollisionObject& object, const btCollisionObject* self, LayerMask layers) {
     if (&object == self || IsTrigger(object)) return false;
-    return (layers & Layers::Bit(LayerOf(object))) != 0;
+    return layers.Contains(LayerOf(object));
 }
 
 struct BlockingSweep : btCollisionWorld::ConvexResultCallback {

@@ -35,7 +35,7 @@ PhysicsBody::PhysicsBody(BodyId id, const BodySettings& settings, btDiscreteDyna
     SetMaterial(settings.material);
     SetSleepThresholds(settings.sleepSpeed, settings.sleepAngularSpeed);
     ApplyType();
-    _world.addRigidBody(_body.get(), static_cast<int>(Layers::Bit(_layer)), static_cast<int>(_collidesWith));
+    _world.addRigidBody(_body.get(), static_cast<int>(Layers::Bit(_layer)), static_cast<int>(_collidesWith.bits));
 }
 
 PhysicsBody::~PhysicsBody() { _world.removeRigidBody(_body.get()); }
@@ -74,7 +74,7 @@ void PhysicsBody::ApplyType() {
 
 void PhysicsBody::Readd() {
     _world.removeRigidBody(_body.get());
-    _world.addRigidBody(_body.get(), static_cast<int>(Layers::Bit(_layer)), static_cast<int>(_collidesWith));
+    _world.addRigidBody(_body.get(), static_cast<int>(Layers::Bit(_layer)), static_cast<int>(_collidesWith.bits));
 }
 
 Pose PhysicsBody::GetPose() const { return _current; }

@@ -2,22 +2,18 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/scene/layers.h"
 
 #include <cstdint>
 #include <functional>
 
-/// One bit for each of the 32 layers.
-using LayerMask = uint32_t;
-
 namespace Layers {
 inline constexpr int Count = 32;
-inline constexpr LayerMask All = ~LayerMask{0};
-inline constexpr LayerMask None = 0;
 inline constexpr int Default = 0;
 /// Casts that name it leave it out; nothing else treats it specially.
 inline constexpr int IgnoreRaycast = 2;
-inline constexpr LayerMask Bit(int layer) { return LayerMask{1} << layer; }
-inline constexpr LayerMask AllBut(int layer) { return All & ~Bit(layer); }
+inline constexpr uint32_t Bit(int layer) { return uint32_t{1} << layer; }
+inline LayerMask AllBut(int layer) { return {~Bit(layer)}; }
 }  // namespace Layers
 
 /// A place and a turn in world space.
@@ -68,7 +64,7 @@ struct PhysicsMaterial {
 enum class QueryTriggers { Ignore, Collide };
 
 struct QueryFilter {
-    LayerMask layers = Layers::All;
+    LayerMask layers = LayerMask::Everything();
     QueryTriggers triggers = QueryTriggers::Ignore;
 };
 

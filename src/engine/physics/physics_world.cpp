@@ -67,7 +67,7 @@ void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
         btBroadphaseProxy* proxy = objects[index]->getBroadphaseHandle();
         if (!proxy) continue;
         proxy->m_collisionFilterMask =
-            IsTrigger(*objects[index]) ? 0 : static_cast<int>(_matrix.Row(LayerOf(*objects[index])));
+            IsTrigger(*objects[index]) ? 0 : static_cast<int>(_matrix.Row(LayerOf(*objects[index])).bits);
         _solver->broadphase.getOverlappingPairCache()->cleanProxyFromPairs(proxy, &_solver->dispatcher);
     }
 }
@@ -120,7 +120,7 @@ void PhysicsWorld::AddOwnObject(PhysicsCollider& collider) {
     object->setRollingFriction(collider.Material().rollingFriction * Scale);
     Tag(*object, ObjectKind::Collider, &collider, collider.Layer(), collider.IsTrigger());
     // Triggers pair with nothing in the solver; they look for what is inside them after each step.
-    const int mask = collider.IsTrigger() ? 0 : static_cast<int>(_matrix.Row(collider.Layer()));
+    const int mask = collider.IsTrigger() ? 0 : static_cast<int>(_matrix.Row(collider.Layer()).bits);
     _solver->world.addCollisionObject(object.get(), static_cast<int>(Layers::Bit(collider.Layer())), mask);
     // A collider that is never moved needs no box refresh each step; moving ones are refreshed.
     object->forceActivationState(collider.IsMoving() ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);

@@ -20,7 +20,7 @@ struct OccupantCollector : btCollisionWorld::ContactResultCallback {
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto& other = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (IsTrigger(other) || (layers & Layers::Bit(LayerOf(other))) == 0) return false;
+        if (IsTrigger(other) || !layers.Contains(LayerOf(other))) return false;
         return !(trigger.isStaticObject() && other.isStaticObject());
     }
 

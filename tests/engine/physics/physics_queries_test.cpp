@@ -27,7 +27,7 @@ TEST_F(PhysicsQueriesTest, CastsHitWhatTheirMaskAndTriggerModeAllow) {
         {"through the crate's layer", {0, 3, 0}, {0, -1, 0}, {Layers::AllBut(CrateLayer)}, floor, 3},
         {"from inside the crate", {0, 0.5f, 0}, {0, -1, 0}, {}, floor, 0.5f},
         {"through a trigger", {3, 3, 0}, {0, -1, 0}, {}, floor, 3},
-        {"into a trigger", {3, 3, 0}, {0, -1, 0}, {Layers::All, QueryTriggers::Collide}, zone, 1},
+        {"into a trigger", {3, 3, 0}, {0, -1, 0}, {LayerMask::Everything(), QueryTriggers::Collide}, zone, 1},
     };
     for (const auto& cast : cases) {
         const auto hit = Queries().Raycast(cast.origin, cast.direction, 10, cast.filter);
@@ -66,9 +66,9 @@ TEST_F(PhysicsQueriesTest, OverlapsFindTouchedCollidersByMask) {
     std::vector<ColliderId> both{floor, crate};
     std::sort(both.begin(), both.end());
     EXPECT_EQ(sorted(Queries().OverlapSphere({0.6f, 0.05f, 0}, 0.2f)), both);
-    EXPECT_EQ(Queries().OverlapSphere({0.6f, 0.05f, 0}, 0.2f, {Layers::Bit(CrateLayer)}), std::vector{crate});
+    EXPECT_EQ(Queries().OverlapSphere({0.6f, 0.05f, 0}, 0.2f, {LayerMask::Of(CrateLayer)}), std::vector{crate});
     EXPECT_TRUE(Queries().OverlapBox({{0, 2, 0}}, {0.3f, 0.3f, 0.3f}).empty());
-    EXPECT_EQ(Queries().OverlapBox({{3, 1, 0}}, {0.3f, 0.3f, 0.3f}, {Layers::All, QueryTriggers::Collide}),
+    EXPECT_EQ(Queries().OverlapBox({{3, 1, 0}}, {0.3f, 0.3f, 0.3f}, {LayerMask::Everything(), QueryTriggers::Collide}),
               std::vector{zone});
     const auto out = Queries().Penetration(Shape::Sphere(0.2f), {{0, 1.1f, 0}}, crate);
     ASSERT_TRUE(out.has_value());

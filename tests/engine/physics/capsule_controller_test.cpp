@@ -1,4 +1,4 @@
-#include "engine/physics/character_controller.h"
+#include "engine/physics/capsule_controller.h"
 
 #include "physics_test.h"
 
@@ -12,9 +12,9 @@ constexpr int PlayerLayer = 8;
 
 /// A player's body on a floor, driven as the mover drives it: walking speed, gravity, and a small
 /// downward speed kept while grounded.
-class CharacterControllerTest : public PhysicsTest {
+class CapsuleControllerTest : public PhysicsTest {
 protected:
-    CharacterControllerTest() { AddFloor(); }
+    CapsuleControllerTest() { AddFloor(); }
 
     void Walk(const Vec3& direction, float seconds, float speed = 3.5f) {
         for (float elapsed = 0; elapsed < seconds; elapsed += FrameSeconds) Frame(direction * speed);
@@ -32,11 +32,11 @@ protected:
         return AddBox(tilt * Vec3(0, -half.y, half.z), half, Layers::Default, false, tilt);
     }
 
-    CharacterController controller{world, {.position = {0, 0.02f, -1.5f}, .layer = PlayerLayer}};
+    CapsuleController controller{world, {.position = {0, 0.02f, -1.5f}, .layer = PlayerLayer}};
     float _vertical = 0;
 };
 
-TEST_F(CharacterControllerTest, LandsOnTheGroundAndStandsStill) {
+TEST_F(CapsuleControllerTest, LandsOnTheGroundAndStandsStill) {
     controller.SetPosition({0, 2, 0});
     Walk({0, 0, 0}, 1);
     EXPECT_TRUE(controller.IsGrounded());
@@ -49,7 +49,7 @@ TEST_F(CharacterControllerTest, LandsOnTheGroundAndStandsStill) {
     }
 }
 
-TEST_F(CharacterControllerTest, ClimbsALowStepButNotAWall) {
+TEST_F(CapsuleControllerTest, ClimbsALowStepButNotAWall) {
     const struct {
         float height;
         bool climbs;
@@ -72,7 +72,7 @@ TEST_F(CharacterControllerTest, ClimbsALowStepButNotAWall) {
     }
 }
 
-TEST_F(CharacterControllerTest, SlidesAlongAWallMetAtAnAngle) {
+TEST_F(CapsuleControllerTest, SlidesAlongAWallMetAtAnAngle) {
     AddBox({1.5f, 1, 0}, {0.5f, 1, 5});
     controller.SetPosition({0, 0.02f, -1.5f});
     Walk(glm::normalize(Vec3(1, 0, 1)), 1);
@@ -84,7 +84,7 @@ TEST_F(CharacterControllerTest, SlidesAlongAWallMetAtAnAngle) {
     ASSERT_FALSE(controller.Hits().empty());
 }
 
-TEST_F(CharacterControllerTest, WalksUpAGentleSlopeButNotASteepOne) {
+TEST_F(CapsuleControllerTest, WalksUpAGentleSlopeButNotASteepOne) {
     const struct {
         float degrees;
         bool climbs;
@@ -126,7 +126,7 @@ ColliderId AddMound(PhysicsWorld& world) {
     return world.AddCollider({.shape = Shape::Mesh(vertices, indices)});
 }
 
-TEST_F(CharacterControllerTest, NeverFallsThroughOverALongRandomWalk) {
+TEST_F(CapsuleControllerTest, NeverFallsThroughOverALongRandomWalk) {
     AddMound(world);
     for (const Vec3& wall : {Vec3(5.5f, 1, 0), Vec3(-5.5f, 1, 0)}) AddBox(wall, {0.5f, 1, 6});
     for (const Vec3& wall : {Vec3(0, 1, 5.5f), Vec3(0, 1, -5.5f)}) AddBox(wall, {6, 1, 0.5f});

@@ -2,8 +2,10 @@
 
 #include "app/component_list.h"
 #include "engine/audio/audio_components.h"
+#include "engine/core/file_system.h"
 #include "engine/core/log.h"
 #include "engine/host/engine.h"
+#include "engine/locale/localization.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/content_files.h"
 #include "engine/scene/content_loader.h"
@@ -12,10 +14,11 @@
 #include "engine/scene/world.h"
 #include "frame/app_systems.h"
 #include "frame/input/input_scheme_tracker.h"
-// WIP #include "frame/player/player_look.h"
+#include "frame/player/player_look.h"
 
 namespace {
 constexpr const char* InputActionsPath = "input/marvolk.inputactions.json";
+constexpr const char* FirstStartLocale = "zh-Hans";
 
 /// The bindings of the game's actions, once an engine runs.
 void LoadInputActions() {
@@ -27,6 +30,14 @@ void LoadInputActions() {
         return;
     }
     input.LoadActions(text, InputActionsPath);
+}
+
+/// The text tables of every language. Which language is shown is the settings' choice.
+/// The text tables; a first start is in Simplified Chinese until the settings apply the player's choice.
+void LoadTextTables() {
+    Localization& localization = Localization::Main();
+    localization.LoadFolder(FileSystem::Disk(), ContentFiles::Root() / "text");
+    if (localization.SelectedLocale().empty()) localization.SelectLocale(FirstStartLocale);
 }
 }  // namespace
 
@@ -44,10 +55,11 @@ bool Game::Start(World&, const GameStart& start) {
     std::string error;
     if (!Layers::Load(error)) Log::Error("{}", error);
     LoadInputActions();
+    LoadTextTables();
     InputSchemeTracker::Reset(Engine::Exists() ? &Engine::Current().Input() : nullptr);
     // Before the first scene loads.
     AppBootstrap::Init();
-    // WIP     PlayerLook::HookSchemeChanges();
+    PlayerLook::HookSchemeChanges();
     if (!SceneLoader::LoadNow(start.firstScene)) return false;
     return true;
 }

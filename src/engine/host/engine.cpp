@@ -19,6 +19,7 @@ Engine::Engine(World& world, Application* application, HostProfile profile, bool
     _hostInput = std::make_unique<InputEvents>(*_input, profile, window ? window->Size() : IVec2(1280, 720));
     world.AddSystem(*_input, SystemPhase::ReadInput);
     _audio = SceneAudio::Start(world, headless);
+    _physics = std::make_unique<ScenePhysics>(world);
     if (application) {
         _systemEvents = application->SystemEvents().Subscribe(
             [this](const void* event) { _hostInput->Translate(*static_cast<const SDL_Event*>(event)); });
@@ -27,6 +28,7 @@ Engine::Engine(World& world, Application* application, HostProfile profile, bool
 
 Engine::~Engine() {
     _audio.reset();
+    _physics.reset();
     // The world usually goes first, taking its components along; one that lives on forgets the systems.
     if (World::Exists() && &World::Current() == &_world) _world.RemoveSystem(*_input);
     if (s_current == this) s_current = nullptr;

@@ -5,6 +5,7 @@
 #include "engine/audio/scene_audio.h"
 #include "engine/host/input_events.h"
 #include "engine/input/input_system.h"
+#include "engine/physics/scene_physics.h"
 
 #include <memory>
 
@@ -25,6 +26,7 @@ public:
     InputSystem& Input() { return *_input; }
     InputEvents& HostInput() { return *_hostInput; }
     SceneAudio& Audio() { return *_audio; }
+    ScenePhysics& Physics() { return *_physics; }
     HostProfile Profile() const { return _profile; }
     bool IsPhone() const { return _profile == HostProfile::Phone; }
 
@@ -34,5 +36,6 @@ private:
     std::unique_ptr<InputSystem> _input;
     std::unique_ptr<InputEvents> _hostInput;
     std::unique_ptr<SceneAudio> _audio;
+    std::unique_ptr<ScenePhysics> _physics;
     Subscription _systemEvents;
 };

@@ -1,5 +1,6 @@
 #include "frame/player/physics_lookup.h"
 
+#include "engine/physics/physics_queries.h"
 #include "engine/physics/scene_physics.h"
 
 namespace PhysicsLookup {

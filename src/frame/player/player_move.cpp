@@ -9,6 +9,8 @@
 #include <cmath>
 #include <limits>
 
+CharacterController* PlayerMove::Controller() const { return _controller.Get(); }
+
 bool PlayerMove::IsGrounded() const {
     const CharacterController* controller = _controller.Get();
     return controller && controller->IsGrounded();
@@ -71,8 +73,8 @@ void PlayerMove::CrouchStep(float dt) {
     if (!_player || !_controller) return;
     const bool wanted = WantsCrouch();
     const float target = wanted || (IsCrouching() && !CanStandUp()) ? 1.0f : 0.0f;
-    const float tolerance = std::max(1e-6f * std::max(std::fabs(_crouchWeight), std::fabs(target)),
-                                     8 * std::numeric_limits<float>::min());
+    const float tolerance =
+        std::max(1e-6f * std::max(std::fabs(_crouchWeight), std::fabs(target)), 8 * std::numeric_limits<float>::min());
     if (std::fabs(_crouchWeight - target) < tolerance) return;
     _crouchWeight = Math::MoveTowards(_crouchWeight, target, crouchChangeRate * dt);
     ApplyCrouchShape();

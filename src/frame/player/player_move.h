@@ -16,13 +16,13 @@ class PlayerMove : public Component {
 public:
     float moveSpeed = 3.5f;  ///< Metres a second.
     float sprintSpeed = 6;
-    float speedChangeRate = 12;  ///< How fast the speed follows its target, per second.
-    float gravity = -18;         ///< Metres a second squared.
+    float speedChangeRate = 12;        ///< How fast the speed follows its target, per second.
+    float gravity = -18;               ///< Metres a second squared.
     float groundedStickVelocity = -2;  ///< Metres a second kept while grounded, pressing onto the ground.
     bool canJump = true;
     float jumpHeight = 1.1f;  ///< Metres at the apex.
     float crouchSpeed = 1.8f;
-    float crouchHeight = 1;      ///< Controller height fully crouched, metres.
+    float crouchHeight = 1;       ///< Controller height fully crouched, metres.
     float crouchChangeRate = 10;  ///< Crouch weight a second.
     LayerMask standUpBlockers = LayerMask::Everything();
     AUTHORED(PlayerMove, moveSpeed, sprintSpeed, speedChangeRate, gravity, groundedStickVelocity, canJump, jumpHeight,
@@ -48,7 +48,7 @@ public:
     void SetCrouchUnlocked(bool unlocked) { _crouchUnlocked = unlocked; }
     bool Suspended() const { return _suspended; }
     void SetSuspended(bool suspended) { _suspended = suspended; }
-    CharacterController* Controller() const { return _controller.Get(); }
+    CharacterController* Controller() const;
 
     void Resolve(Player& player);
     void Tick(float deltaTime);

@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_queries.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/scene_physics.h"
 #include "frame/player/physics_lookup.h"

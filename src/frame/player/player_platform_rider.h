@@ -3,8 +3,9 @@
 // the player leaves it through the air.
 #pragma once
 
-#include "engine/physics/capsule_controller.h"
+#include "engine/core/event.h"
 #include "engine/core/math.h"
+#include "engine/physics/capsule_controller.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layers.h"
 

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+AudioSource* RandomAudioClipHandler::Source() const { return _source.Get(); }
+
 void RandomAudioClipHandler::Resolve(Transform& host) {
     AudioSource& source = host.AddComponent<AudioSource>();
     source.playOnAwake = false;

@@ -30,7 +30,7 @@ public:
     RECORD(RandomAudioClipHandler, clips, spatialBlend, maxDistance, pitchJitter, volumeJitter)
 
     bool HasClips() const { return !clips.empty(); }
-    AudioSource* Source() const { return _source.Get(); }
+    AudioSource* Source() const;
 
     /// Adds the source that this set plays on to `host`'s object.
     void Resolve(Transform& host);

@@ -1,6 +1,7 @@
 #include "frame/player/zone_volume.h"
 
 #include "engine/physics/collider.h"
+#include "engine/physics/physics_queries.h"
 #include "engine/physics/scene_physics.h"
 
 #include <algorithm>

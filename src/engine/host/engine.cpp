@@ -1,6 +1,7 @@
 #include "engine/host/engine.h"
 
 #include "engine/core/log.h"
+#include "engine/core/preferences.h"
 #include "engine/host/application.h"
 #include "engine/scene/world.h"
 
@@ -23,6 +24,11 @@ Engine::Engine(World& world, Application* application, HostProfile profile, bool
     if (application) {
         _systemEvents = application->SystemEvents().Subscribe(
             [this](const void* event) { _hostInput->Translate(*static_cast<const SDL_Event*>(event)); });
+        // Preferences reach the disk when the game ends or goes to the background.
+        _lifeEvents.Add(application->Quitting().Subscribe([] { Preferences::Main().Save(); }));
+        _lifeEvents.Add(application->Paused().Subscribe([](bool paused) {
+            if (paused) Preferences::Main().Save();
+        }));
     }
 }
 

@@ -38,4 +38,5 @@ private:
     std::unique_ptr<SceneAudio> _audio;
     std::unique_ptr<ScenePhysics> _physics;
     Subscription _systemEvents;
+    Subscriptions _lifeEvents;
 };

@@ -3,8 +3,8 @@
 #include "engine/core/time.h"
 #include "engine/input/input_action.h"
 #include "engine/physics/collider.h"
-#include "frame/player/physics_lookup.h"
 #include "frame/input/player_input_reader.h"
+#include "frame/player/physics_lookup.h"
 #include "frame/player/player.h"
 #include "frame/ui_event_bus.h"
 #include "frame/ui_events.h"
@@ -62,9 +62,8 @@ void Interactor::RefreshOptions() {
     std::stable_sort(_scratch.begin(), _scratch.end(),
                      [](const InteractionOption& a, const InteractionOption& b) { return a.Priority > b.Priority; });
     const std::string name = _focused ? _focused->DisplayName() : std::string();
-    const bool same = name == _focusedName && std::ranges::equal(_options, _scratch, [](const auto& a, const auto& b) {
-                          return a.Matches(b);
-                      });
+    const bool same = name == _focusedName &&
+                      std::ranges::equal(_options, _scratch, [](const auto& a, const auto& b) { return a.Matches(b); });
     if (same) return;
     _focusedName = name;
     std::swap(_options, _scratch);
@@ -168,7 +167,8 @@ void Interactor::Run(const InteractionOption& option) {
 const InputAction* Interactor::ResolveAction(const InteractionOption& option) {
     if (option.Action) return option.Action;
     if (const InputAction* authored = defaultInteractAction.Resolve()) return authored;
-    if (!_fallbackInteract && _player && _player->input) _fallbackInteract = _player->Input().FindPlayerAction("Interact");
+    if (!_fallbackInteract && _player && _player->input)
+        _fallbackInteract = _player->Input().FindPlayerAction("Interact");
     return _fallbackInteract;
 }
 

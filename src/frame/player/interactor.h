@@ -18,7 +18,7 @@ class Interactor : public Component {
 public:
     float range = 3;  ///< Metres of the ray.
     LayerMask layerMask = LayerMask::Everything();
-    bool hitTriggers = true;  ///< Whether trigger colliders stop the ray.
+    bool hitTriggers = true;                     ///< Whether trigger colliders stop the ray.
     InputActionReference defaultInteractAction;  ///< Empty: "Interact" of the player's map.
     AUTHORED(Interactor, range, layerMask, hitTriggers, defaultInteractAction)
 

@@ -23,8 +23,7 @@ bool Player::HasParts() const { return input && look && move && interactor && fo
 
 void Player::Wake() {
     if (!HasParts()) {
-        Log::Error("Player '{}' lacks one of its input, look, move, interactor and footsteps; it stays still.",
-                   Name());
+        Log::Error("Player '{}' lacks one of its input, look, move, interactor and footsteps; it stays still.", Name());
         return;
     }
     input->Resolve();
@@ -63,8 +62,8 @@ void Player::SetControlsEnabled(bool isEnabled, bool updateCursor) {
 }
 
 bool Player::CanSettleForMobileEntry() const {
-    return _controlsEnabled && IsActiveAndEnabled() && Running(input.Get()) && (playerCamera && playerCamera->ActiveInHierarchy()) &&
-           Running(move.Get()) && Running(interactor.Get());
+    return _controlsEnabled && IsActiveAndEnabled() && Running(input.Get()) &&
+           (playerCamera && playerCamera->ActiveInHierarchy()) && Running(move.Get()) && Running(interactor.Get());
 }
 
 void Player::ApplySettings(const PlayerSettings& settings) {

@@ -2,10 +2,9 @@
 // stay where they are.
 #pragma once
 
-#include "engine/physics/capsule_controller.h"
 #include "engine/core/event.h"
+#include "engine/physics/capsule_controller.h"
 #include "engine/scene/component.h"
-
 
 class PlayerBodyPusher : public Component {
 public:

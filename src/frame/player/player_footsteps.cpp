@@ -32,8 +32,8 @@ void PlayerFootsteps::Tick(float) {
     }
     _distanceAccumulated += d;
     const bool sprinting = move.IsSprinting();
-    const float stride = (sprinting ? sprintStrideLength : strideLength) *
-                         std::pow(move.GroundSpeedScale(), groundStrideExponent);
+    const float stride =
+        (sprinting ? sprintStrideLength : strideLength) * std::pow(move.GroundSpeedScale(), groundStrideExponent);
     if (_distanceAccumulated < stride) return;
     _distanceAccumulated = 0;
     if (!_muted) Step();
@@ -67,7 +67,9 @@ void PlayerFootsteps::AccumulateScripted(float horizontalDistance, float stride)
 bool PlayerFootsteps::OnSnow() const {
     if (_allSnow) return true;
     const Vec3 origin = Owner().Position() + Math::Up * 0.3f;
-    const auto hit = PhysicsLookup::Raycast(origin, -Math::Up, groundProbe + 0.3f, {Layers::AllBut(Layers::IgnoreRaycast)});
-    const GroundSurface* ground = hit && hit->collider ? hit->collider->Owner().GetComponentInParent<GroundSurface>() : nullptr;
+    const auto hit =
+        PhysicsLookup::Raycast(origin, -Math::Up, groundProbe + 0.3f, {Layers::AllBut(Layers::IgnoreRaycast)});
+    const GroundSurface* ground =
+        hit && hit->collider ? hit->collider->Owner().GetComponentInParent<GroundSurface>() : nullptr;
     return ground && ground->surface.find(snowLayerKeyword) != std::string::npos;
 }

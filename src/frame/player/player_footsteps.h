@@ -21,7 +21,7 @@ public:
     float sprintVolumeScale = 1.25f;
     RandomAudioClipHandler stepClips, landClips, snowStepClips, snowLandClips;
     std::string snowLayerKeyword = "Snow";  ///< A ground surface whose name holds this is snow.
-    float groundProbe = 0.6f;                ///< Metres probed below the feet.
+    float groundProbe = 0.6f;               ///< Metres probed below the feet.
     AUTHORED(PlayerFootsteps, strideLength, sprintStrideLength, groundStrideExponent, sprintVolumeScale, stepClips,
              landClips, snowStepClips, snowLandClips, snowLayerKeyword, groundProbe)
 

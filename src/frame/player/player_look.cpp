@@ -83,6 +83,6 @@ void PlayerLook::SetCursorLocked(bool isLocked) {
 
 void PlayerLook::HookSchemeChanges() {
     HostCursor::HookFocus([] { SetCursorLocked(s_cursorLocked); });
-    s_schemeChanges = InputSchemeTracker::OnSchemeChanged().Subscribe(
-        [](const std::string&) { SetCursorLocked(s_cursorLocked); });
+    s_schemeChanges =
+        InputSchemeTracker::OnSchemeChanged().Subscribe([](const std::string&) { SetCursorLocked(s_cursorLocked); });
 }

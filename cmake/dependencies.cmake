@@ -17,6 +17,8 @@ pkg_check_modules(HARFBUZZ REQUIRED IMPORTED_TARGET harfbuzz)
 find_path(TINYGLTF_INCLUDE_DIR tiny_gltf.h REQUIRED)
 find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
 find_library(TINYGLTF_LIBRARY tinygltf REQUIRED)
+# Debian builds stb as a library, so no source file of ours defines its implementation.
+find_library(STB_LIBRARY stb REQUIRED)
 
 add_library(marvolk_private_deps INTERFACE)
 target_include_directories(marvolk_private_deps SYSTEM INTERFACE
@@ -24,4 +26,4 @@ target_include_directories(marvolk_private_deps SYSTEM INTERFACE
 target_link_libraries(marvolk_private_deps INTERFACE
     nlohmann_json::nlohmann_json ZLIB::ZLIB SDL2::SDL2 ${BULLET_LIBRARIES}
     ICU::uc ICU::i18n Freetype::Freetype Fontconfig::Fontconfig meshoptimizer::meshoptimizer
-    PkgConfig::GLES PkgConfig::OPENAL PkgConfig::HARFBUZZ ${TINYGLTF_LIBRARY})
+    PkgConfig::GLES PkgConfig::OPENAL PkgConfig::HARFBUZZ ${TINYGLTF_LIBRARY} ${STB_LIBRARY})

@@ -4,6 +4,7 @@
 
 #include "engine/host/input_events.h"
 #include "engine/input/input_system.h"
+#include "engine/ui/ui_system.h"
 
 #include <memory>
 
@@ -23,6 +24,9 @@ public:
 
     InputSystem& Input() { return *_input; }
     InputEvents& HostInput() { return *_hostInput; }
+    UiSystem& Ui() { return *_ui; }
+    /// Tells the interface the screen's size, density and safe area; the phone insets a notch.
+    void SetScreen(IVec2 size, float dpi);
     HostProfile Profile() const { return _profile; }
     bool IsPhone() const { return _profile == HostProfile::Phone; }
 
@@ -31,5 +35,7 @@ private:
     HostProfile _profile;
     std::unique_ptr<InputSystem> _input;
     std::unique_ptr<InputEvents> _hostInput;
+    std::unique_ptr<UiSystem> _ui;
+    Subscription _resized;
     Subscription _systemEvents;
 };

@@ -1,10 +1,14 @@
 #include "app/component_list.h"
 
+#include "engine/audio/audio_components.h"
+#include "engine/physics/physics_components.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/ui_components.h"
 #include "frame/frame_components.h"
 
 void RegisterAllComponents(ComponentRegistry& registry) {
+    RegisterAudioComponents(registry);
+    RegisterPhysicsComponents(registry);
     RegisterEngineUiComponents(registry);
     RegisterFrameComponents(registry);
 }

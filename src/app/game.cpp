@@ -1,8 +1,11 @@
 #include "app/game.h"
 
 #include "app/component_list.h"
+#include "engine/audio/audio_components.h"
+#include "engine/core/file_system.h"
 #include "engine/core/log.h"
 #include "engine/host/engine.h"
+#include "engine/locale/localization.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/content_files.h"
 #include "engine/scene/content_loader.h"
@@ -13,6 +16,7 @@
 
 namespace {
 constexpr const char* InputActionsPath = "input/marvolk.inputactions.json";
+constexpr const char* FirstStartLocale = "zh-Hans";
 
 /// The bindings of the game's actions, once an engine runs.
 void LoadInputActions() {
@@ -25,6 +29,14 @@ void LoadInputActions() {
     }
     input.LoadActions(text, InputActionsPath);
 }
+
+/// The text tables of every language. Which language is shown is the settings' choice.
+/// The text tables; a first start is in Simplified Chinese until the settings apply the player's choice.
+void LoadTextTables() {
+    Localization& localization = Localization::Main();
+    localization.LoadFolder(FileSystem::Disk(), ContentFiles::Root() / "text");
+    if (localization.SelectedLocale().empty()) localization.SelectLocale(FirstStartLocale);
+}
 }  // namespace
 
 void Game::RegisterOnce() {
@@ -33,6 +45,7 @@ void Game::RegisterOnce() {
     registered = true;
     RegisterAllComponents(ComponentRegistry::Instance());
     ContentLoader::RegisterAssetLoaders();
+    RegisterAudioAssets();
 }
 
 bool Game::Start(World&, const GameStart& start) {
@@ -40,6 +53,7 @@ bool Game::Start(World&, const GameStart& start) {
     std::string error;
     if (!Layers::Load(error)) Log::Error("{}", error);
     LoadInputActions();
+    LoadTextTables();
     // Before the first scene loads.
     AppBootstrap::Init();
     if (!SceneLoader::LoadNow(start.firstScene)) return false;

@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     int code = 0;
     {
         World world;
-        Engine engine(world, &application, options.profile);
+        Engine engine(world, &application, options.profile, options.headless);
         if (Game::Start(world, {})) {
             application.Run(world);
         } else {

@@ -55,10 +55,11 @@ TEST_F(ShippedContentTest, EveryTemplateAndResourceInstantiatesWithoutAProblem) 
             std::string error;
             const AssetRef<Template> from = Assets::Load<Template>(file, error);
             ASSERT_TRUE(from) << error;
-            SceneObject* object = Templates::Instantiate(*from);
-            ASSERT_NE(object, nullptr) << file;
+            Ref<SceneObject> object = Templates::Instantiate(*from);
+            ASSERT_TRUE(object) << file;
             RunFrames(1);
-            TheWorld().Destroy(*object);
+            // Some destroy themselves, such as a second systems object.
+            if (object) TheWorld().Destroy(*object);
             RunFrames(1);
             EXPECT_TRUE(log.Problems().empty()) << file << ": " << log.Problems().front();
         }

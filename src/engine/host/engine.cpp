@@ -1,6 +1,7 @@
 #include "engine/host/engine.h"
 
 #include "engine/core/log.h"
+#include "engine/core/preferences.h"
 #include "engine/host/application.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_screen.h"
@@ -11,13 +12,16 @@ namespace {
 Engine* s_current = nullptr;
 }
 
-Engine::Engine(World& world, Application* application, HostProfile profile) : _world(world), _profile(profile) {
+Engine::Engine(World& world, Application* application, HostProfile profile, bool headless)
+    : _world(world), _profile(profile) {
     if (s_current) Log::Error("A second engine was made while one runs; the new one takes over.");
     s_current = this;
     _input = std::make_unique<InputSystem>();
     const Window* window = application ? application->GetWindow() : nullptr;
     _hostInput = std::make_unique<InputEvents>(*_input, profile, window ? window->Size() : IVec2(1280, 720));
     world.AddSystem(*_input, SystemPhase::ReadInput);
+    _audio = SceneAudio::Start(world, headless);
+    _physics = std::make_unique<ScenePhysics>(world);
     _ui = std::make_unique<UiSystem>(*_input);
     _ui->SetPointerBlocked([this] { return _hostInput->MouseCaptured(); });
     world.AddSystem(*_ui, SystemPhase::PointerInput);
@@ -32,10 +36,17 @@ Engine::Engine(World& world, Application* application, HostProfile profile) : _w
     if (application) {
         _systemEvents = application->SystemEvents().Subscribe(
             [this](const void* event) { _hostInput->Translate(*static_cast<const SDL_Event*>(event)); });
+        // Preferences reach the disk when the game ends or goes to the background.
+        _lifeEvents.Add(application->Quitting().Subscribe([] { Preferences::Main().Save(); }));
+        _lifeEvents.Add(application->Paused().Subscribe([](bool paused) {
+            if (paused) Preferences::Main().Save();
+        }));
     }
 }
 
 Engine::~Engine() {
+    _audio.reset();
+    _physics.reset();
     // The world usually goes first, taking its components along; one that lives on forgets the systems.
     if (World::Exists() && &World::Current() == &_world) {
         _world.RemoveSystem(*_input);

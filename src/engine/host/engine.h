@@ -2,8 +2,10 @@
 // the application's window or without one (headless, as tests run it), and added to the world's frame.
 #pragma once
 
+#include "engine/audio/scene_audio.h"
 #include "engine/host/input_events.h"
 #include "engine/input/input_system.h"
+#include "engine/physics/scene_physics.h"
 #include "engine/ui/ui_system.h"
 
 #include <memory>
@@ -13,8 +15,8 @@ class World;
 
 class Engine {
 public:
-    /// `application` is null when the game runs headless in a test.
-    Engine(World& world, Application* application, HostProfile profile);
+    /// `application` is null when the game runs in a test; `headless` drawing and sound do nothing.
+    Engine(World& world, Application* application, HostProfile profile, bool headless);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -24,6 +26,8 @@ public:
 
     InputSystem& Input() { return *_input; }
     InputEvents& HostInput() { return *_hostInput; }
+    SceneAudio& Audio() { return *_audio; }
+    ScenePhysics& Physics() { return *_physics; }
     UiSystem& Ui() { return *_ui; }
     /// Tells the interface the screen's size, density and safe area; the phone insets a notch.
     void SetScreen(IVec2 size, float dpi);
@@ -35,7 +39,10 @@ private:
     HostProfile _profile;
     std::unique_ptr<InputSystem> _input;
     std::unique_ptr<InputEvents> _hostInput;
+    std::unique_ptr<SceneAudio> _audio;
+    std::unique_ptr<ScenePhysics> _physics;
     std::unique_ptr<UiSystem> _ui;
     Subscription _resized;
     Subscription _systemEvents;
+    Subscriptions _lifeEvents;
 };

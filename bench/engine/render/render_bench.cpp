@@ -1,0 +1,70 @@
+// Sorting and batching a frame's draw list, and whole frames of the shared yard on the OpenGL ES back end.
+#include "engine/host/window.h"
+#include "engine/render/gl_render_device.h"
+#include "engine/render/render_test_scene.h"
+#include "engine/render/renderer.h"
+
+#include <benchmark/benchmark.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <cstdlib>
+
+namespace {
+void DrawListOfTenThousand(benchmark::State& state) {
+    RenderTestScene scene;
+    std::vector<DrawItem> items;
+    for (int i = 0; i < 10000; ++i) {
+        DrawItem item = scene.items[static_cast<size_t>(1 + i % 8)];
+        item.world = glm::translate(Mat4(1), Vec3(static_cast<float>(i % 100) - 50, 0, static_cast<float>(i / 100)));
+        items.push_back(item);
+    }
+    DrawList list;
+    ViewDraws draws;
+    const Frustum frustum = scene.camera.FrustumPlanes({1280, 720});
+    uint64_t hash = 0;
+    for (auto _ : state) {
+        list.Clear();
+        for (const DrawItem& item : items) list.Add(item);
+        list.Build(DrawPass::View, scene.camera.position, frustum, draws);
+        hash = hash * 31 + draws.batches.size() * 1000003 + draws.instances.size();
+    }
+    state.counters["batches"] = static_cast<double>(draws.batches.size());
+    state.SetLabel(fmt::format("hash {:x}", hash));
+}
+BENCHMARK(DrawListOfTenThousand)->Name("Render/DrawList");
+
+/// Frames of the yard at 1280 × 720 with the lowest quality level and a pile of 3,000 instanced bevelled
+/// boxes (about 150,000 triangles in all).
+void YardFrame(benchmark::State& state) {
+    Window::PrepareProcess();
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    std::string failure;
+    auto window = Window::Open({"bench", {1280, 720}}, failure);
+    if (!window) {
+        state.SkipWithError(failure.c_str());
+        return;
+    }
+    Renderer renderer(std::make_unique<GlRenderDevice>());
+    RenderTestScene::Dusk(renderer.Environment());
+    RenderTestScene scene;
+    DrawList list;
+    std::vector<Mat4> pile;
+    for (int i = 0; i < 3000; ++i)
+        pile.push_back(glm::translate(Mat4(1), Vec3(static_cast<float>(i % 60) * 0.3f - 9, 0.1f,
+                                                    20 + static_cast<float>(i / 60) * 0.3f)) *
+                       glm::scale(Mat4(1), Vec3(0.2f)));
+    int64_t triangles = 0;
+    for (auto _ : state) {
+        scene.Fill(list);
+        list.AddInstanced(scene.box.get(), 0, scene.materials[2].get(), pile);
+        renderer.BeginFrame(window->DrawableSize());
+        renderer.DrawView(scene.camera, list, scene.lights);
+        renderer.EndFrame();
+        window->Swap();
+        triangles = renderer.LastFrame().triangles;
+    }
+    state.counters["triangles"] = static_cast<double>(triangles);
+    state.counters["draws"] = renderer.LastFrame().drawCalls;
+}
+BENCHMARK(YardFrame)->Name("Frame/Draw/TestYard")->Unit(benchmark::kMillisecond);
+}  // namespace

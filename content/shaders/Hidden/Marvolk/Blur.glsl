@@ -1,0 +1,26 @@
+// One direction of a nine-tap Gaussian blur, in five filtered reads.
+#property vector _Direction 0 0 0 0
+#ztest off
+#zwrite off
+#cull off
+
+#vertex
+#include "Marvolk/Common.glsl"
+out vec2 v_Uv;
+void main() {
+    vec2 corner = FullScreenCorner();
+    v_Uv = corner * 0.5 + 0.5;
+    gl_Position = vec4(corner, 0.0, 1.0);
+}
+
+#fragment
+uniform sampler2D _MainTex;
+in vec2 v_Uv;
+out vec4 o_Color;
+void main() {
+    vec2 d = _Direction.xy;
+    vec3 c = texture(_MainTex, v_Uv).rgb * 0.227027;
+    c += (texture(_MainTex, v_Uv + d * 1.384615).rgb + texture(_MainTex, v_Uv - d * 1.384615).rgb) * 0.316216;
+    c += (texture(_MainTex, v_Uv + d * 3.230769).rgb + texture(_MainTex, v_Uv - d * 3.230769).rgb) * 0.070270;
+    o_Color = vec4(c, 1.0);
+}

@@ -1,0 +1,78 @@
+// Light, shadow, fog and tone for lit surfaces. Needs Common.glsl first.
+uniform highp sampler2DShadow u_ShadowMap;
+
+vec3 AmbientLight(vec3 n) {
+    float up = clamp(n.y, -1.0, 1.0);
+    return up >= 0.0 ? mix(u_AmbientEquator.rgb, u_AmbientSky.rgb, up)
+                     : mix(u_AmbientEquator.rgb, u_AmbientGround.rgb, -up);
+}
+
+float SunShadow(vec3 world, vec3 n) {
+    if (u_ShadowParams.x < 0.5) return 1.0;
+    vec4 s = u_ShadowMatrix * vec4(world + n * u_ShadowParams.z, 1.0);
+    vec3 p = s.xyz / s.w;
+    vec2 edge = min(p.xy, 1.0 - p.xy);
+    if (min(edge.x, edge.y) <= 0.0 || p.z >= 1.0) return 1.0;
+    float lit;
+    if (u_ShadowParams.w > 0.5) {
+        float o = u_ShadowParams.y * 0.75;
+        lit = 0.25 * (texture(u_ShadowMap, vec3(p.xy + vec2(-o, -o), p.z)) +
+                      texture(u_ShadowMap, vec3(p.xy + vec2(o, -o), p.z)) +
+                      texture(u_ShadowMap, vec3(p.xy + vec2(-o, o), p.z)) +
+                      texture(u_ShadowMap, vec3(p.xy + vec2(o, o), p.z)));
+    } else {
+        lit = texture(u_ShadowMap, p);
+    }
+    // Fades out towards the border of the shadowed box instead of ending in a line.
+    float fade = smoothstep(0.0, 0.08, min(edge.x, edge.y));
+    return mix(1.0, mix(1.0, lit, u_SunDirection.w), fade);
+}
+
+// Soft-wrapped diffuse and a little gloss: the stylised look of painted, worn surfaces.
+vec3 Shade(vec3 albedo, vec3 world, vec3 n, float smoothness, float ambientOcclusion) {
+    vec3 v = normalize(u_CameraPosition.xyz - world);
+    vec3 l = u_SunDirection.xyz;
+    float wrap = clamp((dot(n, l) + 0.15) / 1.15, 0.0, 1.0);
+    float shadow = SunShadow(world, n);
+    float power = exp2(smoothness * 9.0 + 1.0);
+    float gloss = smoothness * smoothness * pow(max(dot(n, normalize(l + v)), 0.0), power);
+    vec3 light = u_SunColor.rgb * (wrap * shadow);
+    vec3 shine = u_SunColor.rgb * (gloss * shadow * step(0.0, dot(n, l)));
+    int count = int(u_LightCount.x);
+    for (int i = 0; i < 8; ++i) {
+        if (i >= count) break;
+        vec3 toLight = u_LightPosition[i].xyz - world;
+        float d2 = dot(toLight, toLight);
+        vec3 dir = toLight * inversesqrt(max(d2, 1e-6));
+        float falloff = clamp(1.0 - d2 * u_LightPosition[i].w, 0.0, 1.0);
+        falloff *= falloff;
+        if (u_LightSpot[i].w > -1.5) {
+            float c = dot(-dir, u_LightSpot[i].xyz);
+            falloff *= smoothstep(u_LightSpot[i].w, mix(u_LightSpot[i].w, 1.0, 0.25), c);
+        }
+        float lambert = clamp((dot(n, dir) + 0.1) / 1.1, 0.0, 1.0);
+        light += u_LightColor[i].rgb * (lambert * falloff);
+        shine += u_LightColor[i].rgb * (falloff * smoothness * smoothness *
+                                        pow(max(dot(n, normalize(dir + v)), 0.0), power));
+    }
+    light += AmbientLight(n) * ambientOcclusion;
+    return albedo * light + shine;
+}
+
+vec3 ApplyFog(vec3 color, vec3 world) {
+    vec3 ray = world - u_CameraPosition.xyz;
+    float distance = max(length(ray) - u_FogParams.z, 0.0);
+    float density = u_FogColor.w;
+    if (u_FogParams.x > 0.0) density *= exp(-u_FogParams.x * max(0.5 * (world.y + u_CameraPosition.y) - u_FogParams.y, 0.0));
+    float keep = exp(-density * distance);
+    float towardsSun = max(dot(normalize(ray), u_SunDirection.xyz), 0.0);
+    vec3 fog = u_FogColor.rgb + u_SunGlow.rgb * (0.35 * pow(towardsSun, 6.0));
+    return mix(fog, color, keep);
+}
+
+// Linear light to the 8-bit picture: exposure, a filmic curve, then the display's gamma.
+vec3 ToneMap(vec3 c) {
+    c *= u_LightCount.y;
+    c = clamp((c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14), 0.0, 1.0);
+    return pow(c, vec3(1.0 / 2.2));
+}

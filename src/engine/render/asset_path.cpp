@@ -1,0 +1,38 @@
+#include "engine/render/asset_path.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace AssetPath {
+namespace {
+std::vector<std::filesystem::path>& CurrentRoots() {
+    static std::vector<std::filesystem::path> roots{MARVOLK_CONTENT_DIR, MARVOLK_GENERATED_DIR};
+    return roots;
+}
+}  // namespace
+
+const std::vector<std::filesystem::path>& Roots() { return CurrentRoots(); }
+void SetRoots(std::vector<std::filesystem::path> roots) { CurrentRoots() = std::move(roots); }
+
+std::filesystem::path Resolve(const std::string& relative, const char* kind) {
+    const std::filesystem::path path(relative);
+    std::error_code error;
+    if (path.is_absolute()) {
+        if (std::filesystem::is_regular_file(path, error)) return path;
+    } else {
+        for (const auto& root : Roots())
+            if (std::filesystem::is_regular_file(root / path, error)) return root / path;
+    }
+    throw AssetError(fmt::format("{} \"{}\" is missing", kind, relative));
+}
+
+std::string ReadText(const std::filesystem::path& path, const char* kind) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw AssetError(fmt::format("{} \"{}\" cannot be read", kind, path.string()));
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+}  // namespace AssetPath

@@ -1,0 +1,24 @@
+// Where drawing assets are read from: the content folder, then the folder of generated art.
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+/// A model, texture or shader that cannot be had; the message names it.
+class AssetError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+namespace AssetPath {
+/// The folders searched in order; by default the source tree's content/ and the build's generated/.
+const std::vector<std::filesystem::path>& Roots();
+void SetRoots(std::vector<std::filesystem::path> roots);
+/// The first existing file for a path relative to the roots (an absolute path is taken as it is), or
+/// an AssetError naming the kind and the path.
+std::filesystem::path Resolve(const std::string& relative, const char* kind);
+/// The whole file as text, or an AssetError naming it.
+std::string ReadText(const std::filesystem::path& path, const char* kind);
+}  // namespace AssetPath

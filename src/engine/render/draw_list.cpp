@@ -1,0 +1,127 @@
+#include "engine/render/draw_list.h"
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+#include <tuple>
+
+/// An item or a group that survived culling, with what orders it.
+struct DrawList::Entry {
+    int queue;
+    uint64_t shader, material, mesh;
+    int subMesh;
+    const PropertyBlock* block;
+    float distance;
+    const DrawItem* item;  ///< Null for a group.
+    const Group* group;
+
+    auto Key() const { return std::tie(queue, shader, material, mesh, subMesh, block); }
+};
+
+void DrawList::Clear() { _items.clear(), _instances.clear(), _groups.clear(); }
+
+void DrawList::Add(const DrawItem& item) {
+    if (item.mesh && item.material && item.subMesh >= 0 && item.subMesh < item.mesh->SubMeshCount())
+        _items.push_back(item);
+}
+
+void DrawList::AddInstanced(const Mesh* mesh, int subMesh, const Material* material, std::span<const Mat4> worlds,
+                            std::span<const Vec4> data, bool castShadows, bool isStatic) {
+    if (!mesh || !material || worlds.empty() || subMesh < 0 || subMesh >= mesh->SubMeshCount()) return;
+    _groups.push_back({mesh, subMesh, material, _instances.size(), worlds.size(), castShadows, isStatic});
+    for (size_t i = 0; i < worlds.size(); ++i) _instances.push_back({worlds[i], i < data.size() ? data[i] : Vec4(1)});
+}
+
+uint64_t DrawList::StaticCasterHash() const {
+    uint64_t hash = 14695981039346656037ull;
+    const auto mix = [&hash](const void* data, size_t size) {
+        for (size_t i = 0; i < size; ++i) hash = (hash ^ static_cast<const uint8_t*>(data)[i]) * 1099511628211ull;
+    };
+    for (const DrawItem& item : _items) {
+        if (!item.isStatic || !item.castShadows) continue;
+        const uint64_t id = item.mesh->Id();
+        const uint32_t version = item.mesh->Version();
+        mix(&id, sizeof id), mix(&version, sizeof version), mix(&item.subMesh, sizeof item.subMesh);
+        mix(&item.world, sizeof item.world);
+    }
+    for (const Group& group : _groups) {
+        if (!group.isStatic || !group.castShadows) continue;
+        const uint64_t id = group.mesh->Id();
+        mix(&id, sizeof id), mix(&_instances[group.first], sizeof(InstanceData) * group.count);
+    }
+    return hash;
+}
+
+bool DrawList::Wanted(DrawPass pass, const Material* material, bool castShadows, bool isStatic) const {
+    if (pass == DrawPass::View) return true;
+    if (!castShadows || material->IsTransparent() || !material->GetShader()->State().castsShadows) return false;
+    return isStatic == (pass == DrawPass::StaticShadows);
+}
+
+void DrawList::Build(DrawPass pass, const Vec3& eye, const Frustum& frustum, ViewDraws& out) const {
+    out.Clear();
+    std::vector<Entry> entries;
+    entries.reserve(_items.size() + _groups.size());
+    // Shadow casters all draw with one program, so only the mesh tells them apart.
+    const bool shadows = pass != DrawPass::View;
+    const auto entry = [&](const Mesh* mesh, int subMesh, const Material* material, const PropertyBlock* block,
+                           float distance, const DrawItem* item, const Group* group) {
+        const int queue = shadows ? 0 : material->RenderQueue();
+        entries.push_back({queue, shadows ? 0 : material->GetShader()->Id(), shadows ? 0 : material->Id(), mesh->Id(),
+                           subMesh, shadows ? nullptr : block, distance, item, group});
+    };
+    for (const DrawItem& item : _items) {
+        if (!Wanted(pass, item.material, item.castShadows, item.isStatic)) continue;
+        const Bounds bounds = item.mesh->GetBounds().Transformed(item.world);
+        if (!frustum.Intersects(bounds)) continue;
+        entry(item.mesh, item.subMesh, item.material, item.block, glm::distance(eye, bounds.Center()), &item, nullptr);
+    }
+    for (const Group& group : _groups) {
+        if (!Wanted(pass, group.material, group.castShadows, group.isStatic)) continue;
+        const Vec3 first = Vec3(_instances[group.first].world[3]);
+        entry(group.mesh, group.subMesh, group.material, nullptr, glm::distance(eye, first), nullptr, &group);
+    }
+    Order(pass, entries, out);
+}
+
+void DrawList::Order(DrawPass pass, std::vector<Entry>& entries, ViewDraws& out) const {
+    const auto transparent = [&](const Entry& e) {
+        return pass == DrawPass::View && e.queue >= RenderQueue::Transparent;
+    };
+    // Opaque: alike things together, nearest first within them; transparent: farthest first.
+    std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+        if (transparent(a) != transparent(b)) return transparent(b);
+        if (transparent(a)) return a.queue != b.queue ? a.queue < b.queue : a.distance > b.distance;
+        return a.Key() != b.Key() ? a.Key() < b.Key() : a.distance < b.distance;
+    });
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const Entry& e = entries[i];
+        const bool merges = i > 0 && !out.batches.empty() && !e.group && !entries[i - 1].group &&
+                            entries[i - 1].Key() == e.Key() && transparent(e) == transparent(entries[i - 1]);
+        if (!merges) {
+            const DrawItem* item = e.item;
+            const Mesh* mesh = item ? item->mesh : e.group->mesh;
+            const Material* material = item ? item->material : e.group->material;
+            out.batches.push_back(
+                {mesh, e.subMesh, material, e.block, static_cast<uint32_t>(out.instances.size()), 0, e.distance});
+        }
+        DrawBatch& batch = out.batches.back();
+        if (e.item) {
+            out.instances.push_back({e.item->world, e.item->data});
+            ++batch.instanceCount;
+        } else {
+            out.instances.insert(out.instances.end(), _instances.begin() + static_cast<std::ptrdiff_t>(e.group->first),
+                                 _instances.begin() + static_cast<std::ptrdiff_t>(e.group->first + e.group->count));
+            batch.instanceCount += static_cast<uint32_t>(e.group->count);
+        }
+    }
+    // Batches of the opaque part go nearest first; a batch counts as near as its nearest instance.
+    const auto split = std::find_if(out.batches.begin(), out.batches.end(), [&](const DrawBatch& b) {
+        return pass == DrawPass::View && b.material->IsTransparent();
+    });
+    std::stable_sort(out.batches.begin(), split, [](const DrawBatch& a, const DrawBatch& b) {
+        const int qa = a.material->RenderQueue(), qb = b.material->RenderQueue();
+        return qa != qb ? qa < qb : a.distance < b.distance;
+    });
+    out.firstTransparent = static_cast<size_t>(split - out.batches.begin());
+}

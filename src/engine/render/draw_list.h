@@ -1,0 +1,82 @@
+// What a frame asks to draw, and how a view orders and batches it.
+#pragma once
+
+#include "engine/render/frustum.h"
+#include "engine/render/render_device.h"
+
+#include <span>
+#include <vector>
+
+class Material;
+class Mesh;
+class PropertyBlock;
+
+/// One sub-mesh of one object. The pointers must stay valid until the frame is drawn.
+struct DrawItem {
+    const Mesh* mesh = nullptr;
+    int subMesh = 0;
+    const Material* material = nullptr;
+    Mat4 world{1};
+    const PropertyBlock* block = nullptr;  ///< Overrides for this object alone, or null.
+    Vec4 data{1};                          ///< The instance vector shaders read as i_Data.
+    bool castShadows = true;
+    bool isStatic = false;  ///< Never moves: casts into the shadow map that is drawn once and kept.
+};
+
+/// Where the draws of a list go.
+enum class DrawPass { View, StaticShadows, DynamicShadows };
+
+/// One device draw: a run of instances that share mesh, sub-mesh, material and block.
+struct DrawBatch {
+    const Mesh* mesh = nullptr;
+    int subMesh = 0;
+    const Material* material = nullptr;
+    const PropertyBlock* block = nullptr;
+    uint32_t firstInstance = 0, instanceCount = 0;
+    float distance = 0;  ///< Metres from the eye to the nearest instance (the farthest when transparent).
+};
+
+/// A view's share of a list, in drawing order: opaque batches front to back, then transparent ones back
+/// to front, with the instance data they index.
+struct ViewDraws {
+    std::vector<InstanceData> instances;
+    std::vector<DrawBatch> batches;
+    size_t firstTransparent = 0;
+    void Clear() { instances.clear(), batches.clear(), firstTransparent = 0; }
+};
+
+class DrawList {
+public:
+    void Clear();
+    void Add(const DrawItem& item);
+    /// Many copies of one mesh that the caller has already culled, e.g. the cells of a pile that the camera
+    /// sees; they are drawn together in the order given.
+    void AddInstanced(const Mesh* mesh, int subMesh, const Material* material, std::span<const Mat4> worlds,
+                      std::span<const Vec4> data = {}, bool castShadows = false, bool isStatic = false);
+    size_t ItemCount() const { return _items.size(); }
+    size_t InstancedCount() const { return _instances.size(); }
+    const std::vector<DrawItem>& Items() const { return _items; }
+
+    /// A fingerprint of the static shadow casters: meshes, their versions and places. When it changes,
+    /// the kept shadow map is drawn again.
+    uint64_t StaticCasterHash() const;
+
+    /// Culls the items against `frustum` and orders and batches what is left for `pass`, seen from `eye`.
+    void Build(DrawPass pass, const Vec3& eye, const Frustum& frustum, ViewDraws& out) const;
+
+private:
+    struct Group {
+        const Mesh* mesh;
+        int subMesh;
+        const Material* material;
+        size_t first, count;
+        bool castShadows, isStatic;
+    };
+    struct Entry;
+    bool Wanted(DrawPass pass, const Material* material, bool castShadows, bool isStatic) const;
+    void Order(DrawPass pass, std::vector<Entry>& entries, ViewDraws& out) const;
+
+    std::vector<DrawItem> _items;
+    std::vector<InstanceData> _instances;
+    std::vector<Group> _groups;
+};

@@ -1,0 +1,90 @@
+// Draws views of a scene through a device: shadows, sky, opaque and transparent batches, then the
+// screen passes into the window.
+#pragma once
+
+#include "engine/render/camera_view.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/gpu_resources.h"
+#include "engine/render/light.h"
+#include "engine/render/post_chain.h"
+#include "engine/render/quality_level.h"
+#include "engine/render/render_environment.h"
+
+#include <memory>
+#include <span>
+
+class Material;
+class ShadowMap;
+struct FrameUniforms;
+
+/// What the last frame cost.
+struct FrameStats {
+    int drawCalls = 0;
+    int64_t triangles = 0;
+    int64_t instances = 0;
+    int batches = 0;
+    bool staticShadowsDrawn = false;
+};
+
+/// 8-bit RGBA pixels, rows from the bottom.
+struct RenderImage {
+    IVec2 size{};
+    std::vector<uint8_t> rgba;
+};
+
+/// A frame is BeginFrame, one DrawView per camera (in camera order), EndFrame, then any DrawOverlay
+/// (canvases, drawn at the window's full size after the screen passes), then the window's swap.
+class Renderer {
+public:
+    /// An AssetError names a built-in shader that is missing.
+    explicit Renderer(std::unique_ptr<RenderDevice> device);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    RenderDevice& Device() { return *_device; }
+    GpuResources& Resources() { return _resources; }
+    const QualityLevel& Quality() const { return _quality; }
+    void SetQuality(const QualityLevel& level) { _quality = level; }
+    RenderEnvironment& Environment() { return _environment; }
+    PostSettings& Post() { return _post; }
+    /// Passes after the composite, in order; the last one draws into the window.
+    std::vector<FullScreenPass>& Passes() { return _passes; }
+    /// Seconds that shaders see, for things that move by themselves.
+    void SetTime(float seconds) { _time = seconds; }
+
+    void BeginFrame(IVec2 drawableSize);
+    void DrawView(const CameraView& camera, const DrawList& list, std::span<const LightData> lights);
+    void EndFrame();
+    /// Draws a list into the window without shadows, sky or fog, e.g. a canvas.
+    void DrawOverlay(const CameraView& camera, const DrawList& list);
+
+    /// The window's pixels as last drawn; empty with the do-nothing device.
+    RenderImage ReadFrame();
+    const FrameStats& LastFrame() const { return _last; }
+    IVec2 SceneSize() const { return _postChain.SceneSize(); }
+
+private:
+    void Shadows(const CameraView& camera, const DrawList& list, const LightData* sun);
+    void DrawBatches(const ViewDraws& draws, size_t from, size_t to, const GpuProgram* caster);
+    void Sky();
+    FrameUniforms Uniforms(const CameraView& camera, IVec2 surface, std::span<const LightData> lights,
+                           const LightData* sun) const;
+    void Upload(const FrameUniforms& uniforms);
+
+    std::unique_ptr<RenderDevice> _device;
+    GpuResources _resources;
+    PostChain _postChain;
+    std::unique_ptr<ShadowMap> _shadows;
+    QualityLevel _quality;
+    RenderEnvironment _environment;
+    PostSettings _post;
+    std::vector<FullScreenPass> _passes;
+    std::shared_ptr<Material> _sky, _caster;
+    ViewDraws _draws;
+    DeviceHandle _shadowTexture = 0;
+    IVec2 _drawable{};
+    float _time = 0;
+    bool _firstView = true;
+    FrameStats _frame, _last;
+};

@@ -1,0 +1,111 @@
+#include "engine/render/draw_list.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_shapes.h"
+#include "engine/render/null_render_device.h"
+#include "engine/render/property_block.h"
+#include "engine/render/render_test_scene.h"
+#include "engine/render/renderer.h"
+
+#include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace {
+struct DrawListTest : ::testing::Test {
+    std::shared_ptr<Mesh> box = MeshShapes::BevelledBox(Vec3(1), 0.05f);
+    std::shared_ptr<Material> red = Material::Create("Marvolk/Lit"), blue = Material::Create("Marvolk/Lit");
+    std::shared_ptr<Material> smoke = Material::Create("Marvolk/Particle");
+    CameraView camera;
+    DrawList list;
+    ViewDraws draws;
+
+    DrawItem At(const Material& material, float z, float x = 0) {
+        DrawItem item;
+        item.mesh = box.get();
+        item.material = &material;
+        item.world = glm::translate(Mat4(1), Vec3(x, 0, z));
+        return item;
+    }
+    void Build() { list.Build(DrawPass::View, camera.position, camera.FrustumPlanes({1280, 720}), draws); }
+};
+}  // namespace
+
+TEST_F(DrawListTest, AlikeOpaqueItemsShareOneBatchNearestFirstAndTransparentOnesComeLastFarthestFirst) {
+    for (float z : {9.0f, 3.0f, 6.0f}) list.Add(At(*red, z));
+    list.Add(At(*blue, 2));
+    for (float z : {4.0f, 8.0f}) list.Add(At(*smoke, z));
+    Build();
+    ASSERT_EQ(draws.batches.size(), 3u) << "like transparent neighbours in depth order share a draw too";
+    EXPECT_EQ(draws.firstTransparent, 2u);
+    EXPECT_EQ(draws.batches[0].material, blue.get()) << "the batch with the nearest item goes first";
+    EXPECT_EQ(draws.batches[1].instanceCount, 3u);
+    const uint32_t first = draws.batches[1].firstInstance;
+    EXPECT_FLOAT_EQ(draws.instances[first].world[3].z, 3) << "nearest first inside a batch";
+    EXPECT_FLOAT_EQ(draws.instances[first + 2].world[3].z, 9);
+    EXPECT_FLOAT_EQ(draws.instances[draws.batches[2].firstInstance].world[3].z, 8) << "farthest transparent first";
+    EXPECT_FLOAT_EQ(draws.instances[draws.batches[2].firstInstance + 1].world[3].z, 4);
+}
+
+TEST_F(DrawListTest, ItemsOutsideTheViewAreLeftOutAndOwnPropertyBlocksKeepTheirOwnBatch) {
+    PropertyBlock block;
+    block.SetColor("_BaseColor", {0, 1, 0, 1});
+    list.Add(At(*red, 5));
+    list.Add(At(*red, -5));      // behind the camera
+    list.Add(At(*red, 5, 500));  // far to the side
+    DrawItem tinted = At(*red, 6);
+    tinted.block = &block;
+    list.Add(tinted);
+    Build();
+    ASSERT_EQ(draws.batches.size(), 2u);
+    EXPECT_EQ(draws.instances.size(), 2u);
+}
+
+TEST_F(DrawListTest, ShadowPassesTakeOnlyTheirCastersAndMergeAcrossMaterials) {
+    DrawItem still = At(*red, 5), alsoStill = At(*blue, 6), moving = At(*red, 7), none = At(*red, 8);
+    still.isStatic = alsoStill.isStatic = true;
+    none.castShadows = false;
+    for (const DrawItem& item : {still, alsoStill, moving, none}) list.Add(item);
+    list.Add(At(*smoke, 4));
+    list.Build(DrawPass::StaticShadows, camera.position, camera.FrustumPlanes({1280, 720}), draws);
+    ASSERT_EQ(draws.batches.size(), 1u) << "one caster program: materials do not split batches";
+    EXPECT_EQ(draws.batches[0].instanceCount, 2u);
+    list.Build(DrawPass::DynamicShadows, camera.position, camera.FrustumPlanes({1280, 720}), draws);
+    EXPECT_EQ(draws.instances.size(), 1u);
+}
+
+TEST_F(DrawListTest, TheStaticCasterHashFollowsPlacesOfStaticCastersOnly) {
+    DrawItem still = At(*red, 5);
+    still.isStatic = true;
+    list.Add(still);
+    list.Add(At(*red, 6));
+    const uint64_t before = list.StaticCasterHash();
+    list.Clear();
+    list.Add(still);
+    list.Add(At(*red, 9));
+    EXPECT_EQ(list.StaticCasterHash(), before) << "a moving caster does not touch the kept map";
+    list.Clear();
+    still.world[3].x += 0.01f;
+    list.Add(still);
+    EXPECT_NE(list.StaticCasterHash(), before);
+}
+
+TEST(RendererTest, APileOfInstancesIsOneDrawAndTheFrameGoesThroughTheDoNothingDevice) {
+    auto device = std::make_unique<NullRenderDevice>();
+    NullRenderDevice& null = *device;
+    Renderer renderer(std::move(device));
+    RenderTestScene scene;
+    DrawList list;
+    scene.Fill(list);
+    std::vector<Mat4> pile;
+    for (int i = 0; i < 2500; ++i) pile.push_back(glm::translate(Mat4(1), Vec3(i % 50, 0, 10 + i / 50)));
+    list.AddInstanced(scene.box.get(), 0, scene.materials[1].get(), pile);
+    renderer.BeginFrame({1280, 720});
+    renderer.DrawView(scene.camera, list, scene.lights);
+    renderer.EndFrame();
+    const auto& records = null.Records();
+    const auto piled =
+        std::count_if(records.begin(), records.end(), [](const auto& r) { return r.instanceCount == 2500; });
+    EXPECT_EQ(piled, 1);
+    EXPECT_TRUE(renderer.LastFrame().staticShadowsDrawn);
+    EXPECT_LT(renderer.LastFrame().drawCalls, 30) << "the yard's boxes draw in a handful of batches";
+    EXPECT_TRUE(renderer.ReadFrame().rgba.empty());
+}

@@ -1,0 +1,89 @@
+// Draws the shared yard with the OpenGL ES back end under SDL's offscreen driver and reads the pixels back.
+#include "engine/host/window.h"
+#include "engine/render/gl_render_device.h"
+#include "engine/render/render_test_scene.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screenshot.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+class GlRenderTest : public ::testing::Test {
+protected:
+    static constexpr IVec2 Size{640, 360};
+
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        std::string failure;
+        window = Window::Open({"test", Size}, failure);
+        ASSERT_NE(window, nullptr) << failure;
+        renderer = std::make_unique<Renderer>(std::make_unique<GlRenderDevice>());
+        RenderTestScene::Dusk(renderer->Environment());
+    }
+
+    RenderImage Draw(const std::string& shot) {
+        DrawList list;
+        scene.Fill(list);
+        renderer->BeginFrame(window->DrawableSize());
+        renderer->DrawView(scene.camera, list, scene.lights);
+        renderer->EndFrame();
+        RenderImage image = renderer->ReadFrame();
+        if (const char* folder = std::getenv("MARVOLK_SCREENSHOTS"))
+            Screenshot::WritePng(std::string(folder) + "/" + shot + ".png", image);
+        return image;
+    }
+
+    /// Brightness 0 to 255 of the pixel at a world point.
+    static Vec3 At(const RenderImage& image, const CameraView& camera, const Vec3& world) {
+        const Vec3 pixel = glm::clamp(camera.WorldToScreenPoint(world, image.size), Vec3(0),
+                                      Vec3(image.size.x - 1, image.size.y - 1, 1e9f));
+        const size_t index =
+            (static_cast<size_t>(pixel.y) * static_cast<size_t>(image.size.x) + static_cast<size_t>(pixel.x)) * 4;
+        return {image.rgba[index], image.rgba[index + 1], image.rgba[index + 2]};
+    }
+    static float Luma(const Vec3& c) { return 0.299f * c.x + 0.587f * c.y + 0.114f * c.z; }
+
+    std::unique_ptr<Window> window;
+    std::unique_ptr<Renderer> renderer;
+    RenderTestScene scene;
+};
+}  // namespace
+
+TEST_F(GlRenderTest, SkyIsBlueAboveAndTheSunlitFaceOutshinesTheShadedOne) {
+    const RenderImage image = Draw("yard");
+    ASSERT_EQ(image.size, Size);
+    const Vec3 sky = At(image, scene.camera, scene.camera.position + Vec3(0, 12, 40));
+    EXPECT_GT(sky.z, sky.x) << "the sky above should be blue";
+    // The enamel box at (1.4, 0.5, 7): the sun comes from behind the camera's left, so its -z face is
+    // lit and its top less so than the face towards the sun.
+    const Vec3 front = At(image, scene.camera, {1.2f, 0.5f, 6.64f});
+    const Vec3 ground = At(image, scene.camera, {3.0f, 0.0f, 5.0f});
+    EXPECT_GT(front.x, front.z) << "red enamel stays red under warm light";
+    EXPECT_GT(Luma(ground), 60) << "lit snow is bright";
+}
+
+TEST_F(GlRenderTest, CratesCastShadowsOnTheSnowAndFarThingsSinkIntoFog) {
+    const RenderImage image = Draw("yard_shadow");
+    // Half way up the crate stack at (-1.6, 6), followed along the sunlight down to the snow.
+    const Vec3 sun = RenderTestScene::SunDirection();
+    const Vec3 shadowed = At(image, scene.camera, Vec3(-1.6f, 0.9f, 6) + sun * (0.9f / -sun.y));
+    const Vec3 open = At(image, scene.camera, {-2.6f, 0.0f, 4.6f});
+    EXPECT_LT(Luma(shadowed), Luma(open) * 0.85f) << "the snow behind the crates is in their shadow";
+
+    const Vec3 nearPost = At(image, scene.camera, {-6.0f + 1.1f * 4, 0.9f, 14});
+    const Vec3 farTower = At(image, scene.camera, {-3, 3.0f, 30});
+    const Vec3 fog = At(image, scene.camera, scene.camera.position + Vec3(-10, 0.05f, 400));
+    EXPECT_LT(glm::distance(farTower, fog), glm::distance(nearPost, fog)) << "the far tower is nearer the fog colour";
+}
+
+TEST_F(GlRenderTest, StaticShadowsAreDrawnOnceAndKept) {
+    Draw("first");
+    EXPECT_TRUE(renderer->LastFrame().staticShadowsDrawn);
+    Draw("second");
+    EXPECT_FALSE(renderer->LastFrame().staticShadowsDrawn);
+    scene.items[1].world[3].y += 0.5f;
+    Draw("moved");
+    EXPECT_TRUE(renderer->LastFrame().staticShadowsDrawn) << "a static caster that moved redraws the kept map";
+}

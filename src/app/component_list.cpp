@@ -5,10 +5,12 @@
 #include "engine/scene/component_registry.h"
 #include "engine/ui/ui_components.h"
 #include "frame/frame_components.h"
+#include "presentation/presentation_components.h"
 
 void RegisterAllComponents(ComponentRegistry& registry) {
     RegisterAudioComponents(registry);
     RegisterPhysicsComponents(registry);
     RegisterEngineUiComponents(registry);
     RegisterFrameComponents(registry);
+    RegisterPresentationComponents(registry);
 }

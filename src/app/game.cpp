@@ -13,6 +13,7 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
 #include "frame/app_systems.h"
+#include "frame/panels/ui_focus.h"
 
 namespace {
 constexpr const char* InputActionsPath = "input/marvolk.inputactions.json";
@@ -56,6 +57,7 @@ bool Game::Start(World&, const GameStart& start) {
     LoadTextTables();
     // Before the first scene loads.
     AppBootstrap::Init();
+    UIFocus::Reset();
     if (!SceneLoader::LoadNow(start.firstScene)) return false;
     return true;
 }

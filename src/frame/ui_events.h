@@ -1,6 +1,8 @@
 // The records that travel on the event bus. Each is a small value, copied on publish.
 #pragma once
 
+#include "frame/input/input_hint.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -36,4 +38,11 @@ struct UIPanelOpenedEvent {
 
 struct UIPanelClosedEvent {
     UIPanel* Panel = nullptr;
+};
+
+/// A prompt in the middle of the screen for its owner; an empty list from the same owner takes it away.
+struct CenterPromptEvent {
+    std::string OwnerId;
+    std::vector<InputHint> Hints;
+    bool Compact = false;
 };

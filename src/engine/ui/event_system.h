@@ -38,7 +38,7 @@ public:
     SceneObject* ScopeRoot() const { return _scopeRoot.Get(); }
 
     /// The map "UI" of the loaded input actions; null when there is none.
-    InputActionMap* Actions() const { return _map; }
+    InputActionMap* Actions() { return FindActions() ? _map : nullptr; }
     /// A press that the interface used in this frame (a click, a submit); gameplay that shares the
     /// button can leave it alone.
     bool UsedPressThisFrame() const;

@@ -13,7 +13,9 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
 #include "frame/app_systems.h"
+#include "frame/input/input_scheme_tracker.h"
 #include "frame/panels/ui_focus.h"
+#include "frame/player/player_look.h"
 
 namespace {
 constexpr const char* InputActionsPath = "input/marvolk.inputactions.json";
@@ -55,8 +57,10 @@ bool Game::Start(World&, const GameStart& start) {
     if (!Layers::Load(error)) Log::Error("{}", error);
     LoadInputActions();
     LoadTextTables();
+    InputSchemeTracker::Reset(Engine::Exists() ? &Engine::Current().Input() : nullptr);
     // Before the first scene loads.
     AppBootstrap::Init();
+    PlayerLook::HookSchemeChanges();
     UIFocus::Reset();
     if (!SceneLoader::LoadNow(start.firstScene)) return false;
     return true;

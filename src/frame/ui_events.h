@@ -40,9 +40,9 @@ struct UIPanelClosedEvent {
     UIPanel* Panel = nullptr;
 };
 
-/// A prompt in the middle of the screen for its owner; an empty list from the same owner takes it away.
+/// The rows of the prompt at the centre of the screen, from one owner; no rows clears that owner's prompt.
 struct CenterPromptEvent {
-    std::string OwnerId;
+    uint64_t OwnerId = 0;  ///< The instance id of the object that shows the prompt.
     std::vector<InputHint> Hints;
-    bool Compact = false;
+    bool Compact = false;  ///< One line, without the hold and locked tags' room.
 };

@@ -12,9 +12,10 @@ public:
     static void Register(const std::string& name, std::shared_ptr<Sprite> sprite) { Table()[name] = std::move(sprite); }
     static void Clear() { Table().clear(); }
     /// Null for a name nobody registered: the text leaves a gap of nothing there.
-    static const Sprite* Find(const std::string& name) {
+    static const Sprite* Find(const std::string& name) { return FindShared(name).get(); }
+    static std::shared_ptr<Sprite> FindShared(const std::string& name) {
         const auto found = Table().find(name);
-        return found == Table().end() ? nullptr : found->second.get();
+        return found == Table().end() ? nullptr : found->second;
     }
 
 private:

@@ -1,11 +1,11 @@
 #include "frame/panels/ui_focus.h"
 
 #include "engine/core/time.h"
-#include "engine/host/engine.h"
 #include "engine/input/input_action_map.h"
 #include "engine/scene/component.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/selectable.h"
+#include "frame/input/input_scheme_tracker.h"
 
 #include <algorithm>
 
@@ -52,11 +52,7 @@ void UIFocus::SetBlocked(bool blocked) {
     Refresh();
 }
 
-bool UIFocus::IsGamepadScheme() {
-    if (!Engine::Exists()) return false;
-    const std::string& scheme = Engine::Current().Input().CurrentScheme();
-    return scheme == "Gamepad" || scheme == "Joystick";
-}
+bool UIFocus::IsGamepadScheme() { return InputSchemeTracker::IsGamepad(); }
 
 void UIFocus::Refresh() {
     EventSystem* events = EventSystem::Current();
@@ -115,6 +111,5 @@ void UIFocus::Reset() {
     s_scopes.clear();
     s_blocked = false;
     s_lastPopFrame = -1;
-    if (Engine::Exists())
-        s_schemeChanged = Engine::Current().Input().OnSchemeChanged.Subscribe([](const std::string&) { Refresh(); });
+    s_schemeChanged = InputSchemeTracker::OnSchemeChanged().Subscribe([](const std::string&) { Refresh(); });
 }

@@ -1,21 +1,16 @@
 #include "presentation/hud/center_prompt_hud.h"
 
 #include "engine/core/time.h"
-#include "engine/host/engine.h"
 #include "engine/locale/localization.h"
 #include "engine/scene/template.h"
+#include "engine/ui/inline_sprites.h"
 #include "engine/ui/rect_transform.h"
+#include "frame/input/input_prompt_resolver.h"
+#include "frame/input/input_scheme_tracker.h"
 #include "frame/ui_event_bus.h"
 
 #include <algorithm>
 #include <cmath>
-
-std::string CenterPromptHUD::KeyText(const InputAction* action, const std::string& fallback) {
-    if (!action || !Engine::Exists()) return fallback;
-    const std::string& scheme = Engine::Current().Input().CurrentScheme();
-    const std::string text = action->BindingDisplayString(scheme == "Touch" ? "Gamepad" : scheme);
-    return text.empty() ? fallback : text;
-}
 
 void CenterPromptHUD::Wake() {
     if (!group)
@@ -30,17 +25,19 @@ void CenterPromptHUD::Wake() {
 
 void CenterPromptHUD::Enabled() {
     UIEventBus::Subscribe(this, &CenterPromptHUD::OnPrompt);
-    if (Engine::Exists()) {
-        _scheme = Engine::Current().Input().OnSchemeChanged.Subscribe([this](const std::string&) {
-            if (_show) Rebuild(_hints);
-        });
-    }
+    _scheme = InputSchemeTracker::OnSchemeChanged().Subscribe([this](const std::string&) {
+        if (_show) Rebuild(_hints);
+    });
+    _locale = Localization::Main().SelectedLocaleChanged().Subscribe([this] {
+        if (_show) Rebuild(_hints);
+    });
 }
 
 void CenterPromptHUD::Disabled() {
     UIEventBus::Unsubscribe(this, &CenterPromptHUD::OnPrompt);
     _scheme.Reset();
-    _owner.clear();
+    _locale.Reset();
+    _owner = 0;
     _hints.clear();
     _show = false;
     _shownFor = 0;
@@ -71,7 +68,7 @@ void CenterPromptHUD::Rebuild(const std::vector<InputHint>& hints) {
     if (!rowTemplate || !container) return;
     size_t index = 0;
     for (const InputHint& hint : hints) {
-        const std::string label = hint.Label();
+        const std::string& label = hint.Label;
         if (std::all_of(label.begin(), label.end(), [](unsigned char c) { return std::isspace(c); })) continue;
         if (index == _rows.size()) {
             SceneObject* made = Templates::Instantiate(*rowTemplate, container.Get());
@@ -80,7 +77,11 @@ void CenterPromptHUD::Rebuild(const std::vector<InputHint>& hints) {
         }
         InputHintRow* row = _rows[index].Get();
         if (!row) continue;
-        row->Apply(nullptr, KeyText(hint.Action, hint.FallbackKey), label, hint.Hold, hint.Locked);
+        InputPrompt prompt = InputPromptResolver::Resolve(hint.Action, glyphs.Get());
+        if (prompt.sprite.empty() && prompt.text.value_or("").empty()) {
+            prompt = InputPromptResolver::ResolveKey(hint.FallbackKey, glyphs.Get());
+        }
+        row->Apply(InlineSprites::FindShared(prompt.sprite), prompt.text.value_or(""), label, hint.Hold, hint.Locked);
         row->SetFade(1);
         row->Owner().SetActive(true);
         ++index;

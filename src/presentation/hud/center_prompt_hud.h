@@ -5,6 +5,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas_group.h"
+#include "frame/input/input_glyph_set.h"
 #include "frame/ui_events.h"
 #include "presentation/hud/input_hint_row.h"
 
@@ -15,18 +16,17 @@ public:
     Ref<CanvasGroup> group;
     AssetRef<Template> rowTemplate;  ///< A row with an `InputHintRow`, made once per index.
     Ref<Transform> container;        ///< Empty: this object.
+    AssetRef<InputGlyphSet> glyphs;
     float showDelay = 0.35f, fadeSpeed = 4, pulseDepth = 0.15f, pulseSpeed = 3;
     Vec2 compactPosition{0, -220};
     float compactScale = 0.8f;
-    AUTHORED(CenterPromptHUD, group, rowTemplate, container, showDelay, fadeSpeed, pulseDepth, pulseSpeed,
+    AUTHORED(CenterPromptHUD, group, rowTemplate, container, glyphs, showDelay, fadeSpeed, pulseDepth, pulseSpeed,
              compactPosition, compactScale)
 
     void OnPrompt(CenterPromptEvent event);
     void ApplyLayout(bool compact);
     void Rebuild(const std::vector<InputHint>& hints);
     const std::vector<Ref<InputHintRow>>& Rows() const { return _rows; }
-    /// The key text of an action for the scheme in use ("Touch" shows the gamepad's), else `fallback`.
-    static std::string KeyText(const InputAction* action, const std::string& fallback);
 
 private:
     void Wake() override;
@@ -37,9 +37,9 @@ private:
     std::vector<Ref<InputHintRow>> _rows;
     Vec2 _basePosition{0, 0};
     Vec3 _baseScale{1, 1, 1};
-    std::string _owner;
+    uint64_t _owner = 0;
     std::vector<InputHint> _hints;
     bool _show = false;
     float _shownFor = 0;
-    Subscription _scheme;
+    Subscription _scheme, _locale;
 };

@@ -14,6 +14,7 @@
 #include "engine/scene/world.h"
 #include "frame/app_systems.h"
 #include "frame/input/input_scheme_tracker.h"
+#include "frame/panels/ui_focus.h"
 #include "frame/player/player_look.h"
 
 namespace {
@@ -60,6 +61,7 @@ bool Game::Start(World&, const GameStart& start) {
     // Before the first scene loads.
     AppBootstrap::Init();
     PlayerLook::HookSchemeChanges();
+    UIFocus::Reset();
     if (!SceneLoader::LoadNow(start.firstScene)) return false;
     return true;
 }

@@ -4,6 +4,10 @@
 #include "frame/app_systems.h"
 #include "frame/input/input_glyph_set.h"
 #include "frame/input/player_input_reader.h"
+#include "frame/panels/child_content_transition.h"
+#include "frame/panels/fade_transition.h"
+#include "frame/panels/ui_manager.h"
+#include "frame/panels/ui_panel.h"
 #include "frame/player/data_only/ground_surface.h"
 #include "frame/player/interactor.h"
 #include "frame/player/player.h"
@@ -18,6 +22,10 @@
 
 void RegisterFrameComponents(ComponentRegistry& registry) {
     registry.Add<AppSystems>();
+    registry.Add<UIPanel>();
+    registry.Add<UIManager>();
+    registry.Add<FadeTransition>();
+    registry.Add<ChildContentTransition>();
     registry.Add<PlayerInputReader>();
     registry.Add<Player>();
     registry.Add<PlayerLook>();

@@ -2,10 +2,11 @@
 
 #include "engine/input/input_action_map.h"
 #include "frame/modal_panels.h"
+#include "frame/panels/ui_focus.h"
 
 #include <algorithm>
 
-bool MenuLatch::AnyMenuOpen() { return ModalPanels::AnyOpen(); }
+bool MenuLatch::AnyMenuOpen() { return UIFocus::AnyOpen() || ModalPanels::AnyOpen(); }
 
 void MenuLatch::Tick(const InputActionMap& map, int64_t frame) {
     const bool open = AnyMenuOpen();

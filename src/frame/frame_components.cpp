@@ -4,6 +4,7 @@
 #include "frame/app_systems.h"
 #include "frame/input/input_glyph_set.h"
 #include "frame/input/player_input_reader.h"
+#include "frame/localized_text.h"
 #include "frame/panels/child_content_transition.h"
 #include "frame/panels/fade_transition.h"
 #include "frame/panels/ui_manager.h"
@@ -23,6 +24,7 @@
 void RegisterFrameComponents(ComponentRegistry& registry) {
     registry.Add<AppSystems>();
     registry.Add<UIPanel>();
+    registry.Add<LocalizedText>();
     registry.Add<UIManager>();
     registry.Add<FadeTransition>();
     registry.Add<ChildContentTransition>();

@@ -1,0 +1,6 @@
+#include "persistence/persistence_components.h"
+
+#include "engine/scene/component_registry.h"
+#include "persistence/settings/hud_scale.h"
+
+void RegisterPersistenceComponents(ComponentRegistry& registry) { registry.Add<HudScale>(); }

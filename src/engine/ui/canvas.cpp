@@ -64,7 +64,7 @@ void Canvas::Layout() {
     RectTransform* root = Root();
     if (!root) return;
     if (renderMode == CanvasMode::World) {
-        root->Layout({0, 0, 0, 0}, {});
+        root->LayoutAsWorldRoot();
     } else {
         const Vec2 size = CanvasSize();
         root->LayoutAsRoot({0, 0, size.x, size.y});

@@ -24,6 +24,6 @@ void UiSystem::Run(SystemPhase phase) {
     if (phase == SystemPhase::PointerInput) {
         if (EventSystem* events = EventSystem::Current()) events->Process(!(_pointerBlocked && _pointerBlocked()));
     } else if (phase == SystemPhase::Draw && _drawer) {
-        _drawer->Draw(SortedCanvases(), UiScreen::Size());
+        _drawer->Draw(SortedCanvases(), UiScreen::Size(), _worldView ? &*_worldView : nullptr);
     }
 }

@@ -44,7 +44,7 @@ void Fibre(Pixmap& art) {
 }
 
 void Plate(Pixmap& art) {
-    art.PaintPaper(Card, 10, 31);
+    art.PaintPaper(Card, 0, 31);
     art.PaintFrame(2, 4, Ink, 0.12f, 32);
 }
 
@@ -110,7 +110,7 @@ void Tab(Pixmap& art) {
 }
 
 void MenuPlate(Pixmap& art) {
-    art.PaintPaper({0.23f, 0.18f, 0.14f, 1}, 20, 131);
+    art.PaintPaper({0.23f, 0.18f, 0.14f, 1}, 0, 131);
     art.PaintFrame(8, 1, {Paper.r, Paper.g, Paper.b, 0.45f}, 0.25f, 132);
     art.ClipRounded(0, 10);
 }

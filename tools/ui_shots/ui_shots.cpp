@@ -17,7 +17,10 @@
 #include "engine/ui/ui_device_drawer.h"
 #include "engine/ui/ui_screen.h"
 #include "engine/ui/ui_system.h"
+#include "frame/panels/android_menu_skin.h"
+#include "frame/panels/ui_panel.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -30,12 +33,16 @@ struct Sheet {
     const char* hovered;   ///< The control shown under the pointer.
     const char* marked;    ///< An object switched on to show a state (the active tab); may be null.
     bool world;
+    bool phone;  ///< Drawn as the phone shows it: a notch, and the panel in its touch skin.
+    const char* shot;
 };
 
 const Sheet Sheets[] = {
-    {"pause", "Pause/Resume", "Pause/Saves", nullptr, false},
-    {"settings", "Settings/Tabs/Language", "Settings/Input hints/Toggle", "Settings/Tabs/Language/Active", false},
-    {"world", "Notice/Buy", "Notice/Level", nullptr, true},
+    {"pause", "Pause/Resume", "Pause/Saves", nullptr, false, false, "pause"},
+    {"pause", "Pause/Resume", "Pause/Saves", nullptr, false, true, "pause_phone"},
+    {"settings", "Settings/Tabs/Language", "Settings/Input hints/Toggle", "Settings/Tabs/Language/Active", false,
+     false, "settings"},
+    {"world", "Notice/Buy", "Notice/Level", nullptr, true, false, "world"},
 };
 
 SceneObject* Build(const Sheet& sheet) {
@@ -59,6 +66,7 @@ void ShowStates(SceneObject& root, const Sheet& sheet) {
         if (Selectable* control = hovered->GetComponent<Selectable>()) control->OnPointerEnter({});
     }
     if (SceneObject* marked = sheet.marked ? root.Find(sheet.marked) : nullptr) marked->SetActive(true);
+    if (UIPanel* panel = sheet.phone ? root.GetComponentInChildren<UIPanel>() : nullptr) AndroidMenuSkin::SkinNow(*panel);
 }
 
 /// A camera standing in front of the board, at eye height.
@@ -84,7 +92,8 @@ bool Shoot(const Sheet& sheet, IVec2 size, bool chinese, const std::string& fold
     ui.SetDrawer(&drawer);
     world.AddSystem(ui, SystemPhase::Draw);
     if (sheet.world) ui.SetWorldView(WorldView(size));
-    UiScreen::Set(window->DrawableSize(), 0, {0, 0, float(size.x), float(size.y)});
+    const float notch = sheet.phone ? std::round(float(size.x) * 0.04f) : 0.0f;
+    UiScreen::Set(window->DrawableSize(), sheet.phone ? 400 : 0, {notch, 0, float(size.x) - notch, float(size.y)});
     Localization::Main().SelectLocale(chinese ? "zh-Hans" : "en");
     SceneObject* root = Build(sheet);
     if (!root) return false;
@@ -95,7 +104,7 @@ bool Shoot(const Sheet& sheet, IVec2 size, bool chinese, const std::string& fold
     device.Clear(&clear, true);
     world.RunFrame();
     RenderImage image{window->DrawableSize(), device.ReadPixels({0, 0, size.x, size.y})};
-    const std::string path = fmt::format("{}/{}_{}x{}_{}.png", folder, sheet.name, size.x, size.y, chinese ? "zh" : "en");
+    const std::string path = fmt::format("{}/{}_{}x{}_{}.png", folder, sheet.shot, size.x, size.y, chinese ? "zh" : "en");
     Screenshot::WritePng(path, image);
     std::printf("%s draw calls %d\n", path.c_str(), drawer.LastDrawCalls());
     return true;

@@ -27,7 +27,7 @@ struct SpriteArt {
 };
 
 void Sheet(Pixmap& art) {
-    art.PaintPaper(Paper, 40, 11);
+    art.PaintPaper(Paper, 0, 11);
     art.PaintFrame(6, 4, Ink, 0.18f, 12);
     art.PaintFrame(16, 1, {Ink.r, Ink.g, Ink.b, 0.55f}, 0.3f, 13);
 }

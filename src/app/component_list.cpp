@@ -1,10 +1,12 @@
 #include "app/component_list.h"
 
 #include "engine/audio/audio_components.h"
+#include "engine/render/render_components.h"
 #include "engine/scene/component_registry.h"
 #include "frame/frame_components.h"
 
 void RegisterAllComponents(ComponentRegistry& registry) {
     RegisterAudioComponents(registry);
+    RegisterRenderComponents(registry);
     RegisterFrameComponents(registry);
 }

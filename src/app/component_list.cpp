@@ -2,11 +2,13 @@
 
 #include "engine/audio/audio_components.h"
 #include "engine/physics/physics_components.h"
+#include "engine/render/render_components.h"
 #include "engine/scene/component_registry.h"
 #include "frame/frame_components.h"
 
 void RegisterAllComponents(ComponentRegistry& registry) {
     RegisterAudioComponents(registry);
     RegisterPhysicsComponents(registry);
+    RegisterRenderComponents(registry);
     RegisterFrameComponents(registry);
 }

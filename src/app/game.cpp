@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/host/engine.h"
 #include "engine/locale/localization.h"
+#include "engine/render/render_components.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/content_files.h"
 #include "engine/scene/content_loader.h"
@@ -46,6 +47,7 @@ void Game::RegisterOnce() {
     RegisterAllComponents(ComponentRegistry::Instance());
     ContentLoader::RegisterAssetLoaders();
     RegisterAudioAssets();
+    RegisterRenderAssets();
 }
 
 bool Game::Start(World&, const GameStart& start) {

@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/core/preferences.h"
 #include "engine/host/application.h"
+#include "engine/render/gl_render_device.h"
+#include "engine/render/null_render_device.h"
 #include "engine/scene/world.h"
 
 #include <SDL.h>
@@ -16,11 +18,12 @@ Engine::Engine(World& world, Application* application, HostProfile profile, bool
     if (s_current) Log::Error("A second engine was made while one runs; the new one takes over.");
     s_current = this;
     _input = std::make_unique<InputSystem>();
-    const Window* window = application ? application->GetWindow() : nullptr;
+    Window* window = application ? application->GetWindow() : nullptr;
     _hostInput = std::make_unique<InputEvents>(*_input, profile, window ? window->Size() : IVec2(1280, 720));
     world.AddSystem(*_input, SystemPhase::ReadInput);
     _audio = SceneAudio::Start(world, headless);
     _physics = std::make_unique<ScenePhysics>(world);
+    StartDrawing(window);
     if (application) {
         _systemEvents = application->SystemEvents().Subscribe(
             [this](const void* event) { _hostInput->Translate(*static_cast<const SDL_Event*>(event)); });
@@ -32,7 +35,22 @@ Engine::Engine(World& world, Application* application, HostProfile profile, bool
     }
 }
 
+void Engine::StartDrawing(Window* window) {
+    std::unique_ptr<RenderDevice> device;
+    if (window) {
+        device = std::make_unique<GlRenderDevice>();
+    } else {
+        device = std::make_unique<NullRenderDevice>();
+    }
+    Log::Info("Drawing through {}.", device->Describe());
+    _drawing =
+        std::make_unique<SceneRenderer>(_world, std::move(device), window ? window->DrawableSize() : IVec2(1280, 720));
+    if (window) _resized = window->OnResized.Subscribe([this](IVec2 size) { _drawing->SetDrawableSize(size); });
+}
+
 Engine::~Engine() {
+    _resized = {};
+    _drawing.reset();
     _audio.reset();
     _physics.reset();
     // The world usually goes first, taking its components along; one that lives on forgets the systems.

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/host/engine.h"
 #include "engine/locale/localization.h"
+#include "engine/render/collision_mesh_loader.h"
 #include "engine/render/render_components.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/content_files.h"
@@ -48,6 +49,7 @@ void Game::RegisterOnce() {
     ContentLoader::RegisterAssetLoaders();
     RegisterAudioAssets();
     RegisterRenderAssets();
+    RegisterCollisionMeshLoader();
 }
 
 bool Game::Start(World&, const GameStart& start) {

@@ -98,11 +98,6 @@ int32_t UpgradeLevels::Grant(UpgradeId id, int32_t count) {
     return added;
 }
 
-bool UpgradeLevels::HasObservedProgress() const {
-    return std::any_of(_levels.begin(), _levels.end(),
-                       [](const UpgradeLevelRecord& record) { return record.level != 0 && !IsPurchasable(record.id); });
-}
-
 void UpgradeLevels::Export(std::vector<UpgradeLevelRecord>& into) const {
     for (const UpgradeLevelRecord& record : _levels) {
         if (IsPurchasable(record.id) && record.level >= 1) into.push_back(record);

@@ -47,8 +47,6 @@ public:
     /// take levels. Raises `Changed` when any were added.
     int32_t Grant(UpgradeId id, int32_t count);
 
-    /// Whether an identifier that cannot be bought holds a level, which no save can carry.
-    bool HasObservedProgress() const;
     /// Appends a record for each purchasable identifier at level 1 or more, in the order they got one.
     void Export(std::vector<UpgradeLevelRecord>& into) const;
     /// Whether saved levels fit these ladders: purchasable, known, within the ladder, each identifier

@@ -13,6 +13,8 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
 #include "frame/app_systems.h"
+#include "frame/input/input_scheme_tracker.h"
+#include "frame/player/player_look.h"
 #include "potatoes/potatoes_components.h"
 
 namespace {
@@ -56,8 +58,10 @@ bool Game::Start(World&, const GameStart& start) {
     if (!Layers::Load(error)) Log::Error("{}", error);
     LoadInputActions();
     LoadTextTables();
+    InputSchemeTracker::Reset(Engine::Exists() ? &Engine::Current().Input() : nullptr);
     // Before the first scene loads.
     AppBootstrap::Init();
+    PlayerLook::HookSchemeChanges();
     if (!SceneLoader::LoadNow(start.firstScene)) return false;
     return true;
 }

@@ -52,6 +52,8 @@ public:
     /// keeps it; nothing on error (logged).
     InputActionAsset* LoadActions(std::string_view json, std::string_view source);
     InputActionAsset* LoadActionsFile(const std::string& path);
+    /// A loaded asset by its name; null when there is none.
+    InputActionAsset* FindAsset(std::string_view name) const;
 
     void Update(InputUpdateKind kind = InputUpdateKind::Dynamic);
     /// The world's call: a dynamic update in the phase `ReadInput`.

@@ -74,9 +74,8 @@ std::optional<UpgradeRequirement> UpgradeLevels::UnmetRequirement(UpgradeId id) 
     const int32_t next = Level(id) + 1;
     if (next > definition->MaxLevel()) return std::nullopt;
     const UpgradeLevel& rung = definition->levels[static_cast<size_t>(next)];
-    if (Level(rung.requiresUpgrade) < rung.requiresLevel)
-        return UpgradeRequirement{rung.requiresUpgrade, rung.requiresLevel};
-    return std::nullopt;
+    if (Level(rung.requiresUpgrade) >= rung.requiresLevel) return std::nullopt;
+    return UpgradeRequirement{rung.requiresUpgrade, rung.requiresLevel};
 }
 
 bool UpgradeLevels::TryPurchase(UpgradeId id, EconomyManager* account) {

@@ -5,6 +5,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/ui/ui_components.h"
 #include "frame/frame_components.h"
+#include "potatoes/potatoes_components.h"
 #include "presentation/presentation_components.h"
 
 void RegisterAllComponents(ComponentRegistry& registry) {
@@ -12,5 +13,6 @@ void RegisterAllComponents(ComponentRegistry& registry) {
     RegisterPhysicsComponents(registry);
     RegisterEngineUiComponents(registry);
     RegisterFrameComponents(registry);
+    RegisterPotatoesComponents(registry);
     RegisterPresentationComponents(registry);
 }

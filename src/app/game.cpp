@@ -16,6 +16,7 @@
 #include "frame/input/input_scheme_tracker.h"
 #include "frame/panels/ui_focus.h"
 #include "frame/player/player_look.h"
+#include "potatoes/potatoes_components.h"
 
 namespace {
 constexpr const char* InputActionsPath = "input/marvolk.inputactions.json";
@@ -49,6 +50,7 @@ void Game::RegisterOnce() {
     RegisterAllComponents(ComponentRegistry::Instance());
     ContentLoader::RegisterAssetLoaders();
     RegisterAudioAssets();
+    RegisterPotatoesAssets();
 }
 
 bool Game::Start(World&, const GameStart& start) {

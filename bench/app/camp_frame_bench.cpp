@@ -43,9 +43,15 @@ struct Camp {
             failure = "the Gameplay scene did not load";
             return;
         }
-        eye = &world->CreateObject("Bench eye");
-        eye->SetTag("MainCamera");
-        eye->AddComponent<Camera>().fieldOfView = 62;
+        world->RunFrame();
+        // The player's camera when it has one, else a camera of the bench's own.
+        if (Camera* main = Camera::Main()) {
+            eye = &main->Owner();
+        } else {
+            eye = &world->CreateObject("Bench eye");
+            eye->SetTag("MainCamera");
+            eye->AddComponent<Camera>().fieldOfView = 62;
+        }
     }
 
     static Camp& Get() {

@@ -3,6 +3,7 @@
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/physics_queries.h"
 #include "engine/physics/scene_physics.h"
+#include "frame/player/data_only/ground_surface.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -16,6 +17,11 @@ protected:
     static SceneObject* HitObject(const RaycastHit& hit) {
         Collider* collider = ScenePhysics::Current()->FindCollider(hit.collider);
         return collider ? &collider->Owner() : nullptr;
+    }
+    /// What the footsteps hear underfoot where the ray met the floor.
+    static std::string Surface(const RaycastHit& hit) {
+        const GroundSurface* ground = HitObject(hit)->GetComponentInParent<GroundSurface>();
+        return ground ? ground->surface : "";
     }
 
     /// Directions spread evenly over the sphere.
@@ -52,14 +58,14 @@ TEST_F(CampLayoutTest, TheStartStandsOnTheOfficeBoards) {
     const auto floor = Cast(spawn->Position() + Vec3(0, 0.5f, 0), -Math::Up, 0.6f);
     ASSERT_TRUE(floor) << "no floor under the start";
     EXPECT_NEAR(floor->point.y, spawn->Position().y, 0.02f);
-    EXPECT_EQ(HitObject(*floor)->Tag(), "Boards");
+    EXPECT_EQ(Surface(*floor), "Boards");
 }
 
 TEST_F(CampLayoutTest, NoPlaceHasAWayOutOfTheWorld) {
     const struct {
         const char* place;
         Vec3 inside;
-        const char* floorTag;
+        const char* surface;
     } places[] = {
         {"office", {0, 1.2f, 4}, "Boards"},         {"hall", {7.5f, 1.5f, 1}, "Concrete"},
         {"booth", {6.8f, 1.2f, -2.9f}, "Boards"},   {"yard by the shutter", {4.6f, 1.5f, 9}, "Snow"},
@@ -72,7 +78,7 @@ TEST_F(CampLayoutTest, NoPlaceHasAWayOutOfTheWorld) {
         EXPECT_EQ(open, 0) << "rays leave the world from the " << place.place;
         const auto floor = Cast(place.inside, -Math::Up, 3);
         ASSERT_TRUE(floor) << place.place;
-        EXPECT_EQ(HitObject(*floor)->Tag(), place.floorTag) << place.place;
+        EXPECT_EQ(Surface(*floor), place.surface) << place.place;
     }
 }
 

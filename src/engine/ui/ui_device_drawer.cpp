@@ -82,16 +82,14 @@ void UiDeviceDrawer::Draw(const std::vector<Canvas*>& canvases, IVec2 screen, co
     _device.UseProgram(_program);
     const InstanceData one;
     _device.SetInstances(std::span<const InstanceData>(&one, 1));
+    state.depthTest = false;
+    _device.SetState(state);
     if (worldViewProjection) {
-        state.depthTest = true;
-        _device.SetState(state);
         for (const Canvas* canvas : canvases) {
             if (canvas->renderMode == CanvasMode::World)
                 DrawCanvas(*canvas, *worldViewProjection * canvas->Owner().LocalToWorld());
         }
     }
-    state.depthTest = false;
-    _device.SetState(state);
     const Mat4 pixels = glm::ortho(0.0f, float(screen.x), 0.0f, float(screen.y), -1.0f, 1.0f);
     for (const Canvas* canvas : canvases) {
         if (canvas->renderMode == CanvasMode::ScreenOverlay) DrawCanvas(*canvas, pixels);

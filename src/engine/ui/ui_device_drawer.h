@@ -1,6 +1,6 @@
 // Draws canvases through the graphics device: the atlas pages as textures, each canvas's batch as one
 // mesh, one draw call per run of quads on a page. Only what changed is uploaded again. World canvases
-// are tested against the depth of the 3D view and write none; screen canvases lie over everything.
+// are drawn in the camera's perspective over the finished picture, before the screen canvases.
 #pragma once
 
 #include "engine/render/render_device.h"

@@ -19,6 +19,11 @@ std::vector<Canvas*> UiSystem::SortedCanvases() {
     return canvases;
 }
 
+void UiSystem::DrawNow(UiDrawer& drawer, IVec2 screen, const Mat4* worldViewProjection) {
+    for (Canvas* canvas : Canvas::All()) canvas->Update();
+    drawer.Draw(SortedCanvases(), screen, worldViewProjection);
+}
+
 void UiSystem::Run(SystemPhase phase) {
     for (Canvas* canvas : Canvas::All()) canvas->Update();
     if (phase == SystemPhase::PointerInput) {

@@ -38,6 +38,9 @@ public:
     void SetWorldView(const Mat4& viewProjection) { _worldView = viewProjection; }
     void ClearWorldView() { _worldView.reset(); }
     void Run(SystemPhase phase) override;
+    /// Brings every canvas up to date and draws them through `drawer`: for a host that draws the
+    /// canvases as its own last pass.
+    void DrawNow(UiDrawer& drawer, IVec2 screen, const Mat4* worldViewProjection);
 
     /// Screen canvases in drawing order: by sorting order, then by the order they were enabled.
     static std::vector<Canvas*> SortedCanvases();

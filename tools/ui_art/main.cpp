@@ -109,6 +109,26 @@ void Tab(Pixmap& art) {
     art.ClipRounded(0, 6);
 }
 
+/// White, so that the crosshair tints it.
+void Dot(Pixmap& art) {
+    art.Fill({0, 0, 0, 0});
+    const Vec2 centre = Vec2(art.Width(), art.Height()) * 0.5f;
+    art.PaintStroke(centre, centre, float(art.Width()) - 4, {1, 1, 1, 1}, 0, 141);
+    art.PaintStroke(centre, centre, float(art.Width()) - 14, {1, 1, 1, 1}, 0, 142);
+}
+
+void Ring(Pixmap& art) {
+    art.Fill({0, 0, 0, 0});
+    const Vec2 centre = Vec2(art.Width(), art.Height()) * 0.5f;
+    const float outer = centre.x - 2, inner = outer - 9;
+    for (int y = 0; y < art.Height(); ++y)
+        for (int x = 0; x < art.Width(); ++x) {
+            const float distance = glm::length(Vec2(float(x) + 0.5f, float(y) + 0.5f) - centre);
+            const float cover = Math::Clamp01(outer - distance + 0.5f) * Math::Clamp01(distance - inner + 0.5f);
+            art.Blend(x, y, {1, 1, 1, 1}, cover);
+        }
+}
+
 void MenuPlate(Pixmap& art) {
     art.PaintPaper({0.23f, 0.18f, 0.14f, 1}, 0, 131);
     art.PaintFrame(8, 1, {Paper.r, Paper.g, Paper.b, 0.45f}, 0.25f, 132);
@@ -129,6 +149,8 @@ const SpriteArt Sprites[] = {
     {"ui/box", {48, 48}, {12, 12, 12, 12}, 200, Box},
     {"ui/check", {48, 48}, {0, 0, 0, 0}, 200, Check},
     {"ui/tab", {96, 64}, {20, 6, 20, 20}, 200, Tab},
+    {"ui/dot", {24, 24}, {0, 0, 0, 0}, 200, Dot},
+    {"ui/ring", {96, 96}, {0, 0, 0, 0}, 200, Ring},
     {"P27Touch/MenuPlate", {96, 96}, {29, 29, 29, 29}, 100, MenuPlate},
 };
 

@@ -19,9 +19,9 @@ namespace {
 using namespace UiArt;
 
 struct SpriteArt {
-    const char* path;            ///< Content path without the extension.
-    IVec2 size;                  ///< Pixels.
-    std::array<int, 4> border;   ///< Left, bottom, right, top, in pixels.
+    const char* path;           ///< Content path without the extension.
+    IVec2 size;                 ///< Pixels.
+    std::array<int, 4> border;  ///< Left, bottom, right, top, in pixels.
     float pixelsPerUnit;
     std::function<void(Pixmap&)> paint;
 };
@@ -88,8 +88,7 @@ void Fill(Pixmap& art) {
 void Handle(Pixmap& art) {
     art.Fill({0, 0, 0, 0});
     art.PaintSprayedBox(4, 2, art.Width() - 5, art.Height() - 3, 1, Ink, 91);
-    art.PaintStroke({float(art.Width()) / 2, 14}, {float(art.Width()) / 2, float(art.Height()) - 14}, 4, Paper, 0,
-                    92);
+    art.PaintStroke({float(art.Width()) / 2, 14}, {float(art.Width()) / 2, float(art.Height()) - 14}, 4, Paper, 0, 92);
 }
 
 void Box(Pixmap& art) {

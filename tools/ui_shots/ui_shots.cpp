@@ -40,8 +40,8 @@ struct Sheet {
 const Sheet Sheets[] = {
     {"pause", "Pause/Resume", "Pause/Saves", nullptr, false, false, "pause"},
     {"pause", "Pause/Resume", "Pause/Saves", nullptr, false, true, "pause_phone"},
-    {"settings", "Settings/Tabs/Language", "Settings/Input hints/Toggle", "Settings/Tabs/Language/Active", false,
-     false, "settings"},
+    {"settings", "Settings/Tabs/Language", "Settings/Input hints/Toggle", "Settings/Tabs/Language/Active", false, false,
+     "settings"},
     {"world", "Notice/Buy", "Notice/Level", nullptr, true, false, "world"},
 };
 
@@ -66,7 +66,8 @@ void ShowStates(SceneObject& root, const Sheet& sheet) {
         if (Selectable* control = hovered->GetComponent<Selectable>()) control->OnPointerEnter({});
     }
     if (SceneObject* marked = sheet.marked ? root.Find(sheet.marked) : nullptr) marked->SetActive(true);
-    if (UIPanel* panel = sheet.phone ? root.GetComponentInChildren<UIPanel>() : nullptr) AndroidMenuSkin::SkinNow(*panel);
+    if (UIPanel* panel = sheet.phone ? root.GetComponentInChildren<UIPanel>() : nullptr)
+        AndroidMenuSkin::SkinNow(*panel);
 }
 
 /// A camera standing in front of the board, at eye height.
@@ -104,7 +105,8 @@ bool Shoot(const Sheet& sheet, IVec2 size, bool chinese, const std::string& fold
     device.Clear(&clear, true);
     world.RunFrame();
     RenderImage image{window->DrawableSize(), device.ReadPixels({0, 0, size.x, size.y})};
-    const std::string path = fmt::format("{}/{}_{}x{}_{}.png", folder, sheet.shot, size.x, size.y, chinese ? "zh" : "en");
+    const std::string path =
+        fmt::format("{}/{}_{}x{}_{}.png", folder, sheet.shot, size.x, size.y, chinese ? "zh" : "en");
     Screenshot::WritePng(path, image);
     std::printf("%s draw calls %d\n", path.c_str(), drawer.LastDrawCalls());
     return true;

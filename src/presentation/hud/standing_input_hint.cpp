@@ -17,7 +17,8 @@ void StandingInputHint::Wake() {
 
 void StandingInputHint::Enabled() {
     _subscriptions.Add(InputSchemeTracker::OnSchemeChanged().Subscribe([this](const std::string&) { Refresh(); }));
-    _subscriptions.Add(InputHintSettings::Changed().Subscribe([this](bool enabled) { OnHintsEnabledChanged(enabled); }));
+    _subscriptions.Add(
+        InputHintSettings::Changed().Subscribe([this](bool enabled) { OnHintsEnabledChanged(enabled); }));
     _subscriptions.Add(Localization::Main().SelectedLocaleChanged().Subscribe([this] { Refresh(); }));
     Refresh();
 }

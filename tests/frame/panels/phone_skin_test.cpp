@@ -109,7 +109,7 @@ TEST_F(PhoneSkinTest, ButtonsOfThePanelGetThePlateAndIvoryTextOthersStayAsTheyAr
 }
 
 TEST_F(PhoneSkinTest, DeclaredComponentsAreKnownButCannotBeMade) {
-    for (const char* name : {"GamepadFocusScope", "ScaleTransition", "SlideTransition"}) {
+    for (const char* name : {"GamepadFocusScope", "ScaleTransition", "SlideTransition", "EasyReadOverlay"}) {
         const ComponentType* type = ComponentRegistry::Instance().Find(name);
         ASSERT_NE(type, nullptr) << name;
         EXPECT_TRUE(type->declared);

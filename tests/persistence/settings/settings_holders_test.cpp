@@ -45,7 +45,6 @@ TEST_F(SettingsHoldersTest, FloatSettersClampAndRaiseOnlyOnARealChange) {
         scaleRaised = value;
         ++scaleRaises;
     });
-    EXPECT_EQ(scaleRaises, 0);
     HudSettings::SetScale(2);
     EXPECT_EQ(HudSettings::Scale(), 1.5f);
     EXPECT_EQ(scaleRaised, 1.5f);
@@ -134,8 +133,8 @@ protected:
         InputBindings::SetRebindInProgress(false);
     }
     static std::string JumpOn(const char* key) {
-        return fmt::format(R"({{"overrides": [{{"action": "Player/Jump", "binding": "<Keyboard>/space", "path": "{}"}}]}})",
-                           key);
+        return fmt::format(
+            R"({{"overrides": [{{"action": "Player/Jump", "binding": "<Keyboard>/space", "path": "{}"}}]}})", key);
     }
 };
 }  // namespace

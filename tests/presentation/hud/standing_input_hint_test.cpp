@@ -1,11 +1,11 @@
 // Standing hints and table-bound texts: they follow the hint switch, the scene and the language.
+#include "presentation/hud/standing_input_hint.h"
 #include "engine/locale/localization.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
-#include "frame/localized_text.h"
 #include "frame/loc.h"
+#include "frame/localized_text.h"
 #include "persistence/settings/input_hint_settings.h"
-#include "presentation/hud/standing_input_hint.h"
 #include "support/game_fixture.h"
 
 namespace {

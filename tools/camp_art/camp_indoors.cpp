@@ -147,7 +147,7 @@ void Booth(Place& place) {
     place.shell.Box(Paint::Iron, {0, 0.96f, -0.2f}, {0.5f, 0.06f, 0.2f}, 0.01f);
     place.shell.Box(Paint::Stencil, {0, 1.75f, 0.2f}, {0.9f, 0.16f, 0.01f}, 0.003f);
     place.At({6.8f, 0, -2.9f}), Props::HangingLamp(place, 2.0f, h);
-    place.bake.lamps.assign(1, BakedLamp{{6.8f, 2.0f, -2.9f}, LampWarm, 3.5f});
+    place.bake.lamps = {{{6.8f, 2.0f, -2.9f}, LampWarm, 3.5f}};
     place.bake.air = {1.0f, 0.93f, 0.85f};
 }
 }  // namespace CampLayout

@@ -173,7 +173,9 @@ void EventSystem::UpdatePointer(int64_t id, PointerType type, Vec2 position, boo
         pointer.down = true;
         Press(pointer);
     } else if (down && data.pressed) {
-        if (!data.dragging && glm::length(position - data.pressPosition) >= dragThreshold) {
+        const bool moved = data.useDragThreshold ? glm::length(position - data.pressPosition) >= dragThreshold
+                                                 : position != data.pressPosition;
+        if (!data.dragging && moved) {
             data.dragging = FindHandler<IDragHandler>(data.pressed) != nullptr;
             if (data.dragging) FindHandler<IDragHandler>(data.pressed)->OnBeginDrag(data);
         }
@@ -194,12 +196,16 @@ void EventSystem::Press(Pointer& pointer) {
     SceneObject* holder = nullptr;
     data.pressed = nullptr;
     data.dragging = false;
+    data.useDragThreshold = true;
     if (!hit) return;
     if (IPointerDownHandler* down = FindHandler<IPointerDownHandler>(hit, &holder)) {
         data.pressed = holder;
         down->OnPointerDown(data);
     } else if (FindHandler<IPointerClickHandler>(hit, &holder) || FindHandler<IDragHandler>(hit, &holder)) {
         data.pressed = holder;
+    }
+    if (data.pressed && FindHandler<IDragHandler>(data.pressed)) {
+        SendTo<IInitializePotentialDragHandler>(data.pressed, [&](auto& h) { h.OnInitializePotentialDrag(data); });
     }
 }
 

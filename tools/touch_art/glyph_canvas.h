@@ -9,7 +9,9 @@
 
 class GlyphCanvas {
 public:
-    explicit GlyphCanvas(int side) : _side(side) { _image = {{side, side}, std::vector<uint8_t>(size_t(side) * side * 4)}; }
+    explicit GlyphCanvas(int side) : _side(side) {
+        _image = {{side, side}, std::vector<uint8_t>(size_t(side) * side * 4)};
+    }
 
     /// Fills where `distance` (pixels, negative inside) is below zero, with a one-pixel soft edge.
     void Fill(const std::function<float(Vec2)>& distance, Color color);

@@ -28,7 +28,7 @@ public:
     static UiSystem* Current() { return s_current; }
     InputSystem& Input() { return _input; }
 
-    /// While this answers true (the desktop holds the mouse for play), canvases get no pointer events.
+    /// While this answers true (the desktop holds the mouse for play), the mouse gives canvases no events.
     void SetPointerBlocked(std::function<bool()> blocked) { _pointerBlocked = std::move(blocked); }
     void SetDrawer(UiDrawer* drawer) { _drawer = drawer; }
     void Run(SystemPhase phase) override;

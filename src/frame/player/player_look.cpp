@@ -1,5 +1,6 @@
 #include "frame/player/player_look.h"
 
+#include "engine/core/time.h"
 #include "frame/input/host_cursor.h"
 #include "frame/input/input_scheme_tracker.h"
 #include "frame/input/player_input_reader.h"
@@ -8,7 +9,6 @@
 #include "frame/modal_panels.h"
 #include "frame/panels/ui_focus.h"
 #include "frame/panels/ui_manager.h"
-#include "engine/core/time.h"
 #include "frame/player/player.h"
 
 #include <cmath>

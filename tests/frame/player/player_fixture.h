@@ -14,6 +14,7 @@
 
 class PlayerTest : public GameTest {
 protected:
+    explicit PlayerTest(HostProfile profile = HostProfile::Desktop) : GameTest(profile) {}
     void SetUp() override {
         StartGame();
         player = &Find<Player>("Player");

@@ -107,14 +107,16 @@ void TouchControlOverlay::BuildControls() {
 
 void TouchControlOverlay::RestoreSavedPositions() {
     std::vector<TouchLayoutEntry> entries;
-    for (const TouchControlVisual& visual : _visuals) entries.push_back({visual.caption, visual.defaultRegion, visual.Region()});
+    for (const TouchControlVisual& visual : _visuals)
+        entries.push_back({visual.caption, visual.defaultRegion, visual.Region()});
     for (size_t moved : TouchLayoutStore::RestoreSaved(entries, Preferences::Main()))
         _visuals[moved].SetRegion(entries[moved].region);
     if (const TouchControlVisual* pour = Visual("Pour")) MutableVisual("Throw")->SetRegion(pour->Region());
 }
 
 const TouchControlVisual* TouchControlOverlay::Visual(std::string_view caption) const {
-    const auto found = std::find_if(_visuals.begin(), _visuals.end(), [&](const auto& v) { return v.caption == caption; });
+    const auto found =
+        std::find_if(_visuals.begin(), _visuals.end(), [&](const auto& v) { return v.caption == caption; });
     return found == _visuals.end() ? nullptr : &*found;
 }
 
@@ -127,9 +129,7 @@ void TouchControlOverlay::Destroyed() {
     ModalPanels::Unregister(this);
 }
 
-bool TouchControlOverlay::IsOpen() const {
-    return _editor.IsEditing() || _panels.HelpOpen() || _panels.JournalOpen();
-}
+bool TouchControlOverlay::IsOpen() const { return _editor.IsEditing() || _panels.HelpOpen() || _panels.JournalOpen(); }
 
 void TouchControlOverlay::Close() {
     if (!IsOpen()) return;

@@ -180,7 +180,8 @@ void TouchControlOverlay::UpdateButtonsShown() {
     bool shown = _buttonsShown || (Engine::Exists() && Engine::Current().IsPhone());
     if (!shown && Engine::Exists()) {
         for (const InputDevice* device : Engine::Current().Input().Devices())
-            if (device->Kind() == DeviceKind::Touchscreen && !static_cast<const Touchscreen*>(device)->Fingers().empty())
+            if (device->Kind() == DeviceKind::Touchscreen &&
+                !static_cast<const Touchscreen*>(device)->Fingers().empty())
                 shown = true;
     }
     if (shown == _buttonsShown && _buttonGroup->Alpha() == (shown ? 1.0f : 0.0f)) return;

@@ -73,7 +73,8 @@ TouchControlVisual TouchControlVisual::Build(SceneObject& parent, const TouchZon
     v.badge->characterSpacing = v.caption == "Move" ? 5 : 0;
     v.badge->SetText(std::string(TouchZoneTable::BadgeFor(spec.caption)));
     v.keycap->SetActive(!v.badge->GetText().empty());
-    if (v.caption == "Move") v.knob = &TouchUiParts::AddImage(v.circle->Owner(), "Stick Knob", sprites.faces->Get("Knob"));
+    if (v.caption == "Move")
+        v.knob = &TouchUiParts::AddImage(v.circle->Owner(), "Stick Knob", sprites.faces->Get("Knob"));
     if (!v.isPill) v.SetFace(*sprites.faces, v.caption, TouchZoneTable::IconFor(spec.caption));
     return v;
 }
@@ -134,6 +135,4 @@ void TouchControlVisual::Refresh() {
 
 void TouchControlVisual::SetRegion(const UiRect& region) { slot->SetRegion(region); }
 
-UiRect TouchControlVisual::Region() const {
-    return UiRect::FromMinMax(slot->anchorMin, slot->anchorMax);
-}
+UiRect TouchControlVisual::Region() const { return UiRect::FromMinMax(slot->anchorMin, slot->anchorMax); }

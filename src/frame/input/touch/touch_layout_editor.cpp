@@ -78,8 +78,8 @@ void TouchLayoutEditor::Populate(bool workbench) {
 void TouchLayoutEditor::AddMarker(size_t index) {
     const TouchControlVisual& visual = (*_context.visuals)[index];
     Text* label = nullptr;
-    auto& button = TouchUiParts::MakeCapsuleButton(_preview->Owner(), visual.caption, visual.Region(), _context.capsule,
-                                                   [] {}, label, _clicks);
+    auto& button = TouchUiParts::MakeCapsuleButton(
+        _preview->Owner(), visual.caption, visual.Region(), _context.capsule, [] {}, label, _clicks);
     const bool throwInstead = visual.caption == "Pour" && !_context.bucketAvailable();
     const auto words = throwInstead ? std::pair<std::string, std::string>{"Throw", "投掷"}
                                     : TouchZoneTable::LabelFor(visual.caption, "");
@@ -131,7 +131,8 @@ bool TouchLayoutEditor::MovePosition(size_t index, Vec2 corner) {
 void TouchLayoutEditor::Apply(size_t index, const UiRect& region, bool save) {
     std::vector<TouchControlVisual>& visuals = *_context.visuals;
     visuals[index].SetRegion(region);
-    if (save) TouchLayoutStore::Save({visuals[index].caption, visuals[index].defaultRegion, region}, Preferences::Main());
+    if (save)
+        TouchLayoutStore::Save({visuals[index].caption, visuals[index].defaultRegion, region}, Preferences::Main());
     if (visuals[index].caption != "Pour") return;
     for (TouchControlVisual& visual : visuals)
         if (visual.caption == "Throw") visual.SetRegion(region);

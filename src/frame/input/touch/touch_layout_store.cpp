@@ -14,12 +14,20 @@ struct PriorDefault {
     std::string_view name;
     Vec2 position;
 };
-constexpr PriorDefault PriorDefaults[] = {
-    {"Move", {0.025f, 0.045f}},      {"Rotate", {0.025f, 0.045f}},     {"Crouch", {0.025f, 0.415f}},
-    {"Jump", {0.175f, 0.415f}},      {"Bucket / Hand", {0.025f, 0.57f}}, {"Interact", {0.53f, 0.17f}},
-    {"Attack", {0.69f, 0.33f}},      {"Exit", {0.69f, 0.33f}},         {"Peeled", {0.69f, 0.17f}},
-    {"Prev knife", {0.69f, 0.17f}},  {"Raw", {0.84f, 0.17f}},          {"Next knife", {0.84f, 0.17f}},
-    {"Pour", {0.84f, 0.33f}},        {"Menu", {0.83f, 0.71f}}};
+constexpr PriorDefault PriorDefaults[] = {{"Move", {0.025f, 0.045f}},
+                                          {"Rotate", {0.025f, 0.045f}},
+                                          {"Crouch", {0.025f, 0.415f}},
+                                          {"Jump", {0.175f, 0.415f}},
+                                          {"Bucket / Hand", {0.025f, 0.57f}},
+                                          {"Interact", {0.53f, 0.17f}},
+                                          {"Attack", {0.69f, 0.33f}},
+                                          {"Exit", {0.69f, 0.33f}},
+                                          {"Peeled", {0.69f, 0.17f}},
+                                          {"Prev knife", {0.69f, 0.17f}},
+                                          {"Raw", {0.84f, 0.17f}},
+                                          {"Next knife", {0.84f, 0.17f}},
+                                          {"Pour", {0.84f, 0.33f}},
+                                          {"Menu", {0.83f, 0.71f}}};
 
 std::string PriorPrefix(std::string_view name) {
     std::string prefix = std::string(TouchLayoutStore::PriorLayoutPreference) + std::string(name);
@@ -32,8 +40,7 @@ bool HasPair(const Preferences& preferences, const std::string& prefix) {
 }
 
 /// The stored corner of a control, or none when it is absent, unreadable or an untouched old default.
-std::optional<Vec2> StoredPosition(const Preferences& preferences, std::string_view name, bool migrated,
-                                   bool& prior) {
+std::optional<Vec2> StoredPosition(const Preferences& preferences, std::string_view name, bool migrated, bool& prior) {
     std::string prefix = TouchLayoutStore::LayoutKey(name);
     prior = !migrated && !HasPair(preferences, prefix);
     if (prior) prefix = PriorPrefix(name);
@@ -103,7 +110,8 @@ std::vector<size_t> TouchLayoutStore::RestoreSaved(std::vector<TouchLayoutEntry>
         moved.push_back(i);
         if (fromPrior) prior.push_back(i);
     }
-    while (RevertFirstInvalid(entries, moved)) {}
+    while (RevertFirstInvalid(entries, moved)) {
+    }
     for (size_t i : moved)
         if (std::find(prior.begin(), prior.end(), i) != prior.end()) Save(entries[i], preferences);
     if (!migrated) {

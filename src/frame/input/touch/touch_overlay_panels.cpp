@@ -57,8 +57,8 @@ void TouchOverlayPanels::Build(SceneObject& controls, SceneObject& safeArea, std
     glyph.Rect()->SetRegion({0.09f, 0.18f, 0.2f, 0.64f});
     _helpPanel = &Panel(safeArea, "Touch Instructions", 0.96f);
     _helpText = &TouchUiParts::MakeDetail(*_helpPanel, "Control instructions", 0.21f, 0.92f, 25, "");
-    TouchUiParts::MakeCapsuleButton(*_helpPanel, "Close Touch Help", {0.4f, 0.06f, 0.2f, 0.11f}, capsule,
-                                    actions.close, label, _clicks);
+    TouchUiParts::MakeCapsuleButton(*_helpPanel, "Close Touch Help", {0.4f, 0.06f, 0.2f, 0.11f}, capsule, actions.close,
+                                    label, _clicks);
     labels.Add(*label, "Close", "关闭");
     TouchUiParts::MakeCapsuleButton(*_helpPanel, "Edit Touch Layout", {0.63f, 0.06f, 0.22f, 0.11f}, capsule,
                                     actions.beginEdit, label, _clicks);
@@ -68,8 +68,8 @@ void TouchOverlayPanels::Build(SceneObject& controls, SceneObject& safeArea, std
     _journalText->Rect()->SetRegion({0.17f, 0.23f, 0.66f, 0.65f});
     _journalText->align = TextAlign::Left;
     _journalText->verticalAlign = TextVerticalAlign::Top;
-    TouchUiParts::MakeCapsuleButton(*_journalPanel, "Close Journal", {0.4f, 0.06f, 0.2f, 0.11f}, capsule,
-                                    actions.close, label, _clicks);
+    TouchUiParts::MakeCapsuleButton(*_journalPanel, "Close Journal", {0.4f, 0.06f, 0.2f, 0.11f}, capsule, actions.close,
+                                    label, _clicks);
     labels.Add(*label, "Close", "关闭");
     _helpPanel->SetActive(false);
     _journalPanel->SetActive(false);

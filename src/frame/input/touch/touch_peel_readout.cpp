@@ -32,8 +32,8 @@ TouchPeelReading TouchPeelReading::From(const TouchPeelState& state, bool chines
     reading.blood = state.blood;
     reading.chinese = chinese;
     if (state.price) {
-        const double share = std::clamp(double(state.peeledFraction) / std::max(double(state.completeThreshold), 1e-5),
-                                        0.0, 1.0);
+        const double share =
+            std::clamp(double(state.peeledFraction) / std::max(double(state.completeThreshold), 1e-5), 0.0, 1.0);
         const TouchPeelState::Price& p = *state.price;
         const double value = share * p.paidBasePrice * p.wasteMultiplier * p.bloodMultiplier * p.rotMultiplier;
         reading.estimate = state.comboBonus + int64_t(std::nearbyint(value));

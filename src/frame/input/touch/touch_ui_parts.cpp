@@ -36,7 +36,7 @@ Text& TouchUiParts::MakeDetail(SceneObject& parent, std::string name, float bott
 
 Button& TouchUiParts::MakeCapsuleButton(SceneObject& parent, std::string name, const UiRect& region,
                                         std::shared_ptr<Sprite> capsule, std::function<void()> action, Text*& label,
-                          Subscriptions& keep) {
+                                        Subscriptions& keep) {
     RectTransform& rect = Rect(parent, std::move(name));
     rect.SetRegion(region);
     Image& image = rect.Owner().AddComponent<Image>();

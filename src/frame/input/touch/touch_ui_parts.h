@@ -26,7 +26,6 @@ Image& AddImage(SceneObject& parent, std::string name, std::shared_ptr<Sprite> s
 /// A centred, auto-sized text from (0.06, bottom) to (0.94, top) of its parent, passing touches through.
 Text& MakeDetail(SceneObject& parent, std::string name, float bottom, float top, float size, std::string_view content);
 /// A capsule button at `region` running `action` on a click; its label through `label`.
-Button& MakeCapsuleButton(SceneObject& parent, std::string name, const UiRect& region,
-                          std::shared_ptr<Sprite> capsule, std::function<void()> action, Text*& label,
-                          Subscriptions& keep);
+Button& MakeCapsuleButton(SceneObject& parent, std::string name, const UiRect& region, std::shared_ptr<Sprite> capsule,
+                          std::function<void()> action, Text*& label, Subscriptions& keep);
 }  // namespace TouchUiParts

@@ -9,9 +9,9 @@
 
 namespace {
 constexpr std::array<std::string_view, TouchGlyphCount> GlyphNames = {
-    "Move",  "Sight", "Hand", "Bucket", "Throw",         "Pour",      "Toggle", "Interact",
-    "Jump",  "Crouch", "Clean", "Raw",  "Peel",          "Rotate",    "PreviousKnife", "NextKnife",
-    "Exit",  "Journal", "Menu", "Plate", "Pull",         "Scoop",     "Help"};
+    "Move", "Sight",   "Hand",  "Bucket", "Throw", "Pour",   "Toggle",        "Interact",
+    "Jump", "Crouch",  "Clean", "Raw",    "Peel",  "Rotate", "PreviousKnife", "NextKnife",
+    "Exit", "Journal", "Menu",  "Plate",  "Pull",  "Scoop",  "Help"};
 
 bool HasNoCell(TouchGlyph glyph) { return glyph > TouchGlyph::Plate; }
 

@@ -23,8 +23,8 @@ struct TouchZoneSpec {
 
 namespace TouchZoneTable {
 using Mode = TouchGamepadZone::Mode;
-inline constexpr int DpadUp = 0, DpadRight = 3, East = 5, South = 6, West = 7, LeftShoulder = 10,
-                     RightShoulder = 11, Start = 12, Select = 13;
+inline constexpr int DpadUp = 0, DpadRight = 3, East = 5, South = 6, West = 7, LeftShoulder = 10, RightShoulder = 11,
+                     Start = 12, Select = 13;
 
 inline constexpr std::array<TouchZoneSpec, 16> Controls = {{
     {"Pour", "倒入", {0.84f, 0.439f, 0.15f, 0.112f}, Mode::SecondaryTap, DpadUp, TouchLayoutRole::Conditional},

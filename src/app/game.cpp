@@ -6,6 +6,8 @@
 #include "engine/core/log.h"
 #include "engine/host/engine.h"
 #include "engine/locale/localization.h"
+#include "engine/render/collision_mesh_loader.h"
+#include "engine/render/render_components.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/content_files.h"
 #include "engine/scene/content_loader.h"
@@ -16,6 +18,7 @@
 #include "frame/input/input_scheme_tracker.h"
 #include "frame/panels/ui_focus.h"
 #include "frame/player/player_look.h"
+#include "potatoes/potatoes_components.h"
 
 namespace {
 constexpr const char* InputActionsPath = "input/marvolk.inputactions.json";
@@ -49,6 +52,9 @@ void Game::RegisterOnce() {
     RegisterAllComponents(ComponentRegistry::Instance());
     ContentLoader::RegisterAssetLoaders();
     RegisterAudioAssets();
+    RegisterRenderAssets();
+    RegisterCollisionMeshLoader();
+    RegisterPotatoesAssets();
 }
 
 bool Game::Start(World&, const GameStart& start) {

@@ -1,7 +1,8 @@
 // The touch layer's cost in a frame of the phone: the gameplay scene with the player walking on one
 // thumb and looking with the other, both fingers moving every frame. Touch/Frame runs it with the layer,
 // Touch/FrameWithoutLayer with the layer switched off and the same fingers; the difference is the layer's
-// own work. The hash is the player's yaw and position, so a change of behaviour shows.
+// own work. The hash is the player's yaw and position after the first second of the same finger path,
+// so a change of behaviour shows whatever the number of timed frames.
 #include "app/game.h"
 #include "engine/core/time.h"
 #include "engine/host/engine.h"
@@ -40,15 +41,17 @@ void RunTouchFrames(benchmark::State& state, bool withLayer) {
     engine.Input().Queue(screen, Touchscreen::TouchEvent(1, stick, TouchPhase::Began));
     engine.Input().Queue(screen, Touchscreen::TouchEvent(2, free, TouchPhase::Began));
     int frame = 0;
-    for (auto _ : state) {
+    const auto step = [&] {
         const float wave = std::sin(float(++frame) * 0.1f);
         engine.Input().Queue(screen, Touchscreen::TouchEvent(1, stick + Vec2(0, 60 + 20 * wave), TouchPhase::Moved));
         engine.Input().Queue(screen, Touchscreen::TouchEvent(2, free + Vec2(80 * wave, 0), TouchPhase::Moved));
         now += 1.0 / 60;
         world.RunFrame();
-    }
+    };
+    for (int i = 0; i < 60; ++i) step();
     const Vec3 at = player->Owner().Position();
     state.counters["hash"] = double(player->Look().Yaw()) + double(at.x + at.z);
+    for (auto _ : state) step();
 }
 
 void TouchFrame(benchmark::State& state) { RunTouchFrames(state, true); }

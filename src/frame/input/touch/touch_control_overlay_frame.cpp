@@ -76,8 +76,9 @@ void TouchControlOverlay::LayoutVisuals() {
     Canvas* canvas = Owner().GetComponent<Canvas>();
     if (!canvas) return;
     canvas->ForceLayout();
-    const float u = _lastSafeArea.height / (std::max(canvas->PixelsPerUnit(), 0.01f) * 720.0f);
-    for (TouchControlVisual& visual : _visuals) visual.Layout(u);
+    const float pixelsPerUnit = std::max(canvas->PixelsPerUnit(), 0.01f);
+    const float u = _lastSafeArea.height / (pixelsPerUnit * 720.0f);
+    for (TouchControlVisual& visual : _visuals) visual.Layout(u, _lastSafeArea.Size() / pixelsPerUnit);
 }
 
 void TouchControlOverlay::UpdateLocale() {

@@ -90,8 +90,9 @@ void TouchControlVisual::SetFace(TouchFaceSprites& faces, const std::string& nam
     if (own || glyph == TouchGlyph::Rotate || glyph == TouchGlyph::Move) icon->SetEnabled(false);
 }
 
-void TouchControlVisual::Layout(float u) {
-    label->SetAutoSize(12 * u, 23 * u);
+void TouchControlVisual::Layout(float u, Vec2 safeArea) {
+    // A pill's caption has a third of a small capsule: it may shrink below the others rather than be cut.
+    label->SetAutoSize((isPill ? 8 : 12) * u, 23 * u);
     badge->SetAutoSize(9 * u, 16 * u);
     RectTransform* keyRect = keycap->GetComponent<RectTransform>();
     if (isPill) {
@@ -101,7 +102,7 @@ void TouchControlVisual::Layout(float u) {
         keyRect->SetRegion({0.65f, 0.26f, 0.29f, 0.48f});
         return;
     }
-    const UiRect& area = slot->Rect();
+    const UiRect area{0, 0, Region().width * safeArea.x, Region().height * safeArea.y};
     const bool big = caption == "Move" || caption == "Rotate";
     const float d = std::min(area.width * (big ? 0.65f : 0.55f), area.height * 0.99f);
     circle->SetAnchors({0, 0.5f}, {0, 0.5f});
@@ -109,7 +110,11 @@ void TouchControlVisual::Layout(float u) {
     circle->SetAnchoredPosition({0, 0});
     circle->SetSizeDelta({d, d});
     icon->Rect()->SetRegion({0.21f, 0.21f, 0.58f, 0.58f});
-    if (knob) TouchVisualStyle::FitCircle(*knob->Rect(), *circle, d * 0.48f);
+    if (knob) {
+        RectTransform& rect = *knob->Rect();
+        rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        rect.SetSizeDelta({d * 0.48f, d * 0.48f});
+    }
     const float h = std::min(0.42f, 30 * u / std::max(area.height, 1.0f));
     const float x = std::clamp((10 * u + d) / std::max(area.width, 1.0f), 0.0f, 1.0f), w = std::max(1 - x, 0.0f);
     const bool keyed = keycap->ActiveSelf();

@@ -50,8 +50,9 @@ struct TouchControlVisual {
     static TouchControlVisual Build(SceneObject& parent, const TouchZoneSpec& spec, TouchGamepad& pad,
                                     const Sprites& sprites);
 
-    /// Places face, caption and keycap for a slot; `u` is a 720th of the safe-area height in canvas units.
-    void Layout(float u);
+    /// Places face, caption and keycap for a slot; `u` is a 720th of the safe-area height and `safeArea` its
+    /// size, in canvas units. The slot's size comes from its region, so an inactive control is laid out too.
+    void Layout(float u, Vec2 safeArea);
     /// The face rule: a control with its own face picture shows it alone; any other shows the generic
     /// "Move" face with its glyph on top.
     void SetFace(TouchFaceSprites& faces, const std::string& name, TouchGlyph glyph);

@@ -1,7 +1,9 @@
 #include "engine/input/input_action.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "frame/input/player_input_reader.h"
 #include "frame/input/touch/touch_gamepad_zone.h"
+#include "frame/input/touch/touch_shift_link.h"
 #include "frame/modal_panels.h"
 #include "touch_fixture.h"
 
@@ -105,6 +107,32 @@ TEST_P(TouchInterruptionTest, NeverLeavesTheStickHeld) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Interruptions, TouchInterruptionTest, ::testing::Values("cancel", "panel", "resize", "focus"));
+
+/// A bench with the potato under every finger.
+struct PeelingShift : TouchShiftLink {
+    bool IsPeeling() const override { return true; }
+    bool CanStartDirectTouch(Vec2) const override { return true; }
+};
+
+TEST_F(TouchTest, ASwipeOnThePotatoCutsInTheFrameItArrives) {
+    PeelingShift shift;
+    TouchShiftLink::Set(&shift);
+    RunFrames(2);
+    EXPECT_TRUE(Overlay().Visual("Rotate")->slot->Owner().ActiveInHierarchy()) << "the workbench layout shows";
+    EXPECT_FALSE(Overlay().Visual("Move")->slot->Owner().ActiveInHierarchy());
+    TouchGamepad& pad = Overlay().Gamepad();
+    TouchGamepad::PeelSample sample;
+    Finger(1, Free({0.5f, 0.6f}), TouchPhase::Began);
+    RunFrames(1);
+    ASSERT_TRUE(pad.TryReadPeelSample(sample));
+    EXPECT_EQ(sample.phase, TouchGamepad::PeelPhase::Begin);
+    Finger(1, Free({0.5f, 0.6f}) + Vec2(3, 0), TouchPhase::Moved);
+    RunFrames(1);
+    ASSERT_TRUE(pad.TryReadPeelSample(sample)) << "a move of three pixels already cuts: no drag threshold";
+    EXPECT_EQ(sample.phase, TouchGamepad::PeelPhase::Move);
+    EXPECT_EQ(sample.point, Free({0.5f, 0.6f}) + Vec2(3, 0));
+    TouchShiftLink::Set(nullptr);
+}
 
 class DesktopTouchTest : public TouchTest {
 protected:

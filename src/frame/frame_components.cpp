@@ -7,7 +7,11 @@
 #include "frame/input/touch/touch_control_overlay.h"
 #include "frame/input/touch/touch_gamepad_zone.h"
 #include "frame/input/touch_gamepad.h"
+#include "frame/localized_text.h"
 #include "frame/panels/child_content_transition.h"
+#include "frame/panels/declared/gamepad_focus_scope.h"
+#include "frame/panels/declared/scale_transition.h"
+#include "frame/panels/declared/slide_transition.h"
 #include "frame/panels/fade_transition.h"
 #include "frame/panels/ui_manager.h"
 #include "frame/panels/ui_panel.h"
@@ -26,9 +30,13 @@
 void RegisterFrameComponents(ComponentRegistry& registry) {
     registry.Add<AppSystems>();
     registry.Add<UIPanel>();
+    registry.Add<LocalizedText>();
     registry.Add<UIManager>();
     registry.Add<FadeTransition>();
     registry.Add<ChildContentTransition>();
+    registry.Declare<GamepadFocusScope>();
+    registry.Declare<ScaleTransition>();
+    registry.Declare<SlideTransition>();
     registry.Add<PlayerInputReader>();
     registry.Add<TouchGamepad>();
     registry.Add<TouchGamepadZone>();

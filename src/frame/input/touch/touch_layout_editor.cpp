@@ -81,11 +81,11 @@ void TouchLayoutEditor::AddMarker(size_t index) {
     auto& button = TouchUiParts::MakeCapsuleButton(
         _preview->Owner(), visual.caption, visual.Region(), _context.capsule, [] {}, label, _clicks);
     const bool throwInstead = visual.caption == "Pour" && !_context.bucketAvailable();
-    const auto words = throwInstead ? std::pair<std::string, std::string>{"Throw", "投掷"}
-                                    : TouchZoneTable::LabelFor(visual.caption, "");
     const auto* spec = std::find_if(TouchZoneTable::Controls.begin(), TouchZoneTable::Controls.end(),
                                     [&](const TouchZoneSpec& s) { return s.caption == visual.caption; });
-    const std::string chinese = throwInstead ? words.second : TouchZoneTable::LabelFor("", spec->chinese).second;
+    const auto words = throwInstead ? std::pair<std::string, std::string>{"Throw", "投掷"}
+                                    : TouchZoneTable::LabelFor(visual.caption, spec->chinese);
+    const std::string& chinese = words.second;
     label->SetText(_context.chinese() ? chinese : words.first);
     auto& marker = button.Owner().AddComponent<TouchLayoutMarker>();
     marker.grab = [this, index](const PointerEventData& e) {

@@ -56,7 +56,8 @@ void SettingsService::Wake() {
     ScreenGamma::Init(gammaShader);
     if (_resolutions.empty()) _resolutions.push_back(CurrentScreen().size);
     if (!Localization::Main().AvailableLocales().empty()) LocalesReady();
-    Apply(SettingsStore::Load(_resolutions, _locales, CurrentScreen()), true);
+    _current = SettingsStore::Load(_resolutions, _locales, CurrentScreen());
+    Apply(_current, true);
 }
 
 void SettingsService::Destroyed() {
@@ -77,8 +78,12 @@ void SettingsService::LocalesReady() {
 }
 
 void SettingsService::Apply(const GameSettings& s, bool includeDisplay) {
+    // A display that is not applied stays as it is in force, so the record does not claim otherwise.
+    const GameSettings old = _current;
     _current = s;
     if (includeDisplay) ApplyDisplay(s);
+    if (!includeDisplay || _displayLocked)
+        _current.ResolutionIndex = old.ResolutionIndex, _current.WindowMode = old.WindowMode;
     ApplyQuality(s.QualityIndex);
     ApplyVSync(s.VSync);
     ApplyFpsLimit(s.FpsIndex);

@@ -33,7 +33,8 @@ public:
     /// Resolution and window mode are neither applied nor stored: on this platform, always.
     bool DisplayLockedByLaunchOptions() const { return _displayLocked; }
 
-    /// Makes `s` the record in force, pushes it everywhere and raises `OnApplied`.
+    /// Makes `s` the record in force, pushes it everywhere and raises `OnApplied`. Resolution and window
+    /// mode are taken only when the display is applied too.
     void Apply(const GameSettings& s, bool includeDisplay);
     /// Stores `s` and makes it the record in force without applying it.
     void Save(const GameSettings& s, bool includeDisplay);

@@ -4,9 +4,11 @@
 #include "engine/physics/physics_components.h"
 #include "engine/scene/component_registry.h"
 #include "frame/frame_components.h"
+#include "potatoes/potatoes_components.h"
 
 void RegisterAllComponents(ComponentRegistry& registry) {
     RegisterAudioComponents(registry);
     RegisterPhysicsComponents(registry);
     RegisterFrameComponents(registry);
+    RegisterPotatoesComponents(registry);
 }

@@ -1,0 +1,46 @@
+// Draws the stored pile: the cells that a camera sees, their potatoes that are not buried, one instanced
+// draw a variant a cell, with a cheaper mesh for cells farther away.
+#pragma once
+
+#include "engine/render/camera_view.h"
+#include "engine/render/draw_list.h"
+#include "potatoes/pile/potato_pile_store.h"
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class Material;
+class Mesh;
+
+/// The meshes and material of one variant; null where there is none.
+struct PileVariantLook {
+    const Mesh* near = nullptr;
+    const Mesh* far = nullptr;  ///< Null: the drawer's shared far mesh, else the near one.
+    const Material* material = nullptr;
+};
+
+struct PileDrawSettings {
+    float farDistance = 6;               ///< Metres from the eye to a cell beyond which the far mesh is drawn.
+    float impostorDistance = 15;         ///< Beyond this the impostor is drawn, when there is one.
+    const Mesh* farMesh = nullptr;       ///< Far mesh of the variants without their own.
+    const Mesh* impostorMesh = nullptr;  ///< Shared by every variant; null: no impostor tier.
+};
+
+class PileDrawer {
+public:
+    /// Adds what `camera` sees of the pile to `list` and returns how many potatoes that is. The list keeps
+    /// the meshes and materials by pointer, the instancing copies among them: the drawer must outlive the
+    /// frame's drawing.
+    int Collect(PotatoPileStore& store, const std::vector<PileVariantLook>& looks, const PileDrawSettings& settings,
+                const CameraView& camera, IVec2 surface, DrawList& list);
+    /// The mesh a cell draws for a variant at `sqrDistance` (squared metres from the eye to the cell).
+    static const Mesh* MeshFor(const PileVariantLook& look, const PileDrawSettings& settings, float sqrDistance);
+    /// Forgets the instancing copies of materials that had instancing off.
+    void ReleaseMaterials() { _instancing.clear(); }
+
+private:
+    const Material* Instancing(const Material* material);
+
+    std::unordered_map<const Material*, std::shared_ptr<Material>> _instancing;
+};

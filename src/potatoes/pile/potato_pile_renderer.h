@@ -1,0 +1,69 @@
+// The great pile in a scene: its baked data, its store of potatoes and the drawing of what the camera sees.
+#pragma once
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/component.h"
+#include "engine/scene/field_readers.h"
+#include "potatoes/pile/pile_drawer.h"
+#include "potatoes/pile/potato_pile_store.h"
+
+#include <memory>
+#include <vector>
+
+/// A mesh variant beyond variant 0: its pile meshes and material, the mesh and material of the live
+/// potato it becomes, and its share of the baked records.
+struct PileVariant {
+    AssetRef<Mesh> mesh;                  ///< Near mesh; a variant without one is left out.
+    AssetRef<Mesh> farMesh;               ///< Empty: the renderer's far mesh.
+    AssetRef<Material> pileMaterial;      ///< Empty: variant 0's.
+    AssetRef<Mesh> instanceMesh;          ///< Of the live potato; empty: the near mesh.
+    AssetRef<Material> instanceMaterial;  ///< Of the live potato; empty: the live potato's own.
+    float weight = 1;                     ///< 0: never dealt to baked records.
+    RECORD(PileVariant, mesh, farMesh, pileMaterial, instanceMesh, instanceMaterial, weight)
+};
+
+class PotatoPileRenderer : public Component {
+public:
+    AssetRef<PotatoPileData> data;
+    AssetRef<Mesh> mesh;  ///< Variant 0's near mesh.
+    AssetRef<Material> material;
+    std::vector<PileVariant> variants;
+    float baseWeight = 1;  ///< Share weight of variant 0.
+    float hideBuriedBelow = 0.15f;
+    float cellSize = 1.5f;
+    AssetRef<Mesh> farMesh;
+    float farDistance = 6;
+    float impostorDistance = 15;
+    AssetRef<Mesh> impostorMesh;
+    AUTHORED(PotatoPileRenderer, data, mesh, material, variants, baseWeight, hideBuriedBelow, cellSize, farMesh,
+             farDistance, impostorDistance, impostorMesh)
+
+    static constexpr int MaxVariants = PotatoPileStore::MaxVariants;
+
+    /// The store; empty until the component wakes.
+    PotatoPileStore& Store();
+    int VariantCount() const { return 1 + static_cast<int>(_entries.size()); }
+    /// Variant v's entry (1 to 7), or null.
+    const PileVariant* VariantEntry(int v) const;
+    const Mesh* VariantMesh(int v) const;
+    const Material* VariantPileMaterial(int v) const;
+    /// The live potato's mesh and material; null for variant 0 and where the entry leaves them to the potato.
+    const Mesh* VariantInstanceMesh(int v) const;
+    const Material* VariantInstanceMaterial(int v) const;
+
+    /// Adds what `camera` sees of the pile to a frame's draw list.
+    void Collect(const CameraView& camera, IVec2 surface, DrawList& list);
+    /// Potatoes in frustum-visible cells, not buried, at the last `Collect`.
+    int VisibleCount() const { return _visibleCount; }
+
+private:
+    void Wake() override;
+    void Disabled() override;
+
+    std::vector<const PileVariant*> _entries;
+    std::unique_ptr<PotatoPileStore> _store;
+    std::vector<PileVariantLook> _looks;
+    PileDrawer _drawer;
+    int _visibleCount = 0;
+};

@@ -14,8 +14,8 @@
 
 namespace {
 constexpr int VariantCount = 4;
-/// Triangles of the pile's own tiers: near (within the far distance), far, and the impostor.
-constexpr size_t NearTriangles = 240, FarTriangles = 60, ImpostorTriangles = 16;
+/// Triangles of the pile's mesh tiers: near (within the far distance) and far.
+constexpr size_t NearTriangles = 60, FarTriangles = 16;
 
 int Pile(const std::filesystem::path& content) {
     const SettleOptions options;
@@ -43,12 +43,12 @@ int Meshes(const std::filesystem::path& content, const std::filesystem::path& ge
         const std::optional<GltfMesh> mesh =
             ReadGltfMesh((content / "models" / "potatoes" / (name + ".glb")).string(), &error);
         if (!mesh) return Log::Error("{}", error), 1;
-        const bool ok = PileMeshes::Write((folder / (name + "_pile_near.glb")).string(),
-                                          PileMeshes::Simplified(*mesh, NearTriangles)) &&
-                        PileMeshes::Write((folder / (name + "_pile_far.glb")).string(),
-                                          PileMeshes::Simplified(*mesh, FarTriangles)) &&
-                        (v != 0 || PileMeshes::Write((folder / "potato_pile_impostor.glb").string(),
-                                                     PileMeshes::Simplified(*mesh, ImpostorTriangles)));
+        const bool ok =
+            PileMeshes::Write((folder / (name + "_pile_near.glb")).string(),
+                              PileMeshes::Simplified(*mesh, NearTriangles)) &&
+            PileMeshes::Write((folder / (name + "_pile_far.glb")).string(),
+                              PileMeshes::Simplified(*mesh, FarTriangles)) &&
+            (v != 0 || PileMeshes::Write((folder / "potato_pile_impostor.glb").string(), PileMeshes::Quad()));
         if (!ok) return Log::Error("cannot write the pile meshes of {} into {}", name, folder.string()), 1;
     }
     return 0;

@@ -49,6 +49,13 @@ GltfMesh PileMeshes::Simplified(const GltfMesh& mesh, size_t triangles) {
     return out;
 }
 
+GltfMesh PileMeshes::Quad() {
+    return {"potato_pile_impostor",
+            {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}},
+            std::vector<Vec3>(4, Vec3(0, 0, -1)),
+            {0, 1, 2, 0, 2, 3}};
+}
+
 bool PileMeshes::Write(const std::string& path, const GltfMesh& mesh) {
     tinygltf::Model model;
     model.asset.version = "2.0";

@@ -15,6 +15,8 @@ struct SurfaceColumn {
     IVec2 index{};               ///< Cell x and cell z.
     std::vector<int32_t> cells;  ///< Indexes of the store's cells over this square, in order of creation.
     std::array<float, SurfaceBins * SurfaceBins> heights{};  ///< The highest entry centre in each bin.
+    /// The upward normal of the plane that fits the bins' heights; zero when too few bins hold potatoes.
+    Vec3 normal{};
     bool dirty = true;
 };
 

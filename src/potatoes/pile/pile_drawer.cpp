@@ -2,12 +2,12 @@
 
 #include "engine/render/material.h"
 
-const Mesh* PileDrawer::MeshFor(const PileVariantLook& look, const PileDrawSettings& settings, float sqrDistance) {
+PileVariantLook PileDrawer::TierFor(const PileVariantLook& look, const PileDrawSettings& settings, float sqrDistance) {
     if (settings.impostorMesh && sqrDistance > settings.impostorDistance * settings.impostorDistance)
-        return settings.impostorMesh;
+        return {settings.impostorMesh, nullptr, settings.impostorMaterial ? settings.impostorMaterial : look.material};
     if (sqrDistance > settings.farDistance * settings.farDistance)
-        return look.far ? look.far : (settings.farMesh ? settings.farMesh : look.near);
-    return look.near;
+        return {look.far ? look.far : (settings.farMesh ? settings.farMesh : look.near), nullptr, look.material};
+    return {look.near, nullptr, look.material};
 }
 
 const Material* PileDrawer::Instancing(const Material* material) {
@@ -20,6 +20,23 @@ const Material* PileDrawer::Instancing(const Material* material) {
     return copy.get();
 }
 
+std::span<const Mat4> PileDrawer::Thinned(std::span<const Mat4> all, const PileDrawSettings& settings) {
+    _thinned.clear();
+    for (size_t i = 0; i < all.size(); i += static_cast<size_t>(settings.thinStride)) {
+        Mat4 matrix = all[i];
+        for (int c = 0; c < 3; ++c) matrix[c] *= settings.thinScaleBoost;
+        _thinned.push_back(matrix);
+    }
+    return _thinned;
+}
+
+bool PileDrawer::FacesAway(const PotatoPileStore& store, const PileCell& cell, const Vec3& eye, float limit) {
+    const Vec3& normal = store.SurfaceNormal(cell);
+    const Vec3 toEye = eye - cell.bounds.Center();
+    const float length = glm::length(toEye);
+    return length > 0 && glm::dot(normal, toEye) < limit * length;
+}
+
 int PileDrawer::Collect(PotatoPileStore& store, const std::vector<PileVariantLook>& looks,
                         const PileDrawSettings& settings, const CameraView& camera, IVec2 surface, DrawList& list) {
     if (store.Count() == 0) return 0;
@@ -29,14 +46,16 @@ int PileDrawer::Collect(PotatoPileStore& store, const std::vector<PileVariantLoo
         const PileCell& stored = store.Cells()[c];
         if (stored.Total() == 0 || !frustum.Intersects(stored.bounds)) continue;
         const PileCell& cell = store.VisibleCell(static_cast<int32_t>(c));
+        if (FacesAway(store, cell, camera.position, settings.backFacing)) continue;
         visible += cell.VisibleCount();
         const float sqrDistance = cell.bounds.SqrDistance(camera.position);
+        const bool thin = settings.thinStride > 1 && sqrDistance > settings.thinDistance * settings.thinDistance;
         for (size_t v = 0; v + 1 < cell.drawStart.size() && v < looks.size(); ++v) {
             const uint32_t first = cell.drawStart[v], count = cell.drawStart[v + 1] - first;
-            const Mesh* mesh = MeshFor(looks[v], settings, sqrDistance);
-            if (count == 0 || !mesh || !looks[v].material) continue;
-            list.AddInstanced(mesh, 0, Instancing(looks[v].material),
-                              std::span<const Mat4>(cell.draw).subspan(first, count));
+            const PileVariantLook tier = TierFor(looks[v], settings, sqrDistance);
+            if (count == 0 || !tier.near || !tier.material) continue;
+            const std::span<const Mat4> all = std::span<const Mat4>(cell.draw).subspan(first, count);
+            list.AddInstanced(tier.near, 0, Instancing(tier.material), thin ? Thinned(all, settings) : all);
         }
     }
     return visible;

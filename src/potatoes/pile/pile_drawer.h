@@ -21,10 +21,20 @@ struct PileVariantLook {
 };
 
 struct PileDrawSettings {
-    float farDistance = 6;               ///< Metres from the eye to a cell beyond which the far mesh is drawn.
-    float impostorDistance = 15;         ///< Beyond this the impostor is drawn, when there is one.
-    const Mesh* farMesh = nullptr;       ///< Far mesh of the variants without their own.
-    const Mesh* impostorMesh = nullptr;  ///< Shared by every variant; null: no impostor tier.
+    float farDistance = 6;                       ///< Metres from the eye to a cell beyond which the far mesh is drawn.
+    float impostorDistance = 15;                 ///< Beyond this the impostor is drawn, when there is one.
+    const Mesh* farMesh = nullptr;               ///< Far mesh of the variants without their own.
+    const Mesh* impostorMesh = nullptr;          ///< Shared by every variant; null: no impostor tier.
+    const Material* impostorMaterial = nullptr;  ///< Null: each variant's own material.
+    /// Beyond this (m) a cell draws one potato in `thinStride`, `thinScaleBoost` times as large, where a
+    /// potato is a few pixels and a full count would cost without showing.
+    float thinDistance = 10;
+    int thinStride = 3;
+    float thinScaleBoost = 1.6f;
+    /// A cell whose surface turns away from the eye further than this (the cosine between its normal and
+    /// the way to the eye) lies on the far side of the heap, behind the potatoes in front: it is skipped.
+    /// -1 draws every cell.
+    float backFacing = -0.3f;
 };
 
 class PileDrawer {
@@ -34,13 +44,17 @@ public:
     /// frame's drawing.
     int Collect(PotatoPileStore& store, const std::vector<PileVariantLook>& looks, const PileDrawSettings& settings,
                 const CameraView& camera, IVec2 surface, DrawList& list);
-    /// The mesh a cell draws for a variant at `sqrDistance` (squared metres from the eye to the cell).
-    static const Mesh* MeshFor(const PileVariantLook& look, const PileDrawSettings& settings, float sqrDistance);
+    /// The mesh and material a cell draws a variant with at `sqrDistance` (squared metres from the eye
+    /// to the cell).
+    static PileVariantLook TierFor(const PileVariantLook& look, const PileDrawSettings& settings, float sqrDistance);
     /// Forgets the instancing copies of materials that had instancing off.
     void ReleaseMaterials() { _instancing.clear(); }
 
 private:
     const Material* Instancing(const Material* material);
+    std::span<const Mat4> Thinned(std::span<const Mat4> all, const PileDrawSettings& settings);
+    static bool FacesAway(const PotatoPileStore& store, const PileCell& cell, const Vec3& eye, float limit);
 
     std::unordered_map<const Material*, std::shared_ptr<Material>> _instancing;
+    std::vector<Mat4> _thinned;
 };

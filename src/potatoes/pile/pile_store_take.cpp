@@ -7,6 +7,28 @@
 #include <cmath>
 #include <limits>
 
+namespace {
+/// The normal of the least-squares plane through the bins' heights, bins `spacing` metres apart.
+Vec3 FitNormal(const std::array<float, SurfaceBins * SurfaceBins>& heights, float spacing) {
+    double n = 0, sx = 0, sz = 0, sh = 0, sxx = 0, szz = 0, sxz = 0, sxh = 0, szh = 0;
+    for (int z = 0; z < SurfaceBins; ++z)
+        for (int x = 0; x < SurfaceBins; ++x) {
+            const float h = heights[static_cast<size_t>(x + SurfaceBins * z)];
+            if (!std::isfinite(h)) continue;
+            const double px = x * spacing, pz = z * spacing;
+            n += 1, sx += px, sz += pz, sh += h, sxx += px * px, szz += pz * pz, sxz += px * pz, sxh += px * h,
+                szh += pz * h;
+        }
+    if (n < 6) return {};
+    // Centred sums of the normal equations for h = a x + b z + c.
+    const double cxx = sxx - sx * sx / n, czz = szz - sz * sz / n, cxz = sxz - sx * sz / n;
+    const double cxh = sxh - sx * sh / n, czh = szh - sz * sh / n, det = cxx * czz - cxz * cxz;
+    if (std::abs(det) < 1e-12) return {};
+    const double a = (cxh * czz - czh * cxz) / det, b = (czh * cxx - cxh * cxz) / det;
+    return glm::normalize(Vec3(static_cast<float>(-a), 1, static_cast<float>(-b)));
+}
+}  // namespace
+
 int PotatoPileStore::SurfaceBin(const SurfaceColumn& column, const Vec3& p) const {
     const float size = _settings.cellSize;
     const int bx = PileMath::BinCoordinate(p.x / size - static_cast<float>(column.index.x));
@@ -32,6 +54,7 @@ void PotatoPileStore::EnsureSurface(SurfaceColumn& column) {
         for (const int32_t record : cell.baked) raise(_data->PositionAt(record));
         for (const Mat4& matrix : cell.live) raise(Vec3(matrix[3]));
     }
+    column.normal = FitNormal(column.heights, _settings.cellSize / SurfaceBins);
     column.dirty = false;
 }
 

@@ -50,6 +50,8 @@ const Material* PotatoPileRenderer::VariantInstanceMaterial(int v) const {
 void PotatoPileRenderer::Collect(const CameraView& camera, IVec2 surface, DrawList& list) {
     _visibleCount = 0;
     if (!_store) return;
-    const PileDrawSettings settings{farDistance, impostorDistance, farMesh.Get(), impostorMesh.Get()};
+    const PileDrawSettings settings{farDistance,        impostorDistance,       farMesh.Get(),
+                                    impostorMesh.Get(), impostorMaterial.Get(), thinDistance,
+                                    thinStride,         thinScaleBoost,         backFacing};
     _visibleCount = _drawer.Collect(*_store, _looks, settings, camera, surface, list);
 }

@@ -36,8 +36,14 @@ public:
     float farDistance = 6;
     float impostorDistance = 15;
     AssetRef<Mesh> impostorMesh;
+    AssetRef<Material> impostorMaterial;  ///< Empty: each variant's pile material.
+    float thinDistance = 10;  ///< Beyond this (m) cells draw one potato in `thinStride`, `thinScaleBoost` as large.
+    int thinStride = 3;
+    float thinScaleBoost = 1.6f;
+    float backFacing = -0.3f;  ///< Cells whose surface turns further from the eye are skipped; -1 draws all.
     AUTHORED(PotatoPileRenderer, data, mesh, material, variants, baseWeight, hideBuriedBelow, cellSize, farMesh,
-             farDistance, impostorDistance, impostorMesh)
+             farDistance, impostorDistance, impostorMesh, impostorMaterial, thinDistance, thinStride, thinScaleBoost,
+             backFacing)
 
     static constexpr int MaxVariants = PotatoPileStore::MaxVariants;
 

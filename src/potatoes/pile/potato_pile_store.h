@@ -81,6 +81,9 @@ public:
     const std::vector<PileCell>& Cells() const { return _cells; }
     /// The cell's transforms that are not buried, grouped by variant, rebuilt when anything near changed.
     const PileCell& VisibleCell(int32_t cell);
+    /// The upward normal of the surface over a cell's square, zero where it is unknown; current after
+    /// `VisibleCell`.
+    const Vec3& SurfaceNormal(const PileCell& cell) const { return _columns[static_cast<size_t>(cell.column)].normal; }
     /// The cell that holds a point; huge and non-finite coordinates land in the outermost cells.
     IVec3 CellIndex(const Vec3& position) const;
     /// Bytes held by the store (not its pile data) for the records, cells and columns.

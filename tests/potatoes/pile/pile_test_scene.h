@@ -78,8 +78,9 @@ struct PileTestScene {
     std::shared_ptr<const PotatoPileData> data = CommittedPile();
     PotatoPileStore store{data, {1.5f, 0.15f, {1, 1, 1, 1}}};
     std::vector<std::shared_ptr<Mesh>> meshes;
-    std::shared_ptr<Mesh> far, impostor = ReadMesh("models/potatoes/potato_pile_impostor.glb"), mound = MoundMesh();
+    std::shared_ptr<Mesh> impostor = ReadMesh("models/potatoes/potato_pile_impostor.glb"), mound = MoundMesh();
     std::shared_ptr<Material> skin = Material::Create("Korvane/PotatoTriplanar", "pile skin");
+    std::shared_ptr<Material> impostorSkin = Material::Create("Marvolk/PileImpostor", "pile impostor");
     std::vector<PileVariantLook> looks;
     PileDrawSettings settings;
     PileDrawer drawer;
@@ -89,16 +90,17 @@ struct PileTestScene {
 
     PileTestScene() {
         store.Build();
-        skin->SetTexture(
-            "_SkinAlbedo",
-            Texture::Load((ContentFiles::Generated() / "textures/potatoes/potato_skin_albedo.png").string()));
+        const auto albedo =
+            Texture::Load((ContentFiles::Generated() / "textures/potatoes/potato_skin_albedo.png").string());
+        skin->SetTexture("_SkinAlbedo", albedo);
+        impostorSkin->SetTexture("_SkinAlbedo", albedo);
         for (int v = 0; v < 4; ++v) {
             const std::string name = "models/potatoes/potato_" + std::to_string(v);
             meshes.push_back(ReadMesh(name + "_pile_near.glb"));
             meshes.push_back(ReadMesh(name + "_pile_far.glb"));
             looks.push_back({meshes[meshes.size() - 2].get(), meshes.back().get(), skin.get()});
         }
-        settings.impostorMesh = impostor.get();
+        settings = {1.2f, 3, nullptr, impostor.get(), impostorSkin.get(), 12, 3, 1.5f, -0.3f};
         const Material& dirt = *yard.Paint({0.36f, 0.33f, 0.32f, 1}, 0.05f);
         yard.items.resize(1);  // The snow; the test yard's crates would stand in the pile.
         DrawItem item;

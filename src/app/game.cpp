@@ -6,6 +6,8 @@
 #include "engine/core/log.h"
 #include "engine/host/engine.h"
 #include "engine/locale/localization.h"
+#include "engine/render/collision_mesh_loader.h"
+#include "engine/render/render_components.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/content_files.h"
 #include "engine/scene/content_loader.h"
@@ -13,6 +15,9 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
 #include "frame/app_systems.h"
+#include "frame/input/input_scheme_tracker.h"
+#include "frame/panels/ui_focus.h"
+#include "frame/player/player_look.h"
 #include "potatoes/potatoes_components.h"
 
 namespace {
@@ -47,6 +52,8 @@ void Game::RegisterOnce() {
     RegisterAllComponents(ComponentRegistry::Instance());
     ContentLoader::RegisterAssetLoaders();
     RegisterAudioAssets();
+    RegisterRenderAssets();
+    RegisterCollisionMeshLoader();
     RegisterPotatoesAssets();
 }
 
@@ -56,8 +63,11 @@ bool Game::Start(World&, const GameStart& start) {
     if (!Layers::Load(error)) Log::Error("{}", error);
     LoadInputActions();
     LoadTextTables();
+    InputSchemeTracker::Reset(Engine::Exists() ? &Engine::Current().Input() : nullptr);
     // Before the first scene loads.
     AppBootstrap::Init();
+    PlayerLook::HookSchemeChanges();
+    UIFocus::Reset();
     if (!SceneLoader::LoadNow(start.firstScene)) return false;
     return true;
 }

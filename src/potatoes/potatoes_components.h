@@ -1,8 +1,8 @@
-// What the potatoes area lets content name: its components and its assets.
+// The components and content assets of the potatoes area.
 #pragma once
 
 class ComponentRegistry;
 
 void RegisterPotatoesComponents(ComponentRegistry& registry);
-/// Lets content name a baked pile by path ("pile/great_pile.json").
+/// The loaders of the area's tuning files (price rules and upgrade ladders) and of the baked pile.
 void RegisterPotatoesAssets();

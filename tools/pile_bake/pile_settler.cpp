@@ -5,8 +5,8 @@
 #include <cmath>
 
 PileSettler::PileSettler(const SettleOptions& options) : _options(options), _state(options.seed) {
-    const Vec2 half(MoundShape::RadiusX * 1.25f, MoundShape::RadiusZ * 1.25f);
-    _origin = Vec2(MoundShape::CenterX, MoundShape::CenterZ) - half;
+    const Vec2 half(MoundShape::Radius * 1.25f);
+    _origin = MoundShape::Center - half;
     _size = IVec2(glm::ceil(half * 2.0f / _step)) + 1;
     _heights.resize(static_cast<size_t>(_size.x) * static_cast<size_t>(_size.y));
     for (int z = 0; z < _size.y; ++z)
@@ -80,14 +80,17 @@ std::vector<SettledPotato> PileSettler::Settle() {
     while (pile.size() < static_cast<size_t>(_options.count)) {
         // Dropped evenly over the foot and a little beyond, so that the toe is scattered.
         const float angle = Unit() * 2 * Math::Pi, reach = std::sqrt(Unit()) * 1.04f;
-        Vec2 ground(MoundShape::CenterX + std::cos(angle) * reach * MoundShape::RadiusX,
-                    MoundShape::CenterZ + std::sin(angle) * reach * MoundShape::RadiusZ);
+        Vec2 ground = MoundShape::Center + Vec2(std::cos(angle), std::sin(angle)) * reach * MoundShape::Radius;
         const float scale = range.x + (range.y - range.x) * Unit();
         const Vec3 half = _options.halfSize * scale;
         // The footprint is a little smaller than the potato: neighbours nestle into each other as real ones
         // do, instead of leaving every gap that is one hair narrower than a potato.
         const Footprint foot{Unit() * 2 * Math::Pi, half.x * _options.nestle, half.y * _options.nestle, half.z};
         ground = Roll(ground, foot);
+        const Vec2 outline(foot.a);
+        if (glm::all(glm::greaterThan(ground + outline, MoundShape::ChannelClearLow)) &&
+            glm::all(glm::lessThan(ground - outline, MoundShape::ChannelClearHigh)))
+            continue;  // It would lie in the channel: dropped again elsewhere.
         const float center = RestHeight(ground, foot);
         Stamp(ground, foot, center);
         // Lying on its flattest side, turned by its yaw, leaning with the slope and a little at random.

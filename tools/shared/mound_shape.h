@@ -2,29 +2,28 @@
 // the pile baker (the potatoes that lie on it), so that both agree to the millimetre.
 #pragma once
 
-#include <algorithm>
+#include "engine/core/math.h"
+
 #include <cmath>
 
 namespace MoundShape {
-/// The centre of the mound's foot in the world, metres.
-inline constexpr float CenterX = 0, CenterZ = 32;
-/// Half widths of the elliptical foot along x and z, and the height of the top above the ground, metres.
-inline constexpr float RadiusX = 7.5f, RadiusZ = 6.5f, Peak = 2.3f;
+/// The centre of the mound's foot in the yard, metres.
+inline constexpr Vec2 Center{9, 21};
+/// The radius of its round foot and the height of its top above the ground, metres.
+inline constexpr float Radius = 6, Peak = 2.4f;
 
-/// 0 at the centre, 1 at the edge of the foot, larger outside; lumps make the outline irregular.
-inline float Reach(float x, float z) {
-    const float dx = (x - CenterX) / RadiusX, dz = (z - CenterZ) / RadiusZ;
-    const float angle = std::atan2(dz, dx);
-    const float lumps = 1 + 0.05f * std::sin(3 * angle + 1.3f) + 0.03f * std::sin(5 * angle + 0.4f);
-    return std::sqrt(dx * dx + dz * dz) / lumps;
-}
+/// The start of the water channel by the mound's foot, which the pile must leave open: x and z from
+/// and to, metres.
+inline constexpr Vec2 ChannelClearLow{9.35f, 5}, ChannelClearHigh{10.65f, 16};
 
-/// Height of the mound's surface above the yard's ground (y = 0) at a point; 0 outside the foot. The
-/// profile is flat at the top and at the foot and never steeper than about 27 degrees.
+/// Height of the mound's surface above the yard's ground (y = 0) at a point; 0 outside the foot. A
+/// raised cosine, flat at the top and at the foot and never steeper than about 32 degrees, with lumps of
+/// a few centimetres that fade towards the foot.
 inline float Height(float x, float z) {
-    const float r = Reach(x, z);
+    const float r = glm::length(Vec2(x, z) - Center) / Radius;
     if (r >= 1) return 0;
-    const float t = 1 - r * r;
-    return Peak * t * std::sqrt(t);
+    const float lumps =
+        0.045f * (std::sin(1.3f * x + 0.7f) * std::sin(1.1f * z + 1.9f) + 0.5f * std::sin(2.9f * x + 2.3f * z));
+    return Peak * 0.5f * (1 + std::cos(Math::Pi * r)) + lumps * (1 - r);
 }
 }  // namespace MoundShape

@@ -57,8 +57,7 @@ void Take(benchmark::State& state) {
     std::vector<Vec3> feet;
     for (int i = 0; i < 64; ++i) {
         const float angle = static_cast<float>(i) * 0.7f, reach = 0.1f + 0.8f * static_cast<float>(i % 16) / 16;
-        const Vec2 at(MoundShape::CenterX + std::cos(angle) * reach * MoundShape::RadiusX,
-                      MoundShape::CenterZ + std::sin(angle) * reach * MoundShape::RadiusZ);
+        const Vec2 at = MoundShape::Center + Vec2(std::cos(angle), std::sin(angle)) * reach * MoundShape::Radius;
         feet.emplace_back(at.x, MoundShape::Height(at.x, at.y), at.y);
     }
     std::vector<PileInstance> taken;

@@ -2,7 +2,7 @@
 // of ground whose surface heights decide which potatoes lie buried.
 #pragma once
 
-#include "engine/render/bounds.h"
+#include "engine/core/bounds.h"
 
 #include <array>
 #include <cstdint>

@@ -3,8 +3,8 @@
 // from a record's index, so a save only needs to remember which records are gone.
 #pragma once
 
+#include "engine/core/bounds.h"
 #include "engine/core/file_system.h"
-#include "engine/render/bounds.h"
 #include "potatoes/pile/pile_instance.h"
 
 #include <cstdint>

@@ -15,7 +15,10 @@ void PotatoPileRenderer::Wake() {
     }
 }
 
-void PotatoPileRenderer::Disabled() { _drawer.ReleaseMaterials(); }
+void PotatoPileRenderer::Disabled() {
+    DrawSource::Leave(*this);
+    _drawer.ReleaseMaterials();
+}
 
 PotatoPileStore& PotatoPileRenderer::Store() {
     if (!_store) _store = std::make_unique<PotatoPileStore>(nullptr);
@@ -47,7 +50,7 @@ const Material* PotatoPileRenderer::VariantInstanceMaterial(int v) const {
     return entry ? entry->instanceMaterial.Get() : nullptr;
 }
 
-void PotatoPileRenderer::Collect(const CameraView& camera, IVec2 surface, DrawList& list) {
+void PotatoPileRenderer::CollectDraws(const CameraView& camera, IVec2 surface, DrawList& list) {
     _visibleCount = 0;
     if (!_store) return;
     const PileDrawSettings settings{farDistance,        impostorDistance,       farMesh.Get(),

@@ -1,6 +1,7 @@
 // The great pile in a scene: its baked data, its store of potatoes and the drawing of what the camera sees.
 #pragma once
 
+#include "engine/render/draw_source.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/component.h"
@@ -23,7 +24,8 @@ struct PileVariant {
     RECORD(PileVariant, mesh, farMesh, pileMaterial, instanceMesh, instanceMaterial, weight)
 };
 
-class PotatoPileRenderer : public Component {
+/// Draws what each camera sees of the pile while it is enabled.
+class PotatoPileRenderer : public Component, public DrawSource {
 public:
     AssetRef<PotatoPileData> data;
     AssetRef<Mesh> mesh;  ///< Variant 0's near mesh.
@@ -58,13 +60,14 @@ public:
     const Mesh* VariantInstanceMesh(int v) const;
     const Material* VariantInstanceMaterial(int v) const;
 
-    /// Adds what `camera` sees of the pile to a frame's draw list.
-    void Collect(const CameraView& camera, IVec2 surface, DrawList& list);
-    /// Potatoes in frustum-visible cells, not buried, at the last `Collect`.
+    int DrawLayer() const override { return Owner().Layer(); }
+    void CollectDraws(const CameraView& camera, IVec2 surface, DrawList& list) override;
+    /// Potatoes drawn for the last camera: in cells it sees, not buried.
     int VisibleCount() const { return _visibleCount; }
 
 private:
     void Wake() override;
+    void Enabled() override { DrawSource::Join(*this); }
     void Disabled() override;
 
     std::vector<const PileVariant*> _entries;

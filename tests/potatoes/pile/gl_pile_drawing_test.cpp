@@ -38,20 +38,18 @@ protected:
         return image;
     }
 
-    /// How much the brightness varies over a square of pixels around a point, 0 to 255: a heap of
-    /// potatoes is all edges and shadows, the bare mound smooth.
-    static float Roughness(const RenderImage& image, IVec2 at, int half = 24) {
-        float sum = 0, squares = 0;
+    /// The share of pixels in a square around a point that the pile changed.
+    static float Covered(const RenderImage& bare, const RenderImage& pile, IVec2 at, int half = 40) {
+        int changed = 0;
         for (int y = at.y - half; y <= at.y + half; ++y)
             for (int x = at.x - half; x <= at.x + half; ++x) {
-                const uint8_t* p =
-                    &image.rgba[(static_cast<size_t>(y) * static_cast<size_t>(image.size.x) + static_cast<size_t>(x)) *
-                                4];
-                const float luma = 0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2];
-                sum += luma, squares += luma * luma;
+                const size_t i =
+                    (static_cast<size_t>(y) * static_cast<size_t>(bare.size.x) + static_cast<size_t>(x)) * 4;
+                int difference = 0;
+                for (size_t c = 0; c < 3; ++c) difference += std::abs(int(bare.rgba[i + c]) - int(pile.rgba[i + c]));
+                changed += difference > 24;
             }
-        const float n = float((2 * half + 1) * (2 * half + 1)), mean = sum / n;
-        return std::sqrt(std::max(0.0f, squares / n - mean * mean));
+        return static_cast<float>(changed) / static_cast<float>((2 * half + 1) * (2 * half + 1));
     }
 
     std::unique_ptr<Window> window;
@@ -66,7 +64,7 @@ TEST_F(GlPileDrawingTest, PotatoesCoverTheMoundFromTheDoorTheFootAndTheTop) {
         const RenderImage bare = Draw(view, false, drawn), pile = Draw(view, true, drawn);
         ASSERT_EQ(pile.size, Size);
         EXPECT_GT(drawn, 1000) << view.name;
-        // Each view looks at the pile: potatoes cover the smooth mound there.
-        EXPECT_GT(Roughness(pile, Size / 2), Roughness(bare, Size / 2) + 4) << view.name;
+        // Each view looks at the pile: potatoes cover the mound there.
+        EXPECT_GT(Covered(bare, pile, Size / 2), 0.6f) << view.name;
     }
 }

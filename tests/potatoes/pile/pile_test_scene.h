@@ -1,10 +1,13 @@
-// The great pile at dusk as the drawing tests and benchmarks see it: the committed pile over a plain
-// mound, with the pile's generated meshes, a snowy yard and the three views a player gets of it.
+// The great pile at dusk as the drawing tests and benchmarks see it: the committed pile with its
+// generated meshes and materials over the camp's own yard and mound, and the three views a player gets of it.
 #pragma once
 
 #include "engine/core/file_system.h"
 #include "engine/render/gltf_mesh_reader.h"
 #include "engine/render/material.h"
+#include "engine/render/material_file.h"
+#include "engine/render/model_asset.h"
+#include "engine/render/render_components.h"
 #include "engine/render/render_test_scene.h"
 #include "engine/scene/content_files.h"
 #include "potatoes/pile/pile_drawer.h"
@@ -41,32 +44,6 @@ struct PileTestScene {
         return std::make_shared<const PotatoPileData>(std::move(data).Value());
     }
 
-    /// The mound as a grid of quads, 0.25 m apart.
-    static std::shared_ptr<Mesh> MoundMesh() {
-        constexpr int N = 96;
-        std::vector<Vec3> positions;
-        std::vector<uint32_t> indices;
-        const Vec2 low(MoundShape::CenterX - MoundShape::RadiusX * 1.2f,
-                       MoundShape::CenterZ - MoundShape::RadiusZ * 1.2f);
-        const Vec2 step = Vec2(MoundShape::RadiusX, MoundShape::RadiusZ) * 2.4f / float(N);
-        for (int z = 0; z <= N; ++z)
-            for (int x = 0; x <= N; ++x) {
-                const Vec2 p = low + Vec2(x, z) * step;
-                positions.emplace_back(p.x, MoundShape::Height(p.x, p.y) + 0.01f, p.y);
-            }
-        for (uint32_t z = 0; z < N; ++z)
-            for (uint32_t x = 0; x < N; ++x) {
-                const uint32_t a = z * (N + 1) + x, b = a + 1, c = a + N + 1, d = c + 1;
-                indices.insert(indices.end(), {a, c, b, b, c, d});
-            }
-        auto mesh = std::make_shared<Mesh>("mound");
-        mesh->SetPositions(std::move(positions));
-        mesh->SetTriangles(0, std::move(indices));
-        mesh->RecalculateNormals();
-        mesh->RecalculateBounds();
-        return mesh;
-    }
-
     static CameraView LookAt(const Vec3& eye, const Vec3& target) {
         CameraView camera;
         camera.position = eye;
@@ -78,22 +55,19 @@ struct PileTestScene {
     std::shared_ptr<const PotatoPileData> data = CommittedPile();
     PotatoPileStore store{data, {1.5f, 0.15f, {1, 1, 1, 1}}};
     std::vector<std::shared_ptr<Mesh>> meshes;
-    std::shared_ptr<Mesh> impostor = ReadMesh("models/potatoes/potato_pile_impostor.glb"), mound = MoundMesh();
-    std::shared_ptr<Material> skin = Material::Create("Korvane/PotatoTriplanar", "pile skin");
-    std::shared_ptr<Material> impostorSkin = Material::Create("Marvolk/PileImpostor", "pile impostor");
+    std::shared_ptr<Mesh> impostor = ReadMesh("models/potatoes/potato_pile_impostor.glb");
+    std::shared_ptr<Material> skin = MaterialFile::Read("materials/pile/potato_pile.json");
+    std::shared_ptr<Material> impostorSkin = MaterialFile::Read("materials/pile/potato_pile_impostor.json");
     std::vector<PileVariantLook> looks;
     PileDrawSettings settings;
     PileDrawer drawer;
     RenderTestScene yard;
-    std::vector<DrawItem> ground;
+    std::vector<std::vector<std::shared_ptr<Material>>> yardMaterials;
     std::vector<View> views;
 
     PileTestScene() {
+        RegisterRenderAssets();
         store.Build();
-        const auto albedo =
-            Texture::Load((ContentFiles::Generated() / "textures/potatoes/potato_skin_albedo.png").string());
-        skin->SetTexture("_SkinAlbedo", albedo);
-        impostorSkin->SetTexture("_SkinAlbedo", albedo);
         for (int v = 0; v < 4; ++v) {
             const std::string name = "models/potatoes/potato_" + std::to_string(v);
             meshes.push_back(ReadMesh(name + "_pile_near.glb"));
@@ -101,18 +75,30 @@ struct PileTestScene {
             looks.push_back({meshes[meshes.size() - 2].get(), meshes.back().get(), skin.get()});
         }
         settings = {1.2f, 3, nullptr, impostor.get(), impostorSkin.get(), 12, 3, 1.5f, -0.3f};
-        const Material& dirt = *yard.Paint({0.36f, 0.33f, 0.32f, 1}, 0.05f);
-        yard.items.resize(1);  // The snow; the test yard's crates would stand in the pile.
-        DrawItem item;
-        item.mesh = mound.get();
-        item.material = &dirt;
-        item.isStatic = true;
-        yard.items.push_back(item);
-        const Vec3 top(MoundShape::CenterX, MoundShape::Peak, MoundShape::CenterZ);
-        views.push_back({"door", LookAt({-2, 1.7f, MoundShape::CenterZ - 20}, top * Vec3(1, 0.5f, 1))});
+        // The camp's own yard: its ground, fence and mound, in place of the test yard's boxes.
+        yard.items.clear();
+        for (const char* part :
+             {"models/camp/yard.glb#Yard", "models/camp/yard.glb#YardGround", "models/camp/yard.glb#Mound"}) {
+            const std::shared_ptr<Mesh> mesh = ModelAsset::LoadMesh(part);
+            meshes.push_back(mesh);
+            yardMaterials.push_back(ModelAsset::MaterialsOf(part, *mesh));
+            for (int sub = 0; sub < mesh->SubMeshCount(); ++sub) {
+                DrawItem item;
+                item.mesh = mesh.get();
+                item.subMesh = sub;
+                item.material = yardMaterials.back().at(static_cast<size_t>(sub)).get();
+                item.isStatic = true;
+                yard.items.push_back(item);
+            }
+        }
+        const Vec3 top(MoundShape::Center.x, MoundShape::Peak, MoundShape::Center.y);
+        const Vec3 door(4.6f, 1.7f, 6.6f);  // The yard shutter in the hall's back wall.
+        const Vec3 toDoor = glm::normalize(Vec3(door.x - top.x, 0, door.z - top.z));
+        views.push_back({"door", LookAt(door, top * Vec3(1, 0.45f, 1))});
+        views.push_back({"foot", LookAt(top * Vec3(1, 0, 1) + toDoor * (MoundShape::Radius + 1.2f) + Vec3(0, 1.7f, 0),
+                                        top + Vec3(0, -0.8f, 0))});
         views.push_back(
-            {"foot", LookAt({1, 1.7f, MoundShape::CenterZ - MoundShape::RadiusZ - 1.2f}, top + Vec3(0, -0.8f, 0))});
-        views.push_back({"top", LookAt(top + Vec3(0.5f, 1.9f, -0.5f), top + Vec3(2.5f, -1.2f, 2.5f))});
+            {"top", LookAt(top + Vec3(0, 1.9f, 0) + toDoor * 0.3f, top - toDoor * 3.5f + Vec3(0, -1.4f, 0))});
     }
 
     /// The yard and what `camera` sees of the pile; returns the potatoes drawn.

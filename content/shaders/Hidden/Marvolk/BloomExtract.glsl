@@ -5,13 +5,7 @@
 #cull off
 
 #vertex
-#include "Marvolk/Common.glsl"
-out vec2 v_Uv;
-void main() {
-    vec2 corner = FullScreenCorner();
-    v_Uv = corner * 0.5 + 0.5;
-    gl_Position = vec4(corner, 0.0, 1.0);
-}
+#include "Marvolk/FullScreenVertex.glsl"
 
 #fragment
 uniform sampler2D _MainTex;
@@ -19,8 +13,10 @@ in vec2 v_Uv;
 out vec4 o_Color;
 void main() {
     vec2 texel = 1.0 / vec2(textureSize(_MainTex, 0));
-    vec3 c = 0.25 * (texture(_MainTex, v_Uv + texel * vec2(-1.0, -1.0)).rgb + texture(_MainTex, v_Uv + texel * vec2(1.0, -1.0)).rgb +
-                     texture(_MainTex, v_Uv + texel * vec2(-1.0, 1.0)).rgb + texture(_MainTex, v_Uv + texel * vec2(1.0, 1.0)).rgb);
+    vec3 c = 0.25 * (texture(_MainTex, v_Uv + texel * vec2(-1.0, -1.0)).rgb +
+                     texture(_MainTex, v_Uv + texel * vec2(1.0, -1.0)).rgb +
+                     texture(_MainTex, v_Uv + texel * vec2(-1.0, 1.0)).rgb +
+                     texture(_MainTex, v_Uv + texel * vec2(1.0, 1.0)).rgb);
     float bright = max(max(c.r, c.g), c.b);
     float keep = smoothstep(_Threshold, 1.0, bright);
     o_Color = vec4(c * keep, 1.0);

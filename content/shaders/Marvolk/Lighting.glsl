@@ -53,8 +53,8 @@ vec3 ShadeReceiving(vec3 albedo, vec3 world, vec3 n, float smoothness, float amb
         }
         float lambert = clamp((dot(n, dir) + 0.1) / 1.1, 0.0, 1.0);
         light += u_LightColor[i].rgb * (lambert * falloff);
-        shine += u_LightColor[i].rgb *
-                 (falloff * smoothness * smoothness * pow(max(dot(n, normalize(dir + v)), 0.0), power));
+        shine += u_LightColor[i].rgb * (falloff * smoothness * smoothness *
+                                        pow(max(dot(n, normalize(dir + v)), 0.0), power));
     }
     light += AmbientLight(n) * ambientOcclusion;
     return albedo * light + shine;
@@ -68,8 +68,7 @@ vec3 ApplyFog(vec3 color, vec3 world) {
     vec3 ray = world - u_CameraPosition.xyz;
     float distance = max(length(ray) - u_FogParams.z, 0.0);
     float density = u_FogColor.w;
-    if (u_FogParams.x > 0.0)
-        density *= exp(-u_FogParams.x * max(0.5 * (world.y + u_CameraPosition.y) - u_FogParams.y, 0.0));
+    if (u_FogParams.x > 0.0) density *= exp(-u_FogParams.x * max(0.5 * (world.y + u_CameraPosition.y) - u_FogParams.y, 0.0));
     float keep = exp(-density * distance);
     float towardsSun = max(dot(normalize(ray), u_SunDirection.xyz), 0.0);
     vec3 fog = u_FogColor.rgb + u_SunGlow.rgb * (0.35 * pow(towardsSun, 6.0));

@@ -23,4 +23,6 @@ uniform sampler2D u_Atlas;
 in vec2 v_Uv;
 in vec4 v_Color;
 out vec4 o_Color;
-void main() { o_Color = texture(u_Atlas, v_Uv) * v_Color; }
+void main() {
+    o_Color = texture(u_Atlas, v_Uv) * v_Color;
+}

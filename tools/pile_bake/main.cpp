@@ -15,7 +15,7 @@
 namespace {
 constexpr int VariantCount = 4;
 /// Triangles of the pile's mesh tiers: near (within the far distance) and far.
-constexpr size_t NearTriangles = 60, FarTriangles = 16;
+constexpr size_t NearTriangles = 48, FarTriangles = 20;
 
 int Pile(const std::filesystem::path& content) {
     const SettleOptions options;

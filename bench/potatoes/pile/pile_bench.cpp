@@ -73,9 +73,10 @@ void Take(benchmark::State& state) {
 }
 BENCHMARK(Take)->Name("Pile/Take")->Arg(60000)->Arg(4000000)->Unit(benchmark::kMicrosecond);
 
-/// Frames of the pile at 1280 × 720 at the lowest quality, from the door (0), its foot (1) and its top (2),
-/// as a player sees it: the same view frame after frame, so that the kept shadow map stays kept.
-void DrawPile(benchmark::State& state) {
+/// Frames of the pile over the camp's yard at 1280 × 720 at the lowest quality, from the yard's door, the
+/// pile's foot and its top, as a player sees it: the same view frame after frame, so that the kept shadow
+/// map stays kept. Frame/Draw/Pile in the camp's benchmarks is the whole game seen from the scene's pile view.
+void DrawPile(benchmark::State& state, size_t viewIndex) {
     Window::PrepareProcess();
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     std::string failure;
@@ -88,7 +89,7 @@ void DrawPile(benchmark::State& state) {
     renderer.SetQuality(QualityLevel::Levels().front());
     RenderTestScene::Dusk(renderer.Environment());
     PileTestScene scene;
-    const PileTestScene::View& view = scene.views.at(static_cast<size_t>(state.range(0)));
+    const PileTestScene::View& view = scene.views.at(viewIndex);
     DrawList list;
     int drawn = 0;
     const auto frame = [&] {
@@ -106,5 +107,7 @@ void DrawPile(benchmark::State& state) {
     state.counters["draws"] = renderer.LastFrame().drawCalls;
     state.SetLabel(view.name);
 }
-BENCHMARK(DrawPile)->Name("Frame/Draw/Pile")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawPile, Door, 0)->Name("Frame/Draw/Pile/Door")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawPile, Foot, 1)->Name("Frame/Draw/Pile/Foot")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawPile, Top, 2)->Name("Frame/Draw/Pile/Top")->Unit(benchmark::kMillisecond);
 }  // namespace

@@ -17,6 +17,7 @@ struct SurfaceColumn {
     std::array<float, SurfaceBins * SurfaceBins> heights{};  ///< The highest entry centre in each bin.
     /// The upward normal of the plane that fits the bins' heights; zero when too few bins hold potatoes.
     Vec3 normal{};
+    float ceiling = 0;  ///< The highest of the bins' heights.
     bool dirty = true;
 };
 

@@ -2,6 +2,8 @@
 
 #include "engine/render/material.h"
 
+#include <algorithm>
+
 PileVariantLook PileDrawer::TierFor(const PileVariantLook& look, const PileDrawSettings& settings, float sqrDistance) {
     if (settings.impostorMesh && sqrDistance > settings.impostorDistance * settings.impostorDistance)
         return {settings.impostorMesh, nullptr, settings.impostorMaterial ? settings.impostorMaterial : look.material};
@@ -37,6 +39,30 @@ bool PileDrawer::FacesAway(const PotatoPileStore& store, const PileCell& cell, c
     return length > 0 && glm::dot(normal, toEye) < limit * length;
 }
 
+bool PileDrawer::LineUnderTheHeap(PotatoPileStore& store, const Vec3& eye, const Vec3& target, float margin) {
+    // In steps of a surface bin, leaving out the last half metre: the target's own potatoes.
+    const float step = store.CellSize() / SurfaceBins, length = glm::length(Vec2(target.x - eye.x, target.z - eye.z));
+    for (float along = step; along < length - 0.5f; along += step) {
+        const Vec3 point = glm::mix(eye, target, along / length);
+        if (store.SurfaceHeight(point) > point.y + margin) return true;
+    }
+    return false;
+}
+
+bool PileDrawer::BehindTheHeap(PotatoPileStore& store, const PileCell& cell, const Vec3& eye, float margin) {
+    if (margin < 0) return false;
+    const Bounds& box = cell.bounds;
+    // The corners of the cell at the height of the highest potato over its square, and a potato more.
+    const float top = std::min(box.max.y, store.SurfaceCeiling(cell) + 0.1f);
+    const Vec3 corners[] = {{box.min.x, top, box.min.z},
+                            {box.max.x, top, box.min.z},
+                            {box.min.x, top, box.max.z},
+                            {box.max.x, top, box.max.z}};
+    for (const Vec3& corner : corners)
+        if (!LineUnderTheHeap(store, eye, corner, margin)) return false;
+    return true;
+}
+
 int PileDrawer::Collect(PotatoPileStore& store, const std::vector<PileVariantLook>& looks,
                         const PileDrawSettings& settings, const CameraView& camera, IVec2 surface, DrawList& list) {
     if (store.Count() == 0) return 0;
@@ -46,7 +72,9 @@ int PileDrawer::Collect(PotatoPileStore& store, const std::vector<PileVariantLoo
         const PileCell& stored = store.Cells()[c];
         if (stored.Total() == 0 || !frustum.Intersects(stored.bounds)) continue;
         const PileCell& cell = store.VisibleCell(static_cast<int32_t>(c));
-        if (FacesAway(store, cell, camera.position, settings.backFacing)) continue;
+        if (FacesAway(store, cell, camera.position, settings.backFacing) ||
+            BehindTheHeap(store, cell, camera.position, settings.occlusionMargin))
+            continue;
         visible += cell.VisibleCount();
         const float sqrDistance = cell.bounds.SqrDistance(camera.position);
         const bool thin = settings.thinStride > 1 && sqrDistance > settings.thinDistance * settings.thinDistance;

@@ -35,6 +35,9 @@ struct PileDrawSettings {
     /// the way to the eye) lies on the far side of the heap, behind the potatoes in front: it is skipped.
     /// -1 draws every cell.
     float backFacing = -0.3f;
+    /// A cell that the heap itself hides from the eye (every line to its top passes under the heap's
+    /// surface by more than this, metres) is skipped; negative draws every cell.
+    float occlusionMargin = 0.1f;
 };
 
 class PileDrawer {
@@ -54,6 +57,8 @@ private:
     const Material* Instancing(const Material* material);
     std::span<const Mat4> Thinned(std::span<const Mat4> all, const PileDrawSettings& settings);
     static bool FacesAway(const PotatoPileStore& store, const PileCell& cell, const Vec3& eye, float limit);
+    static bool BehindTheHeap(PotatoPileStore& store, const PileCell& cell, const Vec3& eye, float margin);
+    static bool LineUnderTheHeap(PotatoPileStore& store, const Vec3& eye, const Vec3& target, float margin);
 
     std::unordered_map<const Material*, std::shared_ptr<Material>> _instancing;
     std::vector<Mat4> _thinned;

@@ -55,7 +55,22 @@ void PotatoPileStore::EnsureSurface(SurfaceColumn& column) {
         for (const Mat4& matrix : cell.live) raise(Vec3(matrix[3]));
     }
     column.normal = FitNormal(column.heights, _settings.cellSize / SurfaceBins);
+    column.ceiling = *std::max_element(column.heights.begin(), column.heights.end());
     column.dirty = false;
+}
+
+float PotatoPileStore::SurfaceHeight(const Vec3& point) {
+    const IVec3 index = CellIndex(point);
+    const uint64_t key = Key({index.x, 0, index.z});
+    if (key != _lastColumnKey) {
+        const auto found = _columnByKey.find(key);
+        _lastColumnKey = key;
+        _lastColumn = found == _columnByKey.end() ? -1 : found->second;
+    }
+    if (_lastColumn < 0) return -std::numeric_limits<float>::infinity();
+    SurfaceColumn& column = _columns[static_cast<size_t>(_lastColumn)];
+    EnsureSurface(column);
+    return column.heights[static_cast<size_t>(SurfaceBin(column, point))];
 }
 
 const PileCell& PotatoPileStore::VisibleCell(int32_t index) {

@@ -53,8 +53,8 @@ const Material* PotatoPileRenderer::VariantInstanceMaterial(int v) const {
 void PotatoPileRenderer::CollectDraws(const CameraView& camera, IVec2 surface, DrawList& list) {
     _visibleCount = 0;
     if (!_store) return;
-    const PileDrawSettings settings{farDistance,        impostorDistance,       farMesh.Get(),
-                                    impostorMesh.Get(), impostorMaterial.Get(), thinDistance,
-                                    thinStride,         thinScaleBoost,         backFacing};
+    const PileDrawSettings settings{
+        farDistance,  impostorDistance, farMesh.Get(),  impostorMesh.Get(), impostorMaterial.Get(),
+        thinDistance, thinStride,       thinScaleBoost, backFacing,         occlusionMargin};
     _visibleCount = _drawer.Collect(*_store, _looks, settings, camera, surface, list);
 }

@@ -42,10 +42,11 @@ public:
     float thinDistance = 10;  ///< Beyond this (m) cells draw one potato in `thinStride`, `thinScaleBoost` as large.
     int thinStride = 3;
     float thinScaleBoost = 1.6f;
-    float backFacing = -0.3f;  ///< Cells whose surface turns further from the eye are skipped; -1 draws all.
+    float backFacing = -0.3f;      ///< Cells whose surface turns further from the eye are skipped; -1 draws all.
+    float occlusionMargin = 0.1f;  ///< Metres; cells the heap hides by more are skipped; negative draws all.
     AUTHORED(PotatoPileRenderer, data, mesh, material, variants, baseWeight, hideBuriedBelow, cellSize, farMesh,
              farDistance, impostorDistance, impostorMesh, impostorMaterial, thinDistance, thinStride, thinScaleBoost,
-             backFacing)
+             backFacing, occlusionMargin)
 
     static constexpr int MaxVariants = PotatoPileStore::MaxVariants;
 

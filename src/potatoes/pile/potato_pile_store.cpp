@@ -67,7 +67,10 @@ int32_t PotatoPileStore::GetOrCreateCell(const IVec3& index) {
     if (!added) return found->second;
     const auto [column, newColumn] =
         _columnByKey.try_emplace(Key({index.x, 0, index.z}), static_cast<int32_t>(_columns.size()));
-    if (newColumn) _columns.push_back({.index = {index.x, index.z}});
+    if (newColumn) {
+        _columns.push_back({.index = {index.x, index.z}});
+        _lastColumnKey = UINT64_MAX;
+    }
     PileCell& cell = _cells.emplace_back();
     cell.index = index;
     cell.column = column->second;
@@ -96,6 +99,7 @@ void PotatoPileStore::RestoreContents(std::vector<uint64_t> removed, int32_t rem
     _columns.clear();
     _cellByKey.clear();
     _columnByKey.clear();
+    _lastColumnKey = UINT64_MAX;
     _count = 0;
     _frozenCount = 0;
     _removed = std::move(removed);

@@ -84,6 +84,10 @@ public:
     /// The upward normal of the surface over a cell's square, zero where it is unknown; current after
     /// `VisibleCell`.
     const Vec3& SurfaceNormal(const PileCell& cell) const { return _columns[static_cast<size_t>(cell.column)].normal; }
+    /// The highest potato centre over a cell's square; current after `VisibleCell`.
+    float SurfaceCeiling(const PileCell& cell) const { return _columns[static_cast<size_t>(cell.column)].ceiling; }
+    /// The highest potato centre in the surface bin under a point; minus infinity where there is none.
+    float SurfaceHeight(const Vec3& point);
     /// The cell that holds a point; huge and non-finite coordinates land in the outermost cells.
     IVec3 CellIndex(const Vec3& position) const;
     /// Bytes held by the store (not its pile data) for the records, cells and columns.
@@ -126,6 +130,8 @@ private:
     std::vector<SurfaceColumn> _columns;
     std::unordered_map<uint64_t, int32_t> _cellByKey, _columnByKey;
     std::vector<Candidate> _candidates;
+    uint64_t _lastColumnKey = UINT64_MAX;  ///< The column `SurfaceHeight` looked at last, or none (-1).
+    int32_t _lastColumn = -1;
     std::vector<uint64_t> _removed;  ///< Bit i set: baked record i is out of the pile.
     std::vector<float> _variantCdf;
     int32_t _count = 0, _removedCount = 0, _frozenCount = 0;

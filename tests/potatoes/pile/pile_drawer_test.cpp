@@ -28,7 +28,7 @@ TEST(PileDrawerTest, CellsChooseTheirMeshByTheDistanceToTheirNearestPoint) {
         EXPECT_EQ(PileDrawer::TierFor(c.look, c.settings, c.distance * c.distance).near, c.drawn) << c.distance;
 }
 
-TEST(PileDrawerTest, DrawsTheCellsInViewThinsTheDistantOnesAndSkipsTheFarSideOfTheHeap) {
+TEST(PileDrawerTest, DrawsTheCellsInViewThinsTheDistantOnesAndSkipsTheFarSideOfTheHeapAndWhatItHides) {
     // A 6 m dome of potatoes; the eye stands south of it, looking north.
     std::vector<Vec3> dome;
     for (int x = 0; x < 60; ++x)
@@ -47,12 +47,12 @@ TEST(PileDrawerTest, DrawsTheCellsInViewThinsTheDistantOnesAndSkipsTheFarSideOfT
     PileDrawer drawer;
     DrawList list;
     struct Case {
-        float backFacing;
+        float backFacing, occlusionMargin;
         bool wholeHeap;
-    } cases[] = {{-1, true}, {-0.3f, false}};
+    } cases[] = {{-1, -1, true}, {-0.3f, -1, false}, {-1, 0.1f, false}};
     for (const Case& c : cases) {
         list.Clear();
-        PileDrawSettings settings{6, 15, nullptr, nullptr, nullptr, 100, 3, 1.6f, c.backFacing};
+        PileDrawSettings settings{6, 15, nullptr, nullptr, nullptr, 100, 3, 1.6f, c.backFacing, c.occlusionMargin};
         const int drawn = drawer.Collect(store, looks, settings, camera, {1280, 720}, list);
         EXPECT_EQ(static_cast<size_t>(drawn), list.InstancedCount());
         if (c.wholeHeap)
@@ -63,7 +63,7 @@ TEST(PileDrawerTest, DrawsTheCellsInViewThinsTheDistantOnesAndSkipsTheFarSideOfT
     }
     // Thinned beyond its distance: one in three, half as large again.
     list.Clear();
-    drawer.Collect(store, looks, {6, 15, nullptr, nullptr, nullptr, 0, 3, 1.5f, -1}, camera, {1280, 720}, list);
+    drawer.Collect(store, looks, {6, 15, nullptr, nullptr, nullptr, 0, 3, 1.5f, -1, -1}, camera, {1280, 720}, list);
     EXPECT_GE(list.InstancedCount(), 1200u);
     EXPECT_LE(list.InstancedCount(), 1240u) << "at most one more a cell";
     // Behind the eye nothing is drawn.

@@ -74,7 +74,7 @@ struct PileTestScene {
             meshes.push_back(ReadMesh(name + "_pile_far.glb"));
             looks.push_back({meshes[meshes.size() - 2].get(), meshes.back().get(), skin.get()});
         }
-        settings = {1.2f, 3, nullptr, impostor.get(), impostorSkin.get(), 12, 3, 1.5f, -0.3f};
+        settings = {1, 2, nullptr, impostor.get(), impostorSkin.get(), 12, 3, 1.5f, -0.3f, 0.1f};
         // The camp's own yard: its ground, fence and mound, in place of the test yard's boxes.
         yard.items.clear();
         for (const char* part :

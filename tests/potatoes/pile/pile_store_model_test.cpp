@@ -157,5 +157,10 @@ TEST_P(PileStoreModelTest, AgreesWithTheModelOverRandomTakesReturnsRollbacksCapt
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PileStoreModelTest,
                          ::testing::Values(ModelRun{1, true, 0.15f}, ModelRun{2, false, 0.15f}, ModelRun{3, true, 0},
-                                           ModelRun{4, true, 0.05f}));
+                                           ModelRun{4, true, 0.05f}),
+                         [](const ::testing::TestParamInfo<ModelRun>& run) {
+                             return fmt::format("Seed{}{}Buried{}", run.param.seed,
+                                                run.param.compact ? "Compact" : "Full",
+                                                static_cast<int>(run.param.hideBuriedBelow * 100));
+                         });
 }  // namespace

@@ -137,6 +137,7 @@ Result<SaveSnapshot> SaveGameIO::TryRead(FileSystem& files, const Path& file) {
 
 Status SaveGameIO::Write(FileSystem& files, const Path& file, const SaveSnapshot& snapshot) {
     if (Status sane = SaveLimits::Check(snapshot); !sane) return sane;
+    if (Status carves = SaveLimits::CheckCarveData(snapshot); !carves) return carves;
     return Commit(files, file, [&] { return Encode(snapshot); });
 }
 

@@ -38,8 +38,8 @@ public:
     static Result<SaveHeader> TryReadHeader(FileSystem& files, const Path& file);
     /// A whole version-43 file, which must end exactly where its body ends.
     static Result<SaveSnapshot> TryRead(FileSystem& files, const Path& file);
-    /// Commits a version-43 file of `snapshot`, after `SaveLimits::Check`: the game writes no file that
-    /// it would refuse to load. On failure the old file is untouched.
+    /// Commits a version-43 file of `snapshot`, after `SaveLimits::Check` and `CheckCarveData`: the game
+    /// writes no file that it would refuse to load. On failure the old file is untouched.
     static Status Write(FileSystem& files, const Path& file, const SaveSnapshot& snapshot);
     /// Commits the version-43 file again with a new summary name; prefix and body stay byte for byte.
     static Status TryRename(FileSystem& files, const Path& file, std::string_view name);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace SaveLimits {
 
@@ -89,9 +90,24 @@ Status Check(const SaveSnapshot& s) {
     if (!std::all_of(s.potatoes.begin(), s.potatoes.end(), IsPotato))
         return Refuse("A loose potato of the save has an impossible pose, body or state.");
     if (!std::all_of(s.sacks.begin(), s.sacks.end(), IsSack)) return Refuse("A sack of the save is impossible.");
-    if (s.hasPlayer && (!IsPlace(s.playerPosition) || !std::isfinite(s.playerYaw) || !std::isfinite(s.playerPitch)))
-        return Refuse("The save's player pose is impossible.");
+    if (s.hasPlayer && !IsPlace(s.playerPosition)) return Refuse("The save's player position is impossible.");
     if (Recount(s) != s.expectedTotal) return Refuse("The save's potatoes do not add up to its total.");
+    return {};
+}
+
+Status CheckCarveData(const SaveSnapshot& snapshot) {
+    for (const PotatoRecord& potato : snapshot.potatoes) {
+        if (!potato.hasBeenCut || !potato.carve) continue;
+        const CarveSnapshot& carve = *potato.carve;
+        if (!IsCarve(carve)) return Refuse("A carved potato of the save has an impossible grid.");
+        if (carve.Deflated.empty()) {
+            if (carve.Raw.size() != size_t(carve.VoxelCount()))
+                return Refuse("A carved potato's voxels do not fit its grid.");
+            continue;
+        }
+        std::vector<uint8_t> voxels(size_t(carve.VoxelCount()));
+        if (!CarveSnapshot::Inflate(carve.Deflated, voxels)) return Refuse("A carved potato's data is damaged.");
+    }
     return {};
 }
 

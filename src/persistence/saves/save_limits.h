@@ -19,8 +19,15 @@ inline constexpr float MaxVoxelSize = 1;            ///< Metres; also the larges
 
 /// Nothing when the snapshot keeps to the rules; otherwise the first rule it breaks. Checks every
 /// position, rotation, scale and carve grid, the pile indexes, the sacks, the states that the game
-/// never sets, and that pile, sacks and loose potatoes add up to the expected total.
+/// never sets, and that pile, sacks and loose potatoes add up to the expected total. A player pose
+/// whose angles are not numbers is no reason to refuse: the restore leaves the player where the scene
+/// puts them.
 Status Check(const SaveSnapshot& snapshot);
+
+/// Nothing when the compressed bytes of every carved potato inflate to exactly its grid's voxels;
+/// one buffer of at most `MaxCarveVoxels` bytes at a time. Apart from `Check` because it costs a
+/// decompression: it is for files read, whose carves the writer made itself.
+Status CheckCarveData(const SaveSnapshot& snapshot);
 
 /// The rotation to apply for a stored one: a rotation of all zeros (or too short to have a direction)
 /// means none; any other is made unit length.

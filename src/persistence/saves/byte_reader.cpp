@@ -78,6 +78,12 @@ uint64_t ByteReader::ReadLittleEndian(int byteCount) {
 
 uint8_t ByteReader::ReadUInt8() { return static_cast<uint8_t>(ReadLittleEndian(1)); }
 
+bool ByteReader::ReadBool() {
+    const uint8_t byte = ReadUInt8();
+    if (byte > 1) NoteRepair();
+    return byte != 0;
+}
+
 float ByteReader::ReadFloat() { return std::bit_cast<float>(static_cast<uint32_t>(ReadLittleEndian(4))); }
 
 std::string ByteReader::ReadString() {

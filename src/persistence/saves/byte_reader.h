@@ -19,8 +19,8 @@ public:
 
     uint8_t ReadUInt8();
     int8_t ReadInt8() { return static_cast<int8_t>(ReadUInt8()); }
-    /// Any byte but 0 is true.
-    bool ReadBool() { return ReadUInt8() != 0; }
+    /// Any byte but 0 is true; one that is neither 0 nor 1 is a repair.
+    bool ReadBool();
     int32_t ReadInt32() { return static_cast<int32_t>(ReadLittleEndian(4)); }
     int64_t ReadInt64() { return static_cast<int64_t>(ReadLittleEndian(8)); }
     float ReadFloat();
@@ -39,7 +39,7 @@ public:
     Status Outcome() const;
 
     /// Notes that a value was read as something other than its bytes say (a broken text, a time that
-    /// is not a number), so that the bytes written back from it will differ.
+    /// is not a number, a flag byte of 2), so that the bytes written back from it will differ.
     void NoteRepair() { _repaired = true; }
     bool Repaired() const { return _repaired; }
 

@@ -85,7 +85,7 @@ constexpr std::array<Item, 32> Items{{
      [](R& r, S& s) { s.guidesDone.emplace(); ReadList(r, *s.guidesDone, 1, ReadText); }},
     // A word that no reader uses: written as 0, read and dropped.
     {[](W& w, const S&) { w.WriteInt32(0); },
-     [](R& r, S&) { r.ReadInt32(); }},
+     [](R& r, S&) { if (r.ReadInt32() != 0) r.NoteRepair(); }},
     {[](W& w, const S& s) { w.WriteBool(s.hasPlayer); WriteVector(w, s.playerPosition); w.WriteFloat(s.playerYaw); w.WriteFloat(s.playerPitch); },
      [](R& r, S& s) { s.hasPlayer = r.ReadBool(); s.playerPosition = ReadVector3(r); s.playerYaw = r.ReadFloat(); s.playerPitch = r.ReadFloat(); }},
     {[](W& w, const S& s) { WriteList(w, s.doors, [](W& o, const DoorRecord& d) { o.WriteString(d.key); o.WriteBool(d.open); }); },

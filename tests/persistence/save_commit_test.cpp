@@ -2,6 +2,7 @@
 // dies, and a failure is never reported as success.
 #include "persistence/save_fixture.h"
 #include "persistence/saves/save_game_io.h"
+#include "persistence/saves/save_slots.h"
 #include "support/temp_folder.h"
 
 #include "engine/core/faulty_file_system.h"
@@ -34,10 +35,11 @@ Bytes FileBytes(const std::filesystem::path& file) {
     return bytes.ValueOr({});
 }
 
-std::vector<std::string> FolderNames(const TempFolder& folder) {
+std::vector<std::string> FolderNames(const std::filesystem::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
         names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
     return names;
 }
 
@@ -45,8 +47,8 @@ class SaveCommitTest : public testing::Test {
 protected:
     /// The slot holds the old version's file before every attempt.
     void StartWithOld() {
-        std::filesystem::remove_all(folder.Path());
-        std::filesystem::create_directories(folder.Path());
+        std::filesystem::remove_all(saves);
+        std::filesystem::create_directories(saves);
         ASSERT_TRUE(SaveGameIO::Write(FileSystem::Disk(), slot, Version(1)).Ok());
     }
     /// Steps that a clean commit of a new version takes.
@@ -58,7 +60,8 @@ protected:
     }
 
     TempFolder folder;
-    std::filesystem::path slot = folder / "autosave.sav";
+    SaveSlots slots{FileSystem::Disk(), folder.Path()};
+    std::filesystem::path saves = slots.Folder(), slot = slots.PathFor(SaveSlots::Auto);
     const Bytes oldBytes = Encoded(Version(1)), newBytes = Encoded(Version(2));
 };
 
@@ -69,9 +72,9 @@ TEST_F(SaveCommitTest, WrittenSaveReadsBackAndLeavesNothingBeside) {
     const Result<SaveSnapshot> read = SaveGameIO::TryRead(FileSystem::Disk(), slot);
     ASSERT_TRUE(read.Ok()) << read.Error();
     EXPECT_EQ(Encoded(read.Value()), oldBytes);
-    EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"autosave.sav"});
-    EXPECT_FALSE(SaveGameIO::TryRead(FileSystem::Disk(), folder / "slot_3.sav").Ok());
-    EXPECT_FALSE(SaveGameIO::TryReadHeader(FileSystem::Disk(), folder / "slot_3.sav").Ok());
+    EXPECT_EQ(FolderNames(saves), std::vector<std::string>{"autosave.sav"});
+    EXPECT_FALSE(SaveGameIO::TryRead(FileSystem::Disk(), slots.PathFor(3)).Ok());
+    EXPECT_FALSE(SaveGameIO::TryReadHeader(FileSystem::Disk(), slots.PathFor(3)).Ok());
 }
 
 TEST_F(SaveCommitTest, EveryStepOfACommitFailsInTurnAndTheSlotStaysWhole) {
@@ -87,7 +90,7 @@ TEST_F(SaveCommitTest, EveryStepOfACommitFailsInTurnAndTheSlotStaysWhole) {
         EXPECT_TRUE(now == oldBytes || now == newBytes) << "step " << step;
         // Only the last step, the sync of the folder after the swap, comes after the new file is in place.
         EXPECT_EQ(now == newBytes, step == steps) << "step " << step;
-        EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"autosave.sav"}) << "step " << step;
+        EXPECT_EQ(FolderNames(saves), std::vector<std::string>{"autosave.sav"}) << "step " << step;
     }
 }
 
@@ -99,7 +102,7 @@ TEST_F(SaveCommitTest, EveryKindOfStepFailingForGoodLeavesTheOldSave) {
         files.FailEvery(kind, ENOSPC);
         EXPECT_FALSE(SaveGameIO::Write(files, slot, Version(2)).Ok());
         EXPECT_EQ(FileBytes(slot), oldBytes);
-        EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"autosave.sav"});
+        EXPECT_EQ(FolderNames(saves), std::vector<std::string>{"autosave.sav"});
     }
 }
 
@@ -118,7 +121,7 @@ TEST_F(SaveCommitTest, ARenameFailsInTurnAtEveryStepOrKeepsPrefixAndBody) {
         files.FailNth(step);
         EXPECT_FALSE(SaveGameIO::TryRename(files, slot, "Evening").Ok()) << "step " << step;
         EXPECT_EQ(FileBytes(slot) == renamed, step == steps) << "step " << step;
-        EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"autosave.sav"}) << "step " << step;
+        EXPECT_EQ(FolderNames(saves), std::vector<std::string>{"autosave.sav"}) << "step " << step;
     }
 }
 
@@ -134,7 +137,7 @@ TEST_F(SaveCommitTest, RefusedSavesLeaveTheOldFileAndNoTemporaryFile) {
         StartWithOld();
         EXPECT_FALSE(SaveGameIO::Write(FileSystem::Disk(), slot, *refused).Ok());
         EXPECT_EQ(FileBytes(slot), oldBytes);
-        EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"autosave.sav"});
+        EXPECT_EQ(FolderNames(saves), std::vector<std::string>{"autosave.sav"});
     }
 }
 
@@ -142,7 +145,7 @@ TEST_F(SaveCommitTest, OnlyAVersion43FileIsRenamed) {
     StartWithOld();
     Bytes older = oldBytes;
     older[4] = 42;
-    folder.Put("autosave.sav", std::string(older.begin(), older.end()));
+    folder.Put("saves/autosave.sav", std::string(older.begin(), older.end()));
     EXPECT_EQ(SaveGameIO::TryRename(FileSystem::Disk(), slot, "x").Error(), "Rename requires a v43 body.");
     EXPECT_EQ(FileBytes(slot), older);
     EXPECT_TRUE(SaveGameIO::TryReadHeader(FileSystem::Disk(), slot).Ok());
@@ -193,4 +196,13 @@ TEST_F(SaveCommitTest, AWriterKilledAtRandomMomentsLeavesTheLastSaveItReportedOr
         // The next run starts from what this one left.
         ASSERT_TRUE(SaveGameIO::Write(FileSystem::Disk(), slot, Version(1)).Ok());
     }
+    // What the killed commits left beside the slot is swept away, and only that.
+    folder.Put("saves/slot_3.sav", "another slot");
+    folder.Put("saves/notes.tmp", "not ours");
+    folder.Put("saves/slot_6.sav.0123456789abcdef0123456789abcdef.tmp", "no slot's");
+    folder.Put("saves/slot_2.sav.0123456789abcdef0123456789abcdef.tmp", "a cut-short commit");
+    folder.Put("saves/.slot_2.sav.0123456789abcdef0123456789abcdef.tmp.Ab12Cd", "a cut-short write");
+    slots.RemoveLeftovers();
+    EXPECT_EQ(FolderNames(saves), (std::vector<std::string>{"autosave.sav", "notes.tmp", "slot_3.sav",
+                                                            "slot_6.sav.0123456789abcdef0123456789abcdef.tmp"}));
 }

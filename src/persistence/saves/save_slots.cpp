@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <regex>
 #include <vector>
 
 namespace {
@@ -126,4 +127,18 @@ void SaveSlots::AdoptLegacySave() {
     // The move refuses to overwrite, so an autosave that appears meanwhile is kept.
     if (moved) moved = _files.Move(LegacyPath(), PathFor(Auto));
     if (!moved) Log::Warning("Could not move legacy save into the autosave slot: {}", moved.Error());
+}
+
+bool SaveSlots::IsLeftover(std::string_view name) {
+    // A slot file's name, 32 hexadecimal digits and ".tmp"; and the file system's own hidden temporary
+    // file for writing that, with a dot before and six characters after.
+    static const std::regex pattern(R"(\.?(autosave|slot_[1-5])\.sav\.[0-9a-f]{32}\.tmp(\.[A-Za-z0-9]{6})?)");
+    return std::regex_match(name.begin(), name.end(), pattern);
+}
+
+void SaveSlots::RemoveLeftovers() {
+    Result<std::vector<Path>> names = _files.List(Folder());
+    for (const Path& name : names.ValueOr({})) {
+        if (IsLeftover(name.string())) TryDelete(Folder() / name);
+    }
 }

@@ -54,6 +54,11 @@ public:
     void DeleteAll();
     /// Moves the legacy file into the autosave slot when that slot is empty.
     void AdoptLegacySave();
+    /// Deletes the temporary files that commits cut short by a crash left beside the slot files; for
+    /// the start of a run, before any save is written.
+    void RemoveLeftovers();
+    /// Whether `name` is one of those temporary files.
+    static bool IsLeftover(std::string_view name);
 
     /// White space trimmed at both ends, then at most `MaxNameLength` UTF-16 units of whole characters.
     static std::string TrimName(std::string_view name);

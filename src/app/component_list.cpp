@@ -3,10 +3,16 @@
 #include "engine/audio/audio_components.h"
 #include "engine/physics/physics_components.h"
 #include "engine/scene/component_registry.h"
+#include "engine/ui/ui_components.h"
 #include "frame/frame_components.h"
+#include "potatoes/potatoes_components.h"
+#include "presentation/presentation_components.h"
 
 void RegisterAllComponents(ComponentRegistry& registry) {
     RegisterAudioComponents(registry);
     RegisterPhysicsComponents(registry);
+    RegisterEngineUiComponents(registry);
     RegisterFrameComponents(registry);
+    RegisterPotatoesComponents(registry);
+    RegisterPresentationComponents(registry);
 }

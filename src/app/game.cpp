@@ -13,6 +13,10 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
 #include "frame/app_systems.h"
+#include "frame/input/input_scheme_tracker.h"
+#include "frame/panels/ui_focus.h"
+#include "frame/player/player_look.h"
+#include "potatoes/potatoes_components.h"
 
 namespace {
 constexpr const char* InputActionsPath = "input/marvolk.inputactions.json";
@@ -46,6 +50,7 @@ void Game::RegisterOnce() {
     RegisterAllComponents(ComponentRegistry::Instance());
     ContentLoader::RegisterAssetLoaders();
     RegisterAudioAssets();
+    RegisterPotatoesAssets();
 }
 
 bool Game::Start(World&, const GameStart& start) {
@@ -54,8 +59,11 @@ bool Game::Start(World&, const GameStart& start) {
     if (!Layers::Load(error)) Log::Error("{}", error);
     LoadInputActions();
     LoadTextTables();
+    InputSchemeTracker::Reset(Engine::Exists() ? &Engine::Current().Input() : nullptr);
     // Before the first scene loads.
     AppBootstrap::Init();
+    PlayerLook::HookSchemeChanges();
+    UIFocus::Reset();
     if (!SceneLoader::LoadNow(start.firstScene)) return false;
     return true;
 }

@@ -2,11 +2,11 @@
 #include "engine/core/preferences.h"
 #include "engine/scene/content_loader.h"
 #include "engine/scene/template.h"
+#include "frame/app_systems.h"
 #include "frame/death_reload.h"
 #include "frame/game_session.h"
-#include "support/temp_content.h"
-#include "frame/app_systems.h"
 #include "support/game_fixture.h"
+#include "support/temp_content.h"
 
 #include <filesystem>
 

@@ -6,6 +6,7 @@
 #include "engine/host/input_events.h"
 #include "engine/input/input_system.h"
 #include "engine/physics/scene_physics.h"
+#include "engine/ui/ui_system.h"
 
 #include <memory>
 
@@ -27,6 +28,9 @@ public:
     InputEvents& HostInput() { return *_hostInput; }
     SceneAudio& Audio() { return *_audio; }
     ScenePhysics& Physics() { return *_physics; }
+    UiSystem& Ui() { return *_ui; }
+    /// Tells the interface the screen's size, density and safe area; the phone insets a notch.
+    void SetScreen(IVec2 size, float dpi);
     HostProfile Profile() const { return _profile; }
     bool IsPhone() const { return _profile == HostProfile::Phone; }
 
@@ -37,6 +41,8 @@ private:
     std::unique_ptr<InputEvents> _hostInput;
     std::unique_ptr<SceneAudio> _audio;
     std::unique_ptr<ScenePhysics> _physics;
+    std::unique_ptr<UiSystem> _ui;
+    Subscription _resized;
     Subscription _systemEvents;
     Subscriptions _lifeEvents;
 };

@@ -5,7 +5,6 @@
 #include <SDL.h>
 #include <malloc.h>
 
-
 #include <cstdlib>
 #include <cstring>
 

@@ -5,6 +5,7 @@
 
 #include "engine/locale/localization.h"
 #include "engine/locale/text_format.h"
+#include "engine/scene/authored.h"
 
 #include <optional>
 #include <span>
@@ -13,6 +14,7 @@
 struct LocalizedString {
     std::string table;
     std::string key;
+    RECORD(LocalizedString, table, key)
 
     /// Empty when the table or the key is not set; an empty reference names no text.
     bool IsEmpty() const { return table.empty() || key.empty(); }

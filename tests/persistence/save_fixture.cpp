@@ -62,7 +62,7 @@ SaveSnapshot SmallShift() {
     potato.variant = 1;
     s.potatoes = {potato};
     s.currency = 1250;
-    s.upgradeLevels = {{1, 2}};
+    s.upgradeLevels = {{UpgradeId::BladeWidth, 2}};
     s.statPeeled = 1;
     s.statEarned = 1250;
     s.sacks = {{Vec3(4, 0, 5), Identity(), 2, -1}};
@@ -267,7 +267,7 @@ SaveSnapshot ShiftOfRealSize() {
                {Vec3(6.8f, 0.4f, 2.5f), glm::angleAxis(-0.5f, Vec3(0, 1, 0)), 7, -1}};
     s.expectedTotal = 30 + 8 + (200 - 10) + 12;
     s.currency = 183450;
-    s.upgradeLevels = {{0, 1}, {2, 3}, {5, 1}};
+    s.upgradeLevels = {{UpgradeId::AutoRotate, 1}, {UpgradeId::Stamina, 3}, {UpgradeId(5), 1}};
     s.statPeeled = 14, s.statSold = 11, s.statEarned = 201000, s.statRuined = 2, s.statSacksRipped = 3;
     s.hasQuest = true;
     s.quest.activeId = 3;

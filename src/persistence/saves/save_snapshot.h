@@ -5,6 +5,7 @@
 
 #include "carving/carve_snapshot.h"
 #include "engine/core/math.h"
+#include "potatoes/economy/upgrade_definition.h"
 
 #include <cstdint>
 #include <optional>
@@ -39,12 +40,6 @@ struct PileInstance {
     int32_t variant = 0;
     int32_t bakedIndexPlusOne = 0;  ///< 0 for a live entry.
     friend bool operator==(const PileInstance&, const PileInstance&) = default;
-};
-
-struct UpgradeLevelRecord {
-    uint8_t id = 0;  ///< An `UpgradeId`.
-    int32_t level = 0;
-    friend bool operator==(const UpgradeLevelRecord&, const UpgradeLevelRecord&) = default;
 };
 
 struct QuestObjectiveRecord {

@@ -42,9 +42,9 @@ constexpr std::array<Item, 32> Items{{
                             WriteList(w, s.potatoes, WritePotato); },
      [](R& r, S& s) { ReadList(r, s.potatoes, MinPotatoBytes, ReadPotato, SaveLimits::MaxPotatoes); }},
     {[](W& w, const S& s) { w.WriteInt64(s.currency);
-                            WriteList(w, s.upgradeLevels, [](W& o, const UpgradeLevelRecord& u) { o.WriteUInt8(u.id); o.WriteInt32(u.level); }); },
+                            WriteList(w, s.upgradeLevels, [](W& o, const UpgradeLevelRecord& u) { o.WriteUInt8(static_cast<uint8_t>(u.id)); o.WriteInt32(u.level); }); },
      [](R& r, S& s) { s.currency = r.ReadInt64();
-                      ReadList(r, s.upgradeLevels, 5, [](R& i) { UpgradeLevelRecord u; u.id = i.ReadUInt8(); u.level = i.ReadInt32(); return u; }); }},
+                      ReadList(r, s.upgradeLevels, 5, [](R& i) { UpgradeLevelRecord u; u.id = static_cast<UpgradeId>(i.ReadUInt8()); u.level = i.ReadInt32(); return u; }); }},
     {[](W& w, const S& s) { w.WriteInt32(s.statPeeled); w.WriteInt32(s.statSold); w.WriteInt64(s.statEarned); },
      [](R& r, S& s) { s.statPeeled = r.ReadInt32(); s.statSold = r.ReadInt32(); s.statEarned = r.ReadInt64(); }},
     {[](W& w, const S& s) { w.WriteBool(s.boss.has_value());

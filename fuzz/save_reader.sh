@@ -11,7 +11,7 @@ clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-reco
     -ffp-contract=off -DGLM_FORCE_XYZW_ONLY -DGLM_ENABLE_EXPERIMENTAL -DGLM_FORCE_CTOR_INIT \
     -I"$root/src" -I"$root/tests" -include "$root/src/engine/core/precompiled.h" \
     "$root/fuzz/save_reader_fuzz.cpp" "$root/tests/persistence/save_fixture.cpp" \
-    "$root"/src/persistence/saves/{byte_reader,byte_writer,save_codec,save_record_codec,save_v43_body,save_limits,save_game_io}.cpp \
+    "$root"/src/persistence/saves/{byte_reader,byte_writer,save_codec,save_record_codec,potato_record_codec,save_v43_body,save_limits,save_game_io}.cpp \
     "$root/src/carving/carve_snapshot.cpp" "$root/src/carving/sdf_field.cpp" "$root/src/engine/core/log.cpp" \
     -lz -lfmt -o "$out/save_reader_fuzz"
 MARVOLK_FUZZ_SEEDS="$out/corpus" "$out/save_reader_fuzz" "$out/corpus" \

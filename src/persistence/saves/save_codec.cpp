@@ -35,6 +35,18 @@ Quat ReadRotation(ByteReader& reader) {
     return rotation;
 }
 
+void WritePose(ByteWriter& writer, const Vec3& position, const Quat& rotation, float scale) {
+    WriteVector(writer, position);
+    WriteRotation(writer, rotation);
+    writer.WriteFloat(scale);
+}
+
+void ReadPose(ByteReader& reader, Vec3& position, Quat& rotation, float& scale) {
+    position = ReadVector3(reader);
+    rotation = ReadRotation(reader);
+    scale = reader.ReadFloat();
+}
+
 uint32_t ReadCount(ByteReader& reader, uint32_t minimumRecordBytes, uint32_t limit) {
     const uint32_t count = static_cast<uint32_t>(reader.ReadInt32());
     if (reader.Failed()) return 0;

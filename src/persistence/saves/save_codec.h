@@ -23,6 +23,9 @@ Vec4 ReadVector4(ByteReader& reader);
 /// x, y, z, w.
 void WriteRotation(ByteWriter& writer, const Quat& value);
 Quat ReadRotation(ByteReader& reader);
+/// Position, rotation and scale.
+void WritePose(ByteWriter& writer, const Vec3& position, const Quat& rotation, float scale);
+void ReadPose(ByteReader& reader, Vec3& position, Quat& rotation, float& scale);
 
 /// A count of at most `limit` records of at least `minimumRecordBytes` each that the bytes left can
 /// hold; a failure and 0 otherwise.

@@ -2,148 +2,110 @@
 
 #include "persistence/saves/save_codec.h"
 
-#include <exception>
-
 namespace SaveRecordCodec {
 
 using namespace SaveCodec;
 
+void WriteIndex(ByteWriter& writer, int32_t index) { writer.WriteInt32(index); }
+int32_t ReadIndex(ByteReader& reader) { return reader.ReadInt32(); }
+void WriteText(ByteWriter& writer, const std::string& text) { writer.WriteString(text); }
+std::string ReadText(ByteReader& reader) { return reader.ReadString(); }
+void WriteFourVector(ByteWriter& writer, const Vec4& value) { WriteVector(writer, value); }
+
+void WritePileEntry(ByteWriter& writer, const PileInstance& entry) {
+    WritePose(writer, entry.position, entry.rotation, entry.scale);
+}
+PileInstance ReadPileEntry(ByteReader& reader) {
+    PileInstance entry;
+    ReadPose(reader, entry.position, entry.rotation, entry.scale);
+    return entry;
+}
+
+void WriteUpgradeLevel(ByteWriter& writer, const UpgradeLevelRecord& level) {
+    writer.WriteUInt8(static_cast<uint8_t>(level.id));
+    writer.WriteInt32(level.level);
+}
+UpgradeLevelRecord ReadUpgradeLevel(ByteReader& reader) {
+    UpgradeLevelRecord level;
+    level.id = static_cast<UpgradeId>(reader.ReadUInt8());
+    level.level = reader.ReadInt32();
+    return level;
+}
+
+void WriteSack(ByteWriter& writer, const SackRecord& sack) {
+    WriteVector(writer, sack.position);
+    WriteRotation(writer, sack.rotation);
+    writer.WriteInt32(sack.potatoCount);
+}
+SackRecord ReadSack(ByteReader& reader) {
+    SackRecord sack;
+    sack.position = ReadVector3(reader);
+    sack.rotation = ReadRotation(reader);
+    sack.potatoCount = reader.ReadInt32();
+    return sack;
+}
+
+void WriteHiddenItem(ByteWriter& writer, const HiddenItemRecord& item) {
+    writer.WriteString(item.id);
+    writer.WriteInt32(item.count);
+}
+HiddenItemRecord ReadHiddenItem(ByteReader& reader) {
+    HiddenItemRecord item;
+    item.id = reader.ReadString();
+    item.count = reader.ReadInt32();
+    return item;
+}
+
 namespace {
+constexpr uint32_t MinObjectiveBytes = 17;
 
-void WriteCell(ByteWriter& writer, int64_t cell) { writer.WriteInt64(cell); }
-int64_t ReadCell(ByteReader& reader) { return reader.ReadInt64(); }
-void WriteFour(ByteWriter& writer, const Vec4& value) { WriteVector(writer, value); }
-
-/// The carve-present flag and, for a valid carve, its block; compressing a carve that has only its
-/// voxel bytes, which fails the whole write when they do not fit its grid.
-void WriteCarveIfValid(ByteWriter& writer, const std::optional<CarveSnapshot>& carve) {
-    const bool present = carve && carve->IsValid();
-    writer.WriteBool(present);
-    if (!present) return;
-    if (!carve->Deflated.empty()) return WriteCarve(writer, *carve);
-    CarveSnapshot compressed = *carve;
-    try {
-        compressed.EnsureDeflated();
-    } catch (const std::exception& failure) {
-        return writer.Fail(failure.what());
-    }
-    WriteCarve(writer, compressed);
+void WriteObjective(ByteWriter& writer, const QuestObjectiveRecord& objective) {
+    writer.WriteString(objective.key);
+    writer.WriteInt64(objective.progress);
+    writer.WriteInt64(objective.baseline);
 }
-
+QuestObjectiveRecord ReadObjective(ByteReader& reader) {
+    QuestObjectiveRecord objective;
+    objective.key = reader.ReadString();
+    objective.progress = reader.ReadInt64();
+    objective.baseline = reader.ReadInt64();
+    return objective;
+}
 }  // namespace
-
-void WritePose(ByteWriter& writer, const Vec3& position, const Quat& rotation, float scale) {
-    WriteVector(writer, position);
-    WriteRotation(writer, rotation);
-    writer.WriteFloat(scale);
-}
-
-void ReadPose(ByteReader& reader, Vec3& position, Quat& rotation, float& scale) {
-    position = ReadVector3(reader);
-    rotation = ReadRotation(reader);
-    scale = reader.ReadFloat();
-}
-
-void WritePotato(ByteWriter& writer, const PotatoRecord& potato) {
-    WritePose(writer, potato.position, potato.rotation, potato.scale);
-    writer.WriteBool(potato.isKinematic);
-    writer.WriteBool(potato.hasBeenCut);
-    if (potato.hasBeenCut) {
-        writer.WriteFloat(potato.peeledFraction);
-        writer.WriteFloat(potato.wasteFraction);
-        WriteCarveIfValid(writer, potato.carve);
-    }
-    writer.WriteBool(potato.hasTracker);
-    if (potato.hasTracker) {
-        writer.WriteFloat(potato.trackerConsumed);
-        WriteOptionalList(writer, potato.trackerCells, WriteCell);
-    }
-    writer.WriteInt32(potato.bloodSplatCount);
-    WriteOptionalList(writer, potato.bloodSplats, WriteFour);
-    WriteOptionalList(writer, potato.rotBlobs, WriteFour);
-}
-
-PotatoRecord ReadPotato(ByteReader& reader) {
-    PotatoRecord potato;
-    ReadPose(reader, potato.position, potato.rotation, potato.scale);
-    potato.isKinematic = reader.ReadBool();
-    potato.hasBeenCut = reader.ReadBool();
-    if (potato.hasBeenCut) {
-        potato.peeledFraction = reader.ReadFloat();
-        potato.wasteFraction = reader.ReadFloat();
-        if (reader.ReadBool()) potato.carve = ReadCarve(reader);
-    }
-    potato.hasTracker = reader.ReadBool();
-    if (potato.hasTracker) {
-        potato.trackerConsumed = reader.ReadFloat();
-        potato.trackerCells = ReadOptionalList<int64_t>(reader, 8, ReadCell);
-    }
-    potato.bloodSplatCount = reader.ReadInt32();
-    potato.bloodSplats = ReadOptionalList<Vec4>(reader, 16, ReadVector4);
-    potato.rotBlobs = ReadOptionalList<Vec4>(reader, 16, ReadVector4);
-    return potato;
-}
-
-void WriteCarve(ByteWriter& writer, const CarveSnapshot& carve) {
-    if (carve.Deflated.empty() || carve.Deflated.size() > size_t(MaxCarveBytes) || carve.VoxelCount() > MaxCarveBytes)
-        return writer.Fail(BadCarveLength);
-    for (int axis = 0; axis < 3; ++axis) writer.WriteInt32(carve.Dims[axis]);
-    writer.WriteFloat(carve.VoxelSizeParam);
-    writer.WriteInt32(carve.MaxDimParam);
-    writer.WriteFloat(carve.VoxelSize);
-    writer.WriteFloat(carve.BandClamp);
-    writer.WriteInt32(carve.RemovedSkinVoxels);
-    writer.WriteInt32(carve.RemovedFleshVoxels);
-    writer.WriteInt32(carve.SeveredVoxels);
-    writer.WriteInt32(static_cast<int32_t>(carve.Deflated.size()));
-    writer.WriteBytes(carve.Deflated);
-}
-
-std::optional<CarveSnapshot> ReadCarve(ByteReader& reader) {
-    CarveSnapshot carve;
-    for (int axis = 0; axis < 3; ++axis) carve.Dims[axis] = reader.ReadInt32();
-    carve.VoxelSizeParam = reader.ReadFloat();
-    carve.MaxDimParam = reader.ReadInt32();
-    carve.VoxelSize = reader.ReadFloat();
-    carve.BandClamp = reader.ReadFloat();
-    carve.RemovedSkinVoxels = reader.ReadInt32();
-    carve.RemovedFleshVoxels = reader.ReadInt32();
-    carve.SeveredVoxels = reader.ReadInt32();
-    const int32_t length = reader.ReadInt32();
-    if (reader.Failed()) return std::nullopt;
-    if (length < 1 || length > MaxCarveBytes || size_t(length) > reader.Remaining() ||
-        carve.VoxelCount() > MaxCarveBytes) {
-        reader.Fail(BadCarveLength);
-        return std::nullopt;
-    }
-    carve.Deflated = reader.ReadBytes(static_cast<size_t>(length));
-    if (reader.Failed() || !carve.IsValid()) {
-        reader.Fail(BadCarveData);
-        return std::nullopt;
-    }
-    return carve;
-}
 
 void WriteQuest(ByteWriter& writer, const QuestSaveRecord& quest) {
     writer.WriteUInt8(quest.activeId);
     WriteList(writer, quest.completedIds, [](ByteWriter& out, uint8_t id) { out.WriteUInt8(id); });
-    WriteList(writer, quest.objectives, [](ByteWriter& out, const QuestObjectiveRecord& objective) {
-        out.WriteString(objective.key);
-        out.WriteInt64(objective.progress);
-        out.WriteInt64(objective.baseline);
-    });
+    WriteList(writer, quest.objectives, WriteObjective);
 }
-
 void ReadQuest(ByteReader& reader, QuestSaveRecord& quest) {
     quest.activeId = reader.ReadUInt8();
     ReadList(reader, quest.completedIds, 1, [](ByteReader& in) { return in.ReadUInt8(); });
-    ReadList(reader, quest.objectives, MinObjectiveBytes, [](ByteReader& in) {
-        QuestObjectiveRecord objective;
-        objective.key = in.ReadString();
-        objective.progress = in.ReadInt64();
-        objective.baseline = in.ReadInt64();
-        return objective;
-    });
+    ReadList(reader, quest.objectives, MinObjectiveBytes, ReadObjective);
+}
+
+void WriteStoryChoice(ByteWriter& writer, const StoryChoiceRecord& choice) {
+    writer.WriteString(choice.id);
+    writer.WriteUInt8(choice.option);
+    writer.WriteUInt8(choice.faction);
+}
+StoryChoiceRecord ReadStoryChoice(ByteReader& reader) {
+    StoryChoiceRecord choice;
+    choice.id = reader.ReadString();
+    choice.option = reader.ReadUInt8();
+    choice.faction = reader.ReadUInt8();
+    return choice;
+}
+
+void WriteDoor(ByteWriter& writer, const DoorRecord& door) {
+    writer.WriteString(door.key);
+    writer.WriteBool(door.open);
+}
+DoorRecord ReadDoor(ByteReader& reader) {
+    DoorRecord door;
+    door.key = reader.ReadString();
+    door.open = reader.ReadBool();
+    return door;
 }
 
 void WriteLetter(ByteWriter& writer, const LetterRecord& letter) {
@@ -155,7 +117,6 @@ void WriteLetter(ByteWriter& writer, const LetterRecord& letter) {
     writer.WriteFloat(letter.cut.deviation);
     writer.WriteFloat(letter.cut.pressedTime);
 }
-
 LetterRecord ReadLetter(ByteReader& reader) {
     LetterRecord letter;
     letter.id = reader.ReadString();
@@ -166,6 +127,41 @@ LetterRecord ReadLetter(ByteReader& reader) {
     letter.cut.deviation = reader.ReadFloat();
     letter.cut.pressedTime = reader.ReadFloat();
     return letter;
+}
+
+void WriteKnifeEdge(ByteWriter& writer, const KnifeEdgeRecord& edge) {
+    writer.WriteString(edge.knife);
+    writer.WriteFloat(edge.sharpness);
+}
+KnifeEdgeRecord ReadKnifeEdge(ByteReader& reader) {
+    KnifeEdgeRecord edge;
+    edge.knife = reader.ReadString();
+    edge.sharpness = reader.ReadFloat();
+    return edge;
+}
+
+void WriteBomb(ByteWriter& writer, const PileBombRecord& bomb) {
+    WriteVector(writer, bomb.position);
+    WriteRotation(writer, bomb.rotation);
+    writer.WriteBool(bomb.buried);
+}
+PileBombRecord ReadBomb(ByteReader& reader) {
+    PileBombRecord bomb;
+    bomb.position = ReadVector3(reader);
+    bomb.rotation = ReadRotation(reader);
+    bomb.buried = reader.ReadBool();
+    return bomb;
+}
+
+void WriteCooldown(ByteWriter& writer, const Cooldown& cooldown) {
+    writer.WriteString(cooldown.first);
+    writer.WriteFloat(cooldown.second);
+}
+Cooldown ReadCooldown(ByteReader& reader) {
+    Cooldown cooldown;
+    cooldown.first = reader.ReadString();
+    cooldown.second = reader.ReadFloat();
+    return cooldown;
 }
 
 }  // namespace SaveRecordCodec

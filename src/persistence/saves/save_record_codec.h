@@ -1,5 +1,5 @@
-// The larger records of the save body, each write beside its read: the loose potato with its carve
-// block, the quest record and the letter record.
+// The list records of the save body other than the loose potato, each write beside its read, with
+// the fewest bytes a record can take, against which a list's count is checked.
 #pragma once
 
 #include "persistence/saves/byte_reader.h"
@@ -7,37 +7,50 @@
 #include "persistence/saves/save_snapshot.h"
 
 #include <cstdint>
-#include <optional>
+#include <string>
+#include <utility>
 
 namespace SaveRecordCodec {
 
-/// Largest compressed carve, and largest voxel count of a carve grid.
-inline constexpr int32_t MaxCarveBytes = 33554432;
-/// A potato record of a pose, three flags, the splat count and two empty lists.
-inline constexpr uint32_t MinPotatoBytes = 47;
-inline constexpr uint32_t MinObjectiveBytes = 17;
-inline constexpr uint32_t MinLetterBytes = 16;
-inline constexpr const char* BadCarveLength = "Invalid compressed carve length.";
-inline constexpr const char* BadCarveData = "Invalid carve data.";
+/// A troubleshooting cooldown: a key and seconds.
+using Cooldown = std::pair<std::string, float>;
 
-/// Position, rotation and scale.
-void WritePose(ByteWriter& writer, const Vec3& position, const Quat& rotation, float scale);
-void ReadPose(ByteReader& reader, Vec3& position, Quat& rotation, float& scale);
+inline constexpr uint32_t MinIndexBytes = 4, MinPileEntryBytes = 32, MinUpgradeBytes = 5, MinSackBytes = 32;
+inline constexpr uint32_t MinHiddenItemBytes = 5, MinStoryChoiceBytes = 3, MinDoorBytes = 2, MinTextBytes = 1;
+inline constexpr uint32_t MinLetterBytes = 16, MinKnifeEdgeBytes = 5, MinBombBytes = 29, MinCooldownBytes = 5;
+inline constexpr uint32_t MinFourVectorBytes = 16;
 
-/// Without its variant and machine peel depth, which travel in arrays of their own.
-void WritePotato(ByteWriter& writer, const PotatoRecord& potato);
-PotatoRecord ReadPotato(ByteReader& reader);
+void WriteIndex(ByteWriter& writer, int32_t index);
+int32_t ReadIndex(ByteReader& reader);
+void WriteText(ByteWriter& writer, const std::string& text);
+std::string ReadText(ByteReader& reader);
+void WriteFourVector(ByteWriter& writer, const Vec4& value);
 
-/// The carve's compressed bytes must be made already.
-void WriteCarve(ByteWriter& writer, const CarveSnapshot& carve);
-/// The compressed bytes are checked for length and kept, not inflated.
-std::optional<CarveSnapshot> ReadCarve(ByteReader& reader);
-
+/// Its pose only: the variant travels apart, and the frost not at all.
+void WritePileEntry(ByteWriter& writer, const PileInstance& entry);
+PileInstance ReadPileEntry(ByteReader& reader);
+void WriteUpgradeLevel(ByteWriter& writer, const UpgradeLevelRecord& level);
+UpgradeLevelRecord ReadUpgradeLevel(ByteReader& reader);
+/// Without its wheelbarrow slot, which travels apart.
+void WriteSack(ByteWriter& writer, const SackRecord& sack);
+SackRecord ReadSack(ByteReader& reader);
+void WriteHiddenItem(ByteWriter& writer, const HiddenItemRecord& item);
+HiddenItemRecord ReadHiddenItem(ByteReader& reader);
 /// The active page, the completed pages and the objectives; not the legacy index.
 void WriteQuest(ByteWriter& writer, const QuestSaveRecord& quest);
 void ReadQuest(ByteReader& reader, QuestSaveRecord& quest);
-
+void WriteStoryChoice(ByteWriter& writer, const StoryChoiceRecord& choice);
+StoryChoiceRecord ReadStoryChoice(ByteReader& reader);
+void WriteDoor(ByteWriter& writer, const DoorRecord& door);
+DoorRecord ReadDoor(ByteReader& reader);
+/// The cut direction as its lowest 8 bits, read back sign-extended.
 void WriteLetter(ByteWriter& writer, const LetterRecord& letter);
 LetterRecord ReadLetter(ByteReader& reader);
+void WriteKnifeEdge(ByteWriter& writer, const KnifeEdgeRecord& edge);
+KnifeEdgeRecord ReadKnifeEdge(ByteReader& reader);
+void WriteBomb(ByteWriter& writer, const PileBombRecord& bomb);
+PileBombRecord ReadBomb(ByteReader& reader);
+void WriteCooldown(ByteWriter& writer, const Cooldown& cooldown);
+Cooldown ReadCooldown(ByteReader& reader);
 
 }  // namespace SaveRecordCodec

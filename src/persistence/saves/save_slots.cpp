@@ -6,7 +6,6 @@
 
 #include <fmt/format.h>
 
-#include <regex>
 #include <vector>
 
 namespace {
@@ -39,9 +38,11 @@ std::vector<Character> Characters(std::string_view text) {
 
 SaveSlots::SaveSlots(FileSystem& files, Path dataFolder) : _files(files), _dataFolder(std::move(dataFolder)) {}
 
-FileSystem::Path SaveSlots::PathFor(int32_t slot) const {
-    return Folder() / (slot == Auto ? std::string("autosave.sav") : fmt::format("slot_{}.sav", slot));
+std::string SaveSlots::SlotFileName(int32_t slot) {
+    return slot == Auto ? std::string("autosave.sav") : fmt::format("slot_{}.sav", slot);
 }
+
+FileSystem::Path SaveSlots::PathFor(int32_t slot) const { return Folder() / SlotFileName(slot); }
 
 bool SaveSlots::FileExists(const Path& file) {
     Result<bool> found = _files.Exists(file);
@@ -130,10 +131,18 @@ void SaveSlots::AdoptLegacySave() {
 }
 
 bool SaveSlots::IsLeftover(std::string_view name) {
-    // A slot file's name, 32 hexadecimal digits and ".tmp"; and the file system's own hidden temporary
-    // file for writing that, with a dot before and six characters after.
-    static const std::regex pattern(R"(\.?(autosave|slot_[1-5])\.sav\.[0-9a-f]{32}\.tmp(\.[A-Za-z0-9]{6})?)");
-    return std::regex_match(name.begin(), name.end(), pattern);
+    // The file system's own hidden file for writing one: a dot before, a dot and six characters after.
+    if (name.starts_with('.') && name.size() > 7 && name[name.size() - 7] == '.')
+        name = name.substr(1, name.size() - 8);
+    // A slot file's name, a dot, 32 lowercase hexadecimal digits and ".tmp".
+    constexpr size_t Digits = 32;
+    if (!name.ends_with(".tmp") || name.size() < Digits + 5) return false;
+    const std::string_view digits = name.substr(name.size() - 4 - Digits, Digits);
+    const std::string_view slotName = name.substr(0, name.size() - 5 - Digits);
+    const bool hex = digits.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+    bool isSlot = false;
+    for (int32_t slot = 0; slot < Count; ++slot) isSlot |= slotName == SlotFileName(slot);
+    return hex && isSlot && name[slotName.size()] == '.';
 }
 
 void SaveSlots::RemoveLeftovers() {

@@ -38,6 +38,7 @@ public:
     Path LegacyPath() const { return _dataFolder / "save_v1.bin"; }
     static bool IsValid(int32_t slot) { return slot >= 0 && slot < Count; }
     /// "autosave.sav" for slot 0, "slot_{n}.sav" for any other number, checked or not.
+    static std::string SlotFileName(int32_t slot);
     Path PathFor(int32_t slot) const;
 
     /// False outside 0 to 5. A file that cannot even be looked for counts as there, so that nothing

@@ -241,6 +241,7 @@ TEST(SaveFormat, NamesAreReadSafelyAndRepairedWhenBroken) {
         {"a surrogate half", "03 ED A0 80", nullptr, "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
         {"a three-byte character cut short", "02 E2 82", nullptr, "\xEF\xBF\xBD"},
         {"a well-formed character", "03 E2 82 AC", nullptr, "\xE2\x82\xAC"},
+        {"a length prefix longer than it needs", "82 80 00 41 62", nullptr, "Ab"},
     };
     for (const Case& c : cases) {
         Bytes bytes = SmallShiftBytes();
@@ -255,6 +256,7 @@ TEST(SaveFormat, NamesAreReadSafelyAndRepairedWhenBroken) {
         }
         ASSERT_TRUE(read.Ok()) << c.what << ": " << read.Error();
         EXPECT_EQ(read.Value().summary.name, c.read) << c.what;
+        // Everything but the well-formed character is written back otherwise than it was read.
         EXPECT_EQ(repaired, std::string_view(c.read) != "\xE2\x82\xAC") << c.what;
     }
 }

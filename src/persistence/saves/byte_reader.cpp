@@ -96,7 +96,10 @@ std::string ByteReader::ReadString() {
         const uint8_t byte = ReadUInt8();
         if (_failed) return {};
         length |= uint64_t(byte & 0x7F) << (7 * index);
-        if ((byte & 0x80) == 0) break;
+        if ((byte & 0x80) != 0) continue;
+        // A prefix longer than it needs to be reads well but is written back in its short form.
+        if (index > 0 && byte == 0) NoteRepair();
+        break;
     }
     if (length > INT32_MAX) {
         Fail("Invalid string length.");

@@ -39,7 +39,8 @@ public:
     Status Outcome() const;
 
     /// Notes that a value was read as something other than its bytes say (a broken text, a time that
-    /// is not a number, a flag byte of 2), so that the bytes written back from it will differ.
+    /// is not a number, a flag byte of 2, a length prefix in more bytes than it needs), so that the
+    /// bytes written back from it will differ.
     void NoteRepair() { _repaired = true; }
     bool Repaired() const { return _repaired; }
 

@@ -61,6 +61,7 @@ void PlainWrite(benchmark::State& state) {
         if (!FileSystem::Disk().Write(folder / "autosave.sav", ShiftBytes()).Ok()) state.SkipWithError("write failed");
     }
     state.SetBytesProcessed(int64_t(state.iterations() * ShiftBytes().size()));
+    state.counters["fileBytes"] = double(ShiftBytes().size());
     state.counters["hash"] = double(
         std::hash<std::string_view>{}({reinterpret_cast<const char*>(ShiftBytes().data()), ShiftBytes().size()}) %
         1000000);

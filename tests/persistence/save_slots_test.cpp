@@ -108,8 +108,19 @@ TEST_F(SaveSlotsTest, AnOlderVersionIsListedWithItsSummaryButNotRestored) {
     EXPECT_FALSE(SaveGameIO::TryRead(files, slots.PathFor(3)).Ok());
 }
 
+TEST_F(SaveSlotsTest, ANewShiftTakesTheFirstEmptySlotAndSixFullSlotsTakeNone) {
+    EXPECT_EQ(slots.FirstEmpty(), 0);
+    for (int32_t slot : {0, 1, 3}) SaveInto(slot, 100 + slot);
+    EXPECT_EQ(slots.FirstEmpty(), 2);
+    for (int32_t slot : {2, 4, 5}) SaveInto(slot, 100 + slot);
+    EXPECT_EQ(slots.FirstEmpty(), -1);
+    PutBytes(slots.PathFor(4), {0});  // Damaged, but still somebody's file.
+    EXPECT_EQ(slots.FirstEmpty(), -1);
+}
+
 TEST_F(SaveSlotsTest, ASlotThatCannotBeLookedForCountsAsTaken) {
     files.FailEvery(FileStep::Stat, EIO);
+    EXPECT_EQ(slots.FirstEmpty(), -1);
     EXPECT_TRUE(slots.Exists(2));
     EXPECT_FALSE(slots.Read(2).readable);
     EXPECT_TRUE(log.Contains("Could not look for a save file"));

@@ -73,6 +73,13 @@ SaveSlotInfo SaveSlots::Read(int32_t slot) {
     return info;
 }
 
+int32_t SaveSlots::FirstEmpty() {
+    for (int32_t slot = 0; slot < Count; ++slot) {
+        if (!Exists(slot)) return slot;
+    }
+    return -1;
+}
+
 int32_t SaveSlots::MostRecent() {
     int32_t best = -1;
     SaveTime::UtcTime bestTime{};

@@ -45,6 +45,9 @@ public:
     /// is ever written over it.
     bool Exists(int32_t slot);
     SaveSlotInfo Read(int32_t slot);
+    /// The first slot from 0 to 5 without a file, where a new shift's save goes; -1 when all six are
+    /// taken, and then the save is refused: no file that is there is ever written over to make room.
+    int32_t FirstEmpty();
     /// The slot with the newest readable save, the lower one on equal times; -1 when there is none.
     int32_t MostRecent();
     /// Stores `name` (see `TrimName`) in the slot's version-43 file; false when that cannot be done.

@@ -7,6 +7,7 @@
 #include "frame/frame_components.h"
 #include "potatoes/potatoes_components.h"
 #include "presentation/presentation_components.h"
+#include "progression/progression_components.h"
 
 void RegisterAllComponents(ComponentRegistry& registry) {
     RegisterAudioComponents(registry);
@@ -14,5 +15,6 @@ void RegisterAllComponents(ComponentRegistry& registry) {
     RegisterEngineUiComponents(registry);
     RegisterFrameComponents(registry);
     RegisterPotatoesComponents(registry);
+    RegisterProgressionComponents(registry);
     RegisterPresentationComponents(registry);
 }

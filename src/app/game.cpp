@@ -17,6 +17,7 @@
 #include "frame/panels/ui_focus.h"
 #include "frame/player/player_look.h"
 #include "potatoes/potatoes_components.h"
+#include "progression/progression_components.h"
 
 namespace {
 constexpr const char* InputActionsPath = "input/marvolk.inputactions.json";
@@ -51,6 +52,7 @@ void Game::RegisterOnce() {
     ContentLoader::RegisterAssetLoaders();
     RegisterAudioAssets();
     RegisterPotatoesAssets();
+    RegisterProgressionAssets();
 }
 
 bool Game::Start(World&, const GameStart& start) {

@@ -142,6 +142,7 @@ void EventSystem::ProcessPointers() {
     }
     for (auto it = _pointers.begin(); it != _pointers.end();) {
         if (!it->second.seen && it->second.data.type == PointerType::Touch) {
+            it->second.ForgetDestroyed();
             if (it->second.down) Release(it->second);
             SendTo<IPointerExitHandler>(it->second.data.hovered, [&](auto& h) { h.OnPointerExit(it->second.data); });
             it = _pointers.erase(it);
@@ -153,6 +154,7 @@ void EventSystem::ProcessPointers() {
 
 void EventSystem::UpdatePointer(int64_t id, PointerType type, Vec2 position, bool down, Vec2 scroll) {
     Pointer& pointer = _pointers[id];
+    pointer.ForgetDestroyed();
     PointerEventData& data = pointer.data;
     pointer.seen = true;
     data.pointerId = id;
@@ -166,6 +168,7 @@ void EventSystem::UpdatePointer(int64_t id, PointerType type, Vec2 position, boo
     if (enterHolder != data.hovered) {
         SendTo<IPointerExitHandler>(data.hovered, [&](auto& h) { h.OnPointerExit(data); });
         data.hovered = enterHolder;
+        pointer.hoveredAlive = enterHolder;
         SendTo<IPointerEnterHandler>(data.hovered, [&](auto& h) { h.OnPointerEnter(data); });
     }
     if (down && !pointer.down) {
@@ -197,9 +200,11 @@ void EventSystem::Press(Pointer& pointer) {
     if (!hit) return;
     if (IPointerDownHandler* down = FindHandler<IPointerDownHandler>(hit, &holder)) {
         data.pressed = holder;
+        pointer.pressedAlive = holder;
         down->OnPointerDown(data);
     } else if (FindHandler<IPointerClickHandler>(hit, &holder) || FindHandler<IDragHandler>(hit, &holder)) {
         data.pressed = holder;
+        pointer.pressedAlive = holder;
     }
 }
 
@@ -224,6 +229,7 @@ void EventSystem::Release(Pointer& pointer) {
 }
 
 void EventSystem::Cancel(Pointer& pointer) {
+    pointer.ForgetDestroyed();
     PointerEventData& data = pointer.data;
     SendTo<IPointerCancelHandler>(data.pressed, [&](auto& h) { h.OnPointerCancel(data); });
     SendTo<IPointerExitHandler>(data.hovered, [&](auto& h) { h.OnPointerExit(data); });

@@ -53,6 +53,12 @@ private:
         PointerEventData data;
         bool down = false;
         bool seen = false;
+        /// The event's objects may be destroyed by what a click does; these say whether they still are.
+        Ref<SceneObject> pressedAlive, hoveredAlive;
+        void ForgetDestroyed() {
+            if (!hoveredAlive) data.hovered = nullptr;
+            if (!pressedAlive) data.pressed = nullptr;
+        }
     };
 
     void Enabled() override;

@@ -39,7 +39,7 @@ protected:
     }
     void PlacePlayer(Vec3 position) {
         TheWorld().Find<Player>()->Owner().SetPosition(position);
-        RunFrames(2);
+        RunFor(std::chrono::milliseconds(300));
     }
     void Click(Button& button) {
         InputDevice* mouse = Input().FindDevice("Mouse");

@@ -3,11 +3,10 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "progression/letters/desk_document.h"
 #include "progression/letters/letter_definition.h"
+#include "progression/letters/letter_mailbox.h"
 #include "progression/quests/tutorial_target.h"
-
-class DeskDocument;
-class LetterMailbox;
 
 /// A letter lying at a desk.
 class IDeskLetter {

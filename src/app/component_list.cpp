@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_components.h"
 #include "engine/physics/physics_components.h"
+#include "engine/render/render_components.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/ui_components.h"
 #include "frame/frame_components.h"
@@ -12,6 +13,7 @@
 void RegisterAllComponents(ComponentRegistry& registry) {
     RegisterAudioComponents(registry);
     RegisterPhysicsComponents(registry);
+    RegisterRenderComponents(registry);
     RegisterEngineUiComponents(registry);
     RegisterFrameComponents(registry);
     RegisterPotatoesComponents(registry);

@@ -6,6 +6,8 @@
 #include "engine/core/log.h"
 #include "engine/host/engine.h"
 #include "engine/locale/localization.h"
+#include "engine/render/collision_mesh_loader.h"
+#include "engine/render/render_components.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/content_files.h"
 #include "engine/scene/content_loader.h"
@@ -51,6 +53,8 @@ void Game::RegisterOnce() {
     RegisterAllComponents(ComponentRegistry::Instance());
     ContentLoader::RegisterAssetLoaders();
     RegisterAudioAssets();
+    RegisterRenderAssets();
+    RegisterCollisionMeshLoader();
     RegisterPotatoesAssets();
     RegisterProgressionAssets();
 }

@@ -27,8 +27,8 @@ protected:
     }
     void OnNotice(SystemNoticeEvent event) { notices.push_back(event.Message); }
 
-    UpgradeTerminal& Terminal() { return Find<UpgradeTerminal>("Progression/Booth terminal"); }
-    RollingShutter& Shutter(std::string_view name) { return Find<RollingShutter>(std::string("Progression/") + std::string(name)); }
+    UpgradeTerminal& Terminal() { return Find<UpgradeTerminal>("Booth/Booth terminal"); }
+    RollingShutter& Shutter(std::string_view name) { return Find<RollingShutter>(std::string(name == "Yard shutter" ? "Hall/" : "Booth/") + std::string(name)); }
     UpgradeLevels& Levels() { return UpgradeManager::FindForScene()->Levels(); }
     void OpenTerminal() {
         Terminal().OnInteract(*TheWorld().Find<Interactor>());

@@ -3,6 +3,8 @@
 #include "engine/core/log.h"
 #include "engine/core/preferences.h"
 #include "engine/host/application.h"
+#include "engine/render/gl_render_device.h"
+#include "engine/render/null_render_device.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_screen.h"
 
@@ -17,11 +19,12 @@ Engine::Engine(World& world, Application* application, HostProfile profile, bool
     if (s_current) Log::Error("A second engine was made while one runs; the new one takes over.");
     s_current = this;
     _input = std::make_unique<InputSystem>();
-    const Window* window = application ? application->GetWindow() : nullptr;
+    Window* window = application ? application->GetWindow() : nullptr;
     _hostInput = std::make_unique<InputEvents>(*_input, profile, window ? window->Size() : IVec2(1280, 720));
     world.AddSystem(*_input, SystemPhase::ReadInput);
     _audio = SceneAudio::Start(world, headless);
     _physics = std::make_unique<ScenePhysics>(world);
+    StartDrawing(window);
     _ui = std::make_unique<UiSystem>(*_input);
     _ui->SetPointerBlocked([this] { return _hostInput->MouseCaptured(); });
     world.AddSystem(*_ui, SystemPhase::PointerInput);
@@ -44,7 +47,23 @@ Engine::Engine(World& world, Application* application, HostProfile profile, bool
     }
 }
 
+void Engine::StartDrawing(Window* window) {
+    std::unique_ptr<RenderDevice> device;
+    if (window) {
+        device = std::make_unique<GlRenderDevice>();
+    } else {
+        device = std::make_unique<NullRenderDevice>();
+    }
+    Log::Info("Drawing through {}.", device->Describe());
+    _drawing =
+        std::make_unique<SceneRenderer>(_world, std::move(device), window ? window->DrawableSize() : IVec2(1280, 720));
+    if (window) _drawingResized = window->OnResized.Subscribe([this](IVec2 size) { _drawing->SetDrawableSize(size); });
+}
+
 Engine::~Engine() {
+    _resized = {};
+    _drawingResized = {};
+    _drawing.reset();
     _audio.reset();
     _physics.reset();
     // The world usually goes first, taking its components along; one that lives on forgets the systems.

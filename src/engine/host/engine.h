@@ -6,16 +6,19 @@
 #include "engine/host/input_events.h"
 #include "engine/input/input_system.h"
 #include "engine/physics/scene_physics.h"
+#include "engine/render/scene_renderer.h"
 #include "engine/ui/ui_system.h"
 
 #include <memory>
 
 class Application;
+class Window;
 class World;
 
 class Engine {
 public:
-    /// `application` is null when the game runs in a test; `headless` drawing and sound do nothing.
+    /// `application` is null when the game runs in a test; `headless` drawing and sound do nothing. With a
+    /// window, the scene is drawn through OpenGL ES into it; without one, through the do-nothing device.
     Engine(World& world, Application* application, HostProfile profile, bool headless);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -28,6 +31,7 @@ public:
     InputEvents& HostInput() { return *_hostInput; }
     SceneAudio& Audio() { return *_audio; }
     ScenePhysics& Physics() { return *_physics; }
+    SceneRenderer& Drawing() { return *_drawing; }
     UiSystem& Ui() { return *_ui; }
     /// Tells the interface the screen's size, density and safe area; the phone insets a notch.
     void SetScreen(IVec2 size, float dpi);
@@ -35,14 +39,16 @@ public:
     bool IsPhone() const { return _profile == HostProfile::Phone; }
 
 private:
+    void StartDrawing(Window* window);
+
     World& _world;
     HostProfile _profile;
     std::unique_ptr<InputSystem> _input;
     std::unique_ptr<InputEvents> _hostInput;
     std::unique_ptr<SceneAudio> _audio;
     std::unique_ptr<ScenePhysics> _physics;
+    std::unique_ptr<SceneRenderer> _drawing;
     std::unique_ptr<UiSystem> _ui;
-    Subscription _resized;
-    Subscription _systemEvents;
+    Subscription _systemEvents, _resized, _drawingResized;
     Subscriptions _lifeEvents;
 };

@@ -1,6 +1,7 @@
 // The small records that the physics layer shares with its callers. Metres, kilograms, seconds.
 #pragma once
 
+#include "engine/core/bounds.h"
 #include "engine/core/math.h"
 #include "engine/scene/layers.h"
 
@@ -74,11 +75,4 @@ struct RaycastHit {
     Vec3 point{};
     Vec3 normal{};
     float distance = 0;  ///< Metres along the cast.
-};
-
-/// An axis-aligned box in world space.
-struct Bounds {
-    Vec3 min{}, max{};
-    Vec3 Center() const { return (min + max) * 0.5f; }
-    Vec3 Extents() const { return (max - min) * 0.5f; }
 };

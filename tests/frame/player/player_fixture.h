@@ -1,4 +1,5 @@
-// The game with its player on the floor of the gameplay scene, played through queued device events.
+// The game with its player on the open floor of the "Floor" scene (a level 40 m square of boards), played
+// through queued device events.
 #pragma once
 
 #include "engine/physics/box_collider.h"
@@ -15,7 +16,7 @@
 class PlayerTest : public GameTest {
 protected:
     void SetUp() override {
-        StartGame();
+        StartGame("Floor");
         player = &Find<Player>("Player");
         ASSERT_TRUE(RunUntil([this] { return Move().IsGrounded(); }, std::chrono::seconds(1)));
     }

@@ -7,7 +7,6 @@
 #include "potatoes/economy/potato_tracker.h"
 #include "potatoes/economy/upgrade_manager.h"
 
-
 void RegisterPotatoesComponents(ComponentRegistry& registry) {
     registry.Add<EconomyManager>();
     registry.Add<UpgradeManager>();

@@ -28,7 +28,9 @@ protected:
     void OnNotice(SystemNoticeEvent event) { notices.push_back(event.Message); }
 
     UpgradeTerminal& Terminal() { return Find<UpgradeTerminal>("Booth/Booth terminal"); }
-    RollingShutter& Shutter(std::string_view name) { return Find<RollingShutter>(std::string(name == "Yard shutter" ? "Hall/" : "Booth/") + std::string(name)); }
+    RollingShutter& Shutter(std::string_view name) {
+        return Find<RollingShutter>(std::string(name == "Yard shutter" ? "Hall/" : "Booth/") + std::string(name));
+    }
     UpgradeLevels& Levels() { return UpgradeManager::FindForScene()->Levels(); }
     void OpenTerminal() {
         Terminal().OnInteract(*TheWorld().Find<Interactor>());
@@ -118,7 +120,8 @@ TEST_F(BoothTest, TheMarketSellsByGamepad) {
         const SceneObject* selected = EventSystem::Current()->Selected();
         walked.push_back(selected ? selected->Parent()->Name() + "/" + selected->Name() : "");
     }
-    ASSERT_EQ(EventSystem::Current()->Selected(), &Terminal().Row(1).purchase->Owner()) << ::testing::PrintToString(walked);
+    ASSERT_EQ(EventSystem::Current()->Selected(), &Terminal().Row(1).purchase->Owner())
+        << ::testing::PrintToString(walked);
     Tap(GamepadButton::South);
     EXPECT_EQ(Levels().Level(UpgradeId::CarryCapacity), 1);
     EXPECT_EQ(EconomyManager::Instance()->Balance(), 150);

@@ -28,8 +28,8 @@ protected:
         account = &accounts.AddComponent<EconomyManager>();
         stats = &accounts.AddComponent<PotatoTracker>();
         upgrades = &accounts.AddComponent<UpgradeManager>();
-        upgrades->Levels().SetDefinitions({Ladder(UpgradeId::KnifeRusty, {0, 40, 150}),
-                                           Ladder(UpgradeId::CarryCapacity, {0, 50, 120})});
+        upgrades->Levels().SetDefinitions(
+            {Ladder(UpgradeId::KnifeRusty, {0, 40, 150}), Ladder(UpgradeId::CarryCapacity, {0, 50, 120})});
     }
     ~QuestTest() override {
         LetterArchive::Clear();
@@ -60,8 +60,8 @@ protected:
         page->objectives = std::move(objectives);
         page->rewards = std::move(rewards);
         const auto where = _chain->pages.begin() + std::ptrdiff_t(std::min(at, _chain->pages.size()));
-        _chain->pages.insert(where, AssetRef<QuestDefinition>(page, "quests/" + page->assetName + ".json",
-                                                              _chain->pages.size() + 1));
+        _chain->pages.insert(
+            where, AssetRef<QuestDefinition>(page, "quests/" + page->assetName + ".json", _chain->pages.size() + 1));
         return *page;
     }
     /// A quest manager over the pages added so far; `beforeStart` runs after it woke and before it starts.

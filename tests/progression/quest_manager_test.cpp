@@ -32,24 +32,30 @@ TEST_P(ObjectiveKindTest, CountsItsOwnMeasureAndCompletesThePage) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ObjectiveKindTest,
     ::testing::Values(
-        KindCase{"PeelCount", ObjectiveKind::PeelCount, {}, [](PotatoTracker& tracker, QuestManager&) {
-                     tracker.HandlePeeled(TrackedPotato::Stock);
-                 }},
-        KindCase{"SellCount", ObjectiveKind::SellCount, {}, [](PotatoTracker& tracker, QuestManager&) {
-                     tracker.HandleDelivered(TrackedPotato::Stock, 10);
-                 }},
-        KindCase{"EarnMoney", ObjectiveKind::EarnMoney, {}, [](PotatoTracker& tracker, QuestManager&) {
-                     tracker.HandleDelivered(TrackedPotato::Stock, 1);
-                 }},
-        KindCase{"SackRipped", ObjectiveKind::SackRipped, {}, [](PotatoTracker& tracker, QuestManager&) {
-                     tracker.HandleSackRipped();
-                 }},
-        KindCase{"BucketCarried", ObjectiveKind::BucketCarried, {}, [](PotatoTracker&, QuestManager& manager) {
-                     manager.HandleBucketCollected(1);
-                 }},
-        KindCase{"PeelStarted", ObjectiveKind::PeelStarted, {}, [](PotatoTracker&, QuestManager& manager) {
-                     manager.HandlePeelBegan();
-                 }}),
+        KindCase{"PeelCount",
+                 ObjectiveKind::PeelCount,
+                 {},
+                 [](PotatoTracker& tracker, QuestManager&) { tracker.HandlePeeled(TrackedPotato::Stock); }},
+        KindCase{"SellCount",
+                 ObjectiveKind::SellCount,
+                 {},
+                 [](PotatoTracker& tracker, QuestManager&) { tracker.HandleDelivered(TrackedPotato::Stock, 10); }},
+        KindCase{"EarnMoney",
+                 ObjectiveKind::EarnMoney,
+                 {},
+                 [](PotatoTracker& tracker, QuestManager&) { tracker.HandleDelivered(TrackedPotato::Stock, 1); }},
+        KindCase{"SackRipped",
+                 ObjectiveKind::SackRipped,
+                 {},
+                 [](PotatoTracker& tracker, QuestManager&) { tracker.HandleSackRipped(); }},
+        KindCase{"BucketCarried",
+                 ObjectiveKind::BucketCarried,
+                 {},
+                 [](PotatoTracker&, QuestManager& manager) { manager.HandleBucketCollected(1); }},
+        KindCase{"PeelStarted",
+                 ObjectiveKind::PeelStarted,
+                 {},
+                 [](PotatoTracker&, QuestManager& manager) { manager.HandlePeelBegan(); }}),
     [](const ::testing::TestParamInfo<KindCase>& kind) { return std::string(kind.param.name); });
 
 TEST_F(QuestTest, UpgradeObjectivesReadTheNamedUpgradeAndLettersTheArchive) {

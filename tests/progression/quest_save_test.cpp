@@ -14,8 +14,8 @@ protected:
         AddPage(QuestId::SackRun, {Objective(ObjectiveKind::SackRipped, 1)});
         QuestObjective knife = Objective(ObjectiveKind::UpgradeOwned, 1);
         knife.upgrade = UpgradeId::KnifeRusty;
-        AddPage(QuestId::Deliver, {Objective(ObjectiveKind::SellCount, 3), Objective(ObjectiveKind::Flag, 1, "booth"),
-                                   knife});
+        AddPage(QuestId::Deliver,
+                {Objective(ObjectiveKind::SellCount, 3), Objective(ObjectiveKind::Flag, 1, "booth"), knife});
         AddPage(QuestId::BigHaul, {Objective(ObjectiveKind::SellCount, 25)});
     }
     QuestSaveRecord Played() {
@@ -48,8 +48,7 @@ TEST_F(QuestSaveTest, ARecordCarriesThePageItsProgressAndWhatWasDone) {
     const QuestSaveRecord record = Played();
     EXPECT_EQ(record.activeId, uint8_t(QuestId::Deliver));
     EXPECT_EQ(record.completedIds, (std::vector<uint8_t>{uint8_t(QuestId::Reveille), uint8_t(QuestId::SackRun)}));
-    EXPECT_EQ(record.objectives,
-              (std::vector<QuestObjectiveRecord>{{"1:", 1, 0}, {"12:", 1, 0}, {"5:12", 0, 0}}));
+    EXPECT_EQ(record.objectives, (std::vector<QuestObjectiveRecord>{{"1:", 1, 0}, {"12:", 1, 0}, {"5:12", 0, 0}}));
     QuestManager& quests = Restore(&record);
     EXPECT_EQ(Active(quests), "Deliver");
     EXPECT_EQ(quests.GetProgress(0), 1);
@@ -114,29 +113,36 @@ constexpr int64_t Huge = std::numeric_limits<int64_t>::max();
 
 INSTANTIATE_TEST_SUITE_P(
     Records, DamagedQuestRecordTest,
-    ::testing::Values(
-        BadRecord{"UnknownActivePage", [](QuestSaveRecord& saved) { saved.activeId = 200; }},
-        BadRecord{"LegacyIndexOutside", [](QuestSaveRecord& saved) { saved.activeId = 201, saved.legacyActiveIndex = 99; }},
-        BadRecord{"UnknownCompletedPages", [](QuestSaveRecord& saved) { saved.completedIds = {250, 251, 7, 7, 7}; }},
-        BadRecord{"EveryPageCompleted",
-                  [](QuestSaveRecord& saved) {
-                      saved.completedIds.clear();
-                      for (int id = 0; id < 256; ++id) saved.completedIds.push_back(uint8_t(id));
-                      saved.completedIds.erase(saved.completedIds.begin() + int(QuestId::BigHaul));
-                  }},
-        BadRecord{"UnknownKeys", [](QuestSaveRecord& saved) { saved.objectives = {{"99:zz", 5, 5}, {"", 1, 1}, {"5:", 1, 0}}; }},
-        BadRecord{"AbsurdProgress",
-                  [](QuestSaveRecord& saved) {
-                      for (QuestObjectiveRecord& entry : saved.objectives) entry.progress = -Huge;
-                  }},
-        BadRecord{"AbsurdBaselines",
-                  [](QuestSaveRecord& saved) {
-                      for (QuestObjectiveRecord& entry : saved.objectives) entry.baseline = Huge;
-                  }},
-        BadRecord{"NegativeBaselines",
-                  [](QuestSaveRecord& saved) {
-                      for (QuestObjectiveRecord& entry : saved.objectives) entry.baseline = -Huge, entry.progress = Huge;
-                  }}),
+    ::testing::Values(BadRecord{"UnknownActivePage", [](QuestSaveRecord& saved) { saved.activeId = 200; }},
+                      BadRecord{"LegacyIndexOutside",
+                                [](QuestSaveRecord& saved) { saved.activeId = 201, saved.legacyActiveIndex = 99; }},
+                      BadRecord{"UnknownCompletedPages",
+                                [](QuestSaveRecord& saved) {
+                                    saved.completedIds = {250, 251, 7, 7, 7};
+                                }},
+                      BadRecord{"EveryPageCompleted",
+                                [](QuestSaveRecord& saved) {
+                                    saved.completedIds.clear();
+                                    for (int id = 0; id < 256; ++id) saved.completedIds.push_back(uint8_t(id));
+                                    saved.completedIds.erase(saved.completedIds.begin() + int(QuestId::BigHaul));
+                                }},
+                      BadRecord{"UnknownKeys",
+                                [](QuestSaveRecord& saved) {
+                                    saved.objectives = {{"99:zz", 5, 5}, {"", 1, 1}, {"5:", 1, 0}};
+                                }},
+                      BadRecord{"AbsurdProgress",
+                                [](QuestSaveRecord& saved) {
+                                    for (QuestObjectiveRecord& entry : saved.objectives) entry.progress = -Huge;
+                                }},
+                      BadRecord{"AbsurdBaselines",
+                                [](QuestSaveRecord& saved) {
+                                    for (QuestObjectiveRecord& entry : saved.objectives) entry.baseline = Huge;
+                                }},
+                      BadRecord{"NegativeBaselines",
+                                [](QuestSaveRecord& saved) {
+                                    for (QuestObjectiveRecord& entry : saved.objectives)
+                                        entry.baseline = -Huge, entry.progress = Huge;
+                                }}),
     [](const ::testing::TestParamInfo<BadRecord>& bad) { return std::string(bad.param.name); });
 
 TEST_F(QuestSaveTest, AnAbsurdBaselineNeitherBlocksNorFinishesAnObjective) {

@@ -107,9 +107,8 @@ void MailIndicatorHUD::Place() {
         root->SetAnchoredPosition(_restPos + Vec2(0, slideOffset * std::exp(-slideSharpness * _since)));
     }
     if (icon) {
-        const float angle = _since < wiggleTime ? (1 - _since / wiggleTime) * wiggleAngle *
-                                                      std::sin(Tau * wiggleRate * _since)
-                                                : 0.0f;
+        const float angle =
+            _since < wiggleTime ? (1 - _since / wiggleTime) * wiggleAngle * std::sin(Tau * wiggleRate * _since) : 0.0f;
         icon->Owner().SetLocalRotation(glm::angleAxis(glm::radians(angle), Vec3(0, 0, 1)));
     }
 }

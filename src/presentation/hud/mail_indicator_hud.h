@@ -15,22 +15,22 @@ public:
     Ref<RectTransform> popRoot;  ///< What slides in; empty: this object.
     Ref<RectTransform> icon;     ///< The envelope that wiggles.
     Ref<Text> titleText;
-    Ref<Text> lineText;  ///< Empty: the line follows the title, smaller and dimmer.
+    Ref<Text> lineText;                   ///< Empty: the line follows the title, smaller and dimmer.
     LocalizedString title, line;          ///< While the letter waits at the booth.
     LocalizedString deskTitle, deskLine;  ///< While it lies on the desk.
     bool fitWidthToText = true;
-    float fitPadding = 10;      ///< Canvas units.
-    float slideOffset = 60;     ///< Canvas units above the resting spot.
-    float slideSharpness = 9;   ///< Per second.
-    float wiggleTime = 1.2f;    ///< Seconds.
-    float wiggleAngle = 14;     ///< Degrees.
-    float wiggleRate = 5;       ///< Hertz.
-    float fadeSpeed = 6;        ///< Alpha per second.
+    float fitPadding = 10;     ///< Canvas units.
+    float slideOffset = 60;    ///< Canvas units above the resting spot.
+    float slideSharpness = 9;  ///< Per second.
+    float wiggleTime = 1.2f;   ///< Seconds.
+    float wiggleAngle = 14;    ///< Degrees.
+    float wiggleRate = 5;      ///< Hertz.
+    float fadeSpeed = 6;       ///< Alpha per second.
     float popScale = 1.35f;
-    float popTime = 0.5f;       ///< Seconds.
+    float popTime = 0.5f;  ///< Seconds.
     float pulseScale = 1.08f;
-    float pulsePeriod = 1.6f;   ///< Seconds.
-    float slotSharpness = 0;    ///< Per second.
+    float pulsePeriod = 1.6f;  ///< Seconds.
+    float slotSharpness = 0;   ///< Per second.
     AUTHORED(MailIndicatorHUD, group, popRoot, icon, titleText, lineText, title, line, deskTitle, deskLine,
              fitWidthToText, fitPadding, slideOffset, slideSharpness, wiggleTime, wiggleAngle, wiggleRate, fadeSpeed,
              popScale, popTime, pulseScale, pulsePeriod, slotSharpness)

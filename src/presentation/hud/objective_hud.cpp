@@ -7,13 +7,20 @@
 
 namespace {
 constexpr std::pair<ObjectiveKind, std::string_view> LabelSuffixes[] = {
-    {ObjectiveKind::PeelCount, "peel_count"},         {ObjectiveKind::SellCount, "sell_count"},
-    {ObjectiveKind::EarnMoney, "earn_money"},         {ObjectiveKind::SackCount, "sack_count"},
-    {ObjectiveKind::BucketCarried, "bucket_carried"}, {ObjectiveKind::UpgradeOwned, "upgrade_owned"},
-    {ObjectiveKind::HiddenItemFound, "hidden_item"},  {ObjectiveKind::MachinePeeled, "machine_peeled"},
-    {ObjectiveKind::BossPeeled, "boss_peeled"},       {ObjectiveKind::SackRipped, "sack_ripped"},
-    {ObjectiveKind::PeelStarted, "peel_started"},     {ObjectiveKind::ZoneReached, "zone_reached"},
-    {ObjectiveKind::Flag, "flag"},                    {ObjectiveKind::LetterRead, "letter_read"},
+    {ObjectiveKind::PeelCount, "peel_count"},
+    {ObjectiveKind::SellCount, "sell_count"},
+    {ObjectiveKind::EarnMoney, "earn_money"},
+    {ObjectiveKind::SackCount, "sack_count"},
+    {ObjectiveKind::BucketCarried, "bucket_carried"},
+    {ObjectiveKind::UpgradeOwned, "upgrade_owned"},
+    {ObjectiveKind::HiddenItemFound, "hidden_item"},
+    {ObjectiveKind::MachinePeeled, "machine_peeled"},
+    {ObjectiveKind::BossPeeled, "boss_peeled"},
+    {ObjectiveKind::SackRipped, "sack_ripped"},
+    {ObjectiveKind::PeelStarted, "peel_started"},
+    {ObjectiveKind::ZoneReached, "zone_reached"},
+    {ObjectiveKind::Flag, "flag"},
+    {ObjectiveKind::LetterRead, "letter_read"},
 };
 }  // namespace
 

@@ -18,12 +18,12 @@ class ObjectiveHUD : public Component {
 public:
     Ref<CanvasGroup> group;  ///< Empty: the group on this object, added when missing.
     Ref<Text> titleText;
-    Ref<Text> pageText;    ///< Optional.
-    Ref<Text> rewardText;  ///< Hidden when the page pays no money; optional.
-    AssetRef<Template> rowTemplate;  ///< A row with an `ObjectiveRow`, made once per line.
-    Ref<Transform> container;        ///< Where the rows go.
+    Ref<Text> pageText;                                ///< Optional.
+    Ref<Text> rewardText;                              ///< Hidden when the page pays no money; optional.
+    AssetRef<Template> rowTemplate;                    ///< A row with an `ObjectiveRow`, made once per line.
+    Ref<Transform> container;                          ///< Where the rows go.
     float completeFlashTime = 0, allDoneHoldTime = 0;  ///< Seconds.
-    float peelModeAlpha = 0;  ///< The plate's alpha while a potato is being peeled.
+    float peelModeAlpha = 0;                           ///< The plate's alpha while a potato is being peeled.
     float fadeSpeed = 0, doneHoldTime = 0;
     bool showPendingCompact = false;  ///< Later objectives as compact lines; off: only the first.
     float progressPunchScale = 0;
@@ -33,8 +33,8 @@ public:
     float completePunchScale = 0, completePunchDuration = 0, endPagePollInterval = 0;
     AUTHORED(ObjectiveHUD, group, titleText, pageText, rewardText, rowTemplate, container, completeFlashTime,
              allDoneHoldTime, peelModeAlpha, fadeSpeed, doneHoldTime, showPendingCompact, progressPunchScale,
-             titleColor, completeColor, plateFlashStrength, platePulses, completePunchScale,
-             completePunchDuration, endPagePollInterval)
+             titleColor, completeColor, plateFlashStrength, platePulses, completePunchScale, completePunchDuration,
+             endPagePollInterval)
 
     /// The player's words for an objective at `value`: "objective." + its label key, filled with the
     /// value, the target and the upgrade's name or the item id.

@@ -11,13 +11,13 @@
 
 class RollingShutter : public Component, public IQuestLock {
 public:
-    Ref<Transform> panel;  ///< What rolls up; empty: nothing moves, the flag still fires.
-    Vec3 localDirection{0};      ///< Travel in the panel's own space.
-    float distance = 0;            ///< Metres of travel.
-    float openDuration = 0;        ///< Seconds; zero snaps the panel open.
-    Curve openCurve;               ///< Easing; without keys a smoothstep.
-    float triggerRadius = 0;       ///< Metres from this object; wider than the 3 m reach of the hand.
-    float pollInterval = 0;        ///< Seconds between distance checks.
+    Ref<Transform> panel;     ///< What rolls up; empty: nothing moves, the flag still fires.
+    Vec3 localDirection{0};   ///< Travel in the panel's own space.
+    float distance = 0;       ///< Metres of travel.
+    float openDuration = 0;   ///< Seconds; zero snaps the panel open.
+    Curve openCurve;          ///< Easing; without keys a smoothstep.
+    float triggerRadius = 0;  ///< Metres from this object; wider than the 3 m reach of the hand.
+    float pollInterval = 0;   ///< Seconds between distance checks.
     bool locked = false;
     std::string questFlag;  ///< Reported to the quest manager when the shutter starts to open.
     WiredEvent<> onOpened;

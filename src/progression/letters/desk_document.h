@@ -20,17 +20,17 @@ public:
     enum class Phase : int32_t { Idle = 0, Lift = 1, Read = 2, PutDown = 3, Arrive = 4 };
 
     LocalizedString title, subtitle, body, closing, signature;  ///< The document's own print, unused by the reader.
-    LocalizedString objectName;  ///< The name shown while a letter is bound.
-    LocalizedString prompt;      ///< The verb offered while a letter is bound; empty offers nothing.
-    LocalizedString closeHint;   ///< The reader's button; empty reads "Put down".
+    LocalizedString objectName;                                 ///< The name shown while a letter is bound.
+    LocalizedString prompt;     ///< The verb offered while a letter is bound; empty offers nothing.
+    LocalizedString closeHint;  ///< The reader's button; empty reads "Put down".
     InputActionReference closeHintAction, closePadHintAction;
     Vec3 readOffset{0, 0, 0};  ///< Metres in camera space, for a reader that lifts the sheet.
     float liftSeconds = 0, putDownSeconds = 0, choiceDelay = 0;
     std::string boardKey;
     int32_t boardSlot = 0;
-    AUTHORED_EXTENDS(DeskDocument, InteractableBehaviour, title, subtitle, body, closing, signature, objectName,
-                     prompt, closeHint, closeHintAction, closePadHintAction, readOffset, liftSeconds,
-                     putDownSeconds, choiceDelay, boardKey, boardSlot)
+    AUTHORED_EXTENDS(DeskDocument, InteractableBehaviour, title, subtitle, body, closing, signature, objectName, prompt,
+                     closeHint, closeHintAction, closePadHintAction, readOffset, liftSeconds, putDownSeconds,
+                     choiceDelay, boardKey, boardSlot)
 
     void BindLetter(const LetterDefinition* letter) { _letter = letter; }
     /// Called when the reader is put down.

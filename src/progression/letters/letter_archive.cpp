@@ -42,8 +42,8 @@ void LetterArchive::SetCut(std::string_view id, const LetterCutState& cut) {
 }
 
 bool LetterArchive::Remove(std::string_view id) {
-    const auto found = std::find_if(s_records.begin(), s_records.end(),
-                                    [&](const LetterRecord& record) { return record.id == id; });
+    const auto found =
+        std::find_if(s_records.begin(), s_records.end(), [&](const LetterRecord& record) { return record.id == id; });
     if (found == s_records.end()) return false;
     s_records.erase(found);
     return true;

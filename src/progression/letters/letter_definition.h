@@ -21,8 +21,8 @@ struct LetterDefinition {
     float pictureAlign = 0;  ///< 0 the left margin, 1 the right.
     std::vector<LocalizedString> recapLines, pathBodies;
     LocalizedString hostageWarning;
-    RECORD(LetterDefinition, id, title, body, sender, envelopeTint, pictureWidth, pictureAlign, recapLines,
-           pathBodies, hostageWarning)
+    RECORD(LetterDefinition, id, title, body, sender, envelopeTint, pictureWidth, pictureAlign, recapLines, pathBodies,
+           hostageWarning)
 
     /// The body in the selected language with the player's number in place of "{comrade}".
     std::string BodyText() const;

@@ -11,12 +11,12 @@
 
 class LetterMailbox : public Component {
 public:
-    bool booth = false;  ///< The booth's mailbox, which the terminal opens letters from.
+    bool booth = false;                      ///< The booth's mailbox, which the terminal opens letters from.
     AssetRef<Template> clipboardPagePrefab;  ///< A page read in place; its object carries a desk document.
     std::vector<Ref<Transform>> dropPoints;  ///< One letter lands on each.
     Ref<Transform> replyDesk, replySlot;
     int32_t maxOnDesk = 0;
-    Vec2 nextLetterDelay{0, 0};  ///< Seconds, least and most.
+    Vec2 nextLetterDelay{0, 0};                       ///< Seconds, least and most.
     std::vector<AssetRef<LetterDefinition>> letters;  ///< Every letter this mailbox can deliver.
     float reminderInterval = 0;                       ///< Seconds.
     bool firstLetterGuide = false;

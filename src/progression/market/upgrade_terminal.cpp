@@ -8,9 +8,7 @@
 #include "frame/player/interactor.h"
 #include "progression/letters/letter_mailbox.h"
 
-bool UpgradeTerminal::HasBoothLetter() {
-    return LetterMailbox::AnyUnopened() && !LetterMailbox::UnopenedOnlyAtDesk();
-}
+bool UpgradeTerminal::HasBoothLetter() { return LetterMailbox::AnyUnopened() && !LetterMailbox::UnopenedOnlyAtDesk(); }
 
 std::string UpgradeTerminal::ItemName(const UpgradeDefinition& definition) {
     return Loc::Named("upgrade." + std::string(UpgradeName(definition.id)) + ".name", definition.displayName);

@@ -4,10 +4,10 @@
 
 #include "engine/core/event.h"
 #include "engine/locale/localized_string.h"
+#include "engine/ui/ui_rect.h"
 #include "frame/interaction.h"
 #include "frame/modal_panels.h"
 #include "frame/panels/ui_focus_scope.h"
-#include "engine/ui/ui_rect.h"
 #include "frame/player/player.h"
 #include "potatoes/economy/economy_manager.h"
 #include "potatoes/economy/upgrade_manager.h"
@@ -29,8 +29,7 @@ public:
     bool closed = false;           ///< Offers its prompt but cannot be used.
     Color highlightColor{1, 1, 1, 1};
     LocalizedString letterPrompt;  ///< Shown while a letter waits at the booth's mailbox.
-    AUTHORED_EXTENDS(UpgradeTerminal, InteractableBehaviour, prompt, closedPrompt, closed, highlightColor,
-                     letterPrompt)
+    AUTHORED_EXTENDS(UpgradeTerminal, InteractableBehaviour, prompt, closedPrompt, closed, highlightColor, letterPrompt)
 
     struct ShopRow {
         SceneObject* root = nullptr;

@@ -92,6 +92,6 @@ void UpgradeTerminal::FitSafeArea() {
     if (screen.x <= 0 || screen.y <= 0 || (safe == _viewport && screen == _viewportScreen)) return;
     _viewport = safe;
     _viewportScreen = screen;
-    _safe->GetComponent<RectTransform>()->SetRegion(
-        {safe.x / float(screen.x), safe.y / float(screen.y), safe.width / float(screen.x), safe.height / float(screen.y)});
+    _safe->GetComponent<RectTransform>()->SetRegion({safe.x / float(screen.x), safe.y / float(screen.y),
+                                                     safe.width / float(screen.x), safe.height / float(screen.y)});
 }

@@ -2,8 +2,8 @@
 // every count reads 0; quest objectives and saves read it as it stands.
 #pragma once
 
-#include "engine/core/math.h"
 #include "engine/core/event.h"
+#include "engine/core/math.h"
 #include "engine/scene/authored.h"
 
 #include <cstdint>

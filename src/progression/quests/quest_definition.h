@@ -21,9 +21,9 @@ struct QuestHint {
 
 struct QuestObjective {
     ObjectiveKind kind = ObjectiveKind::PeelCount;
-    int64_t target = 0;  ///< A count, or hundredths of a ruble for `EarnMoney`.
+    int64_t target = 0;                         ///< A count, or hundredths of a ruble for `EarnMoney`.
     UpgradeId upgrade = UpgradeId::AutoRotate;  ///< `UpgradeOwned` only.
-    std::string itemId;  ///< The item, letter, zone or flag id of the kinds that name one.
+    std::string itemId;                         ///< The item, letter, zone or flag id of the kinds that name one.
     /// Cumulative kinds only: count from the start of the run, less `runStartOffset` (what earlier pages
     /// already asked for), instead of from the page's activation.
     bool countFromRunStart = false;

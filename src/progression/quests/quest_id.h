@@ -41,8 +41,8 @@ enum class QuestId : uint8_t {
 
 ENUM_NAMES(QuestId, FirstPeels, Deliver, BucketRun, FindTheKey, Packaging, SackFactory, SteadyHands, CrankMachine,
            BigHaul, Marathon, Automation, Master, Reveille, FirstCut, WarmUp, FirstUpgrade, Workbench, SnowedIn,
-           CrankFull, SackRun, FullLine, Cableway, SackGantry, FasterWire, TheClaw, Autopilot, SteelKnife,
-           BiggerHands, HandsToWork)
+           CrankFull, SackRun, FullLine, Cableway, SackGantry, FasterWire, TheClaw, Autopilot, SteelKnife, BiggerHands,
+           HandsToWork)
 
 /// What an objective measures. Cumulative kinds read a shift counter, event counters count while their
 /// page is active, state kinds read the world now.

@@ -16,8 +16,8 @@
 
 class QuestManager : public Component {
 public:
-    AssetRef<QuestChain> chain;  ///< Such as "quests/MainChain.json"; none plays as a finished chain.
-    Ref<PotatoTracker> tracker;  ///< Empty: the registered tracker.
+    AssetRef<QuestChain> chain;   ///< Such as "quests/MainChain.json"; none plays as a finished chain.
+    Ref<PotatoTracker> tracker;   ///< Empty: the registered tracker.
     Ref<Transform> rewardOrigin;  ///< Where money rewards seem to come from; empty: this object.
     AUTHORED(QuestManager, chain, tracker, rewardOrigin)
 

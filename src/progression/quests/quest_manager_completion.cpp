@@ -20,7 +20,8 @@ void QuestManager::PayRewards(const QuestDefinition& page) {
     for (const QuestReward& reward : page.rewards) {
         if (reward.amount <= 0) continue;
         if (reward.kind == RewardKind::Money) {
-            if (EconomyManager* account = EconomyManager::Instance()) account->AddIncome(reward.amount, RewardPosition());
+            if (EconomyManager* account = EconomyManager::Instance())
+                account->AddIncome(reward.amount, RewardPosition());
         } else if (reward.kind == RewardKind::UpgradeLevel && _upgrades) {
             const int64_t levels = std::min<int64_t>(reward.amount, std::numeric_limits<int32_t>::max());
             _upgrades->Levels().Grant(reward.upgrade, int32_t(levels));
@@ -28,9 +29,7 @@ void QuestManager::PayRewards(const QuestDefinition& page) {
     }
 }
 
-Vec3 QuestManager::RewardPosition() const {
-    return rewardOrigin ? rewardOrigin->Position() : Owner().Position();
-}
+Vec3 QuestManager::RewardPosition() const { return rewardOrigin ? rewardOrigin->Position() : Owner().Position(); }
 
 void QuestManager::DebugCompletePage(QuestId id) {
     const int32_t index = PageIndexOf(id);

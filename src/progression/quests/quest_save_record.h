@@ -18,7 +18,7 @@ struct QuestSaveRecord {
     static constexpr uint8_t NoPage = 255;
 
     uint8_t activeId = NoPage;
-    int32_t legacyActiveIndex = -1;  ///< The active page by position, for records that name none by id.
+    int32_t legacyActiveIndex = -1;     ///< The active page by position, for records that name none by id.
     std::vector<uint8_t> completedIds;  ///< In chain order.
     std::vector<QuestObjectiveRecord> objectives;
 

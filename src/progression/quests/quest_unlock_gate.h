@@ -18,7 +18,7 @@ class QuestUnlockGate : public Component {
 public:
     QuestId requiredQuest = QuestId::FirstPeels;
     std::vector<Ref<SceneObject>> doors;  ///< Objects with a door lock.
-    LocalizedString lockedDoorNotice;  ///< What a locked door says when tried; empty is silent.
+    LocalizedString lockedDoorNotice;     ///< What a locked door says when tried; empty is silent.
     std::vector<Ref<UpgradeTerminal>> terminals;
     std::vector<Ref<SceneObject>> shutters;  ///< Unlocked, they still wait for the player to walk up.
     std::vector<Ref<SceneObject>> hideUntil, showUntil;

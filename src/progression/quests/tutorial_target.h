@@ -18,7 +18,7 @@ public:
 class TutorialTarget : public Component {
 public:
     std::string id = "target";
-    Ref<Transform> anchor;     ///< Empty: this object.
+    Ref<Transform> anchor;      ///< Empty: this object.
     float markerHeight = 0.6f;  ///< Metres above the anchor, or above the top of its bounds.
     bool anchorToBounds = true;
     AUTHORED(TutorialTarget, id, anchor, markerHeight, anchorToBounds)

@@ -79,6 +79,9 @@ TEST_F(ShiftDisplayTest, TheMailBadgeShowsWhileTheDirectiveLiesOnTheDesk) {
     RunFor(std::chrono::milliseconds(500));
     EXPECT_TRUE(badge.IsShown());
     EXPECT_EQ(title.GetText(), "Directive  <size=75%><alpha=#99>On the office desk");
+    Localization::Main().SelectLocale("zh-Hans");
+    EXPECT_EQ(title.GetText(), "指令  <size=75%><alpha=#99>在办公室桌上");
+    Localization::Main().SelectLocale("en");
     PutDirectiveDown();
     EXPECT_FALSE(badge.IsShown());
     EXPECT_TRUE(badge.Occupies()) << "still fading out";

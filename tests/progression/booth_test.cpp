@@ -3,7 +3,9 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
 #include "frame/panels/ui_focus.h"
+#include "frame/panels/ui_manager.h"
 #include "frame/player/interactor.h"
+#include "frame/player/player_look.h"
 #include "frame/ui_event_bus.h"
 #include "frame/ui_events.h"
 #include "potatoes/economy/economy_manager.h"
@@ -84,6 +86,18 @@ TEST_F(BoothTest, ARestoredShiftFindsItsGatesOpenWithoutNotices) {
     EXPECT_TRUE(Terminal().Closed()) << "a restore to an earlier page shuts the booth again";
 }
 
+TEST_F(BoothTest, TheTerminalIsInReachOnlyOnceItsShutterHasRolledUp) {
+    PlacePlayer({6.8f, 0.02f, -0.9f});
+    TheWorld().Find<PlayerLook>()->SetRotation(180, 8);
+    RunFrames(3);
+    Interactor& hand = *TheWorld().Find<Interactor>();
+    EXPECT_NE(hand.Focused(), static_cast<IInteractable*>(&Terminal())) << "behind the closed shutter";
+    CompletePagesThrough(QuestId::Deliver);
+    RunFor(std::chrono::seconds(2));
+    ASSERT_TRUE(Shutter("Booth shutter").IsOpen());
+    EXPECT_EQ(hand.Focused(), static_cast<IInteractable*>(&Terminal()));
+}
+
 TEST_F(BoothTest, TheMarketSellsByMouse) {
     CompletePagesThrough(QuestId::Deliver);
     EconomyManager::Instance()->SetBalance(95);
@@ -109,6 +123,7 @@ TEST_F(BoothTest, TheMarketSellsByMouse) {
 }
 
 TEST_F(BoothTest, TheMarketSellsByGamepad) {
+    TheWorld().CreateObject("Panels").AddComponent<UIManager>();  // the menus' registry, which hears the back button
     CompletePagesThrough(QuestId::Deliver);
     EconomyManager::Instance()->SetBalance(200);
     OpenTerminal();

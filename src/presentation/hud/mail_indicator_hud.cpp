@@ -1,6 +1,7 @@
 #include "presentation/hud/mail_indicator_hud.h"
 
 #include "engine/core/time.h"
+#include "engine/locale/localization.h"
 #include "frame/loc.h"
 #include "progression/letters/letter_mailbox.h"
 
@@ -23,6 +24,12 @@ void MailIndicatorHUD::Wake() {
     group->SetAlpha(0);
     group->SetBlocksRaycasts(false);
     group->SetInteractable(false);
+}
+
+// The texts follow a change of language at once, like every text of the display.
+void MailIndicatorHUD::Enabled() {
+    _locale = Localization::Main().SelectedLocaleChanged().Subscribe([this] { Refresh(); });
+    Refresh();
 }
 
 bool MailIndicatorHUD::AtDesk() const { return LetterMailbox::UnopenedOnlyAtDesk(); }

@@ -3,6 +3,7 @@
 // derive from it and override what they show and when.
 #pragma once
 
+#include "engine/core/event.h"
 #include "engine/locale/localized_string.h"
 #include "engine/scene/component.h"
 #include "engine/ui/canvas_group.h"
@@ -51,7 +52,8 @@ protected:
     void FitToText();
 
     void Wake() override;
-    void Enabled() override { Refresh(); }
+    void Enabled() override;
+    void Disabled() override { _locale.Reset(); }
     void Frame() override;
 
 private:
@@ -62,4 +64,5 @@ private:
     float _since = 0;
     Vec2 _restPos{0}, _slot{0};
     double _shownAt = 0;
+    Subscription _locale;
 };

@@ -1,5 +1,8 @@
 // The shift's directive: laid on the desk, read in the reader, put down, and kept as the restored
 // archive says.
+#include "engine/input/keyboard.h"
+#include "frame/player/interactor.h"
+#include "frame/player/player_look.h"
 #include "progression/letters/desk_document.h"
 #include "progression/letters/letter_clipboard_page.h"
 #include "progression/letters/letter_mailbox.h"
@@ -33,6 +36,19 @@ TEST_F(LetterTest, TheDirectiveLiesOnTheDeskUntilItIsReadAndPutDown) {
     EXPECT_TRUE(LetterArchive::IsRead("directive"));
     EXPECT_FALSE(LetterMailbox::AnyUnopened());
     EXPECT_EQ(ActivePage(), "SackRun");
+}
+
+TEST_F(LetterTest, ThePlayerReadsItByLookingAtTheDeskAndPressingInteract) {
+    TheWorld().Find<PlayerLook>()->SetRotation(0, 18);
+    RunFrames(3);
+    EXPECT_EQ(TheWorld().Find<Interactor>()->Focused(), static_cast<IInteractable*>(&Document()));
+    InputDevice* keyboard = Input().FindDevice("Keyboard");
+    ASSERT_NE(keyboard, nullptr);
+    Input().Queue(keyboard->Id(), Keyboard::KeyEvent(Key::E, true));
+    RunFrames(1);
+    Input().Queue(keyboard->Id(), Keyboard::KeyEvent(Key::E, false));
+    RunFrames(1);
+    EXPECT_TRUE(Document().IsReading());
 }
 
 TEST_F(LetterTest, TheBackActionPutsTheLetterDownOnce) {

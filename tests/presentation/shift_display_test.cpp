@@ -6,7 +6,10 @@
 #include "frame/player/interactor.h"
 #include "presentation/hud/mail_indicator_hud.h"
 #include "presentation/hud/objective_hud.h"
+#include "presentation/world/data_only/bunker_door_lock.h"
+#include "presentation/world/data_only/cabinet_door.h"
 #include "presentation/world/data_only/sliding_door_interactable.h"
+#include "presentation/world/data_only/yard_return_door.h"
 #include "progression/letters/desk_document.h"
 #include "progression/letters/letter_clipboard_page.h"
 
@@ -95,12 +98,17 @@ TEST(MailBadgeTest, PopsThenBreathes) {
     for (const auto& [since, scale] : curve) EXPECT_NEAR(badge.ScaleAt(since), scale, 1e-4f) << since;
 }
 
-TEST_F(ShiftDisplayTest, ADoorWithOnlyItsDataOffersNothing) {
-    SceneObject& object = TheWorld().CreateObject("Passage door");
+TEST_F(ShiftDisplayTest, DoorsWithOnlyTheirDataOfferNothing) {
+    SceneObject& object = TheWorld().CreateObject("Doors");
     SlidingDoorInteractable& door = object.AddComponent<SlidingDoorInteractable>();
-    std::vector<InteractionOption> options;
-    door.GetOptions(*TheWorld().Find<Interactor>(), options);
-    EXPECT_TRUE(options.empty());
+    const std::vector<InteractableBehaviour*> inert{&door, &object.AddComponent<CabinetDoor>(),
+                                                    &object.AddComponent<BunkerDoorLock>(),
+                                                    &object.AddComponent<YardReturnDoor>()};
+    for (InteractableBehaviour* interactable : inert) {
+        std::vector<InteractionOption> options;
+        interactable->GetOptions(*TheWorld().Find<Interactor>(), options);
+        EXPECT_TRUE(options.empty()) << interactable->TypeName();
+    }
     const LocalizedString notice = Loc::UI("notice.yard_open");
     door.SetLocked(true, notice);
     EXPECT_EQ(door.LockedNotice(), notice);

@@ -5,6 +5,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/curve.h"
 #include "engine/scene/wired_event.h"
+#include "frame/player/random_audio_clip_handler.h"
 #include "progression/quests/quest_lock.h"
 
 #include <string>
@@ -19,10 +20,11 @@ public:
     float triggerRadius = 0;  ///< Metres from this object; wider than the 3 m reach of the hand.
     float pollInterval = 0;   ///< Seconds between distance checks.
     bool locked = false;
-    std::string questFlag;  ///< Reported to the quest manager when the shutter starts to open.
+    std::string questFlag;         ///< Reported to the quest manager when the shutter starts to open.
+    AudioClipContainer openSound;  ///< Kept for the sound of the roll-up; nothing plays it yet.
     WiredEvent<> onOpened;
     AUTHORED(RollingShutter, panel, localDirection, distance, openDuration, openCurve, triggerRadius, pollInterval,
-             locked, questFlag, onOpened)
+             locked, questFlag, openSound, onOpened)
 
     bool IsOpen() const { return _isOpen; }
     bool IsLocked() const { return locked; }

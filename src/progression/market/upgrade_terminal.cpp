@@ -64,7 +64,28 @@ void UpgradeTerminal::Close() {
     _restoreControls = false;
 }
 
-void UpgradeTerminal::Disabled() { Close(); }
+void UpgradeTerminal::Disabled() {
+    Close();
+    RestoreHighlight();
+}
+
+void UpgradeTerminal::OnFocusEnter(Interactor&) {
+    MeshRenderer* renderer = highlightRenderer.Get();
+    const Material* material = renderer ? renderer->MaterialAt(0) : nullptr;
+    if (!material) return;
+    const char* property = material->HasProperty("_BaseColor") ? "_BaseColor"
+                           : material->HasProperty("_Color")   ? "_Color"
+                                                               : nullptr;
+    if (!property) return;
+    if (!_originalBlock) _originalBlock = renderer->Properties();
+    renderer->Properties().SetColor(property, highlightColor);
+}
+
+void UpgradeTerminal::RestoreHighlight() {
+    if (!_originalBlock) return;
+    if (MeshRenderer* renderer = highlightRenderer.Get()) renderer->Properties() = *_originalBlock;
+    _originalBlock.reset();
+}
 
 void UpgradeTerminal::Buy(UpgradeId id) {
     if (!IsOpen() || !CanInteract() || !_manager) return;

@@ -4,6 +4,7 @@
 
 #include "engine/core/event.h"
 #include "engine/locale/localized_string.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/ui_rect.h"
 #include "frame/interaction.h"
 #include "frame/modal_panels.h"
@@ -13,6 +14,7 @@
 #include "potatoes/economy/upgrade_manager.h"
 
 #include <array>
+#include <optional>
 
 class Button;
 class Image;
@@ -24,9 +26,10 @@ public:
     static constexpr std::array<UpgradeId, 3> ShopItems{UpgradeId::KnifeRusty, UpgradeId::CarryCapacity,
                                                         UpgradeId::ToolBucket};
 
-    LocalizedString prompt;        ///< The use verb of an open booth.
-    LocalizedString closedPrompt;  ///< Shown while the booth is closed.
-    bool closed = false;           ///< Offers its prompt but cannot be used.
+    LocalizedString prompt;               ///< The use verb of an open booth.
+    LocalizedString closedPrompt;         ///< Shown while the booth is closed.
+    bool closed = false;                  ///< Offers its prompt but cannot be used.
+    Ref<MeshRenderer> highlightRenderer;  ///< Tinted while aimed at; optional.
     Color highlightColor{1, 1, 1, 1};
     LocalizedString letterPrompt;  ///< Shown while a letter waits at the booth's mailbox.
     AUTHORED_EXTENDS(UpgradeTerminal, InteractableBehaviour, prompt, closedPrompt, closed, highlightColor, letterPrompt)
@@ -57,6 +60,8 @@ public:
     std::string Prompt() const override;
     bool CanInteract() const override;
     void OnInteract(Interactor& source) override;
+    void OnFocusEnter(Interactor&) override;
+    void OnFocusExit(Interactor&) override { RestoreHighlight(); }
 
     bool IsOpen() const override;
     void Close() override;
@@ -70,6 +75,7 @@ private:
     void BuildRow(SceneObject& plate, size_t index);
     void RefreshRow(size_t index, int64_t balance);
     void FitSafeArea();
+    void RestoreHighlight();
 
     std::array<ShopRow, ShopItems.size()> _rows{};
     Ref<SceneObject> _shop;
@@ -83,4 +89,5 @@ private:
     UiRect _viewport{};
     IVec2 _viewportScreen{0, 0};
     Subscriptions _clicks, _refreshers;
+    std::optional<PropertyBlock> _originalBlock;  ///< The renderer's own overrides while tinted.
 };

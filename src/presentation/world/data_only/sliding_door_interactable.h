@@ -5,6 +5,7 @@
 #include "engine/locale/localized_string.h"
 #include "engine/scene/curve.h"
 #include "frame/interaction.h"
+#include "frame/player/random_audio_clip_handler.h"
 #include "progression/quests/quest_lock.h"
 
 #include <optional>
@@ -26,11 +27,12 @@ public:
     float autoCloseDelay = 0;  ///< Seconds.
     bool locked = false;
     std::string saveKey;
+    AudioClipContainer openSound, closeSound;
     LocalizedString openPrompt, closePrompt, lockedPrompt;
     float lockedNoticeRepeat = 0;  ///< Seconds.
     AUTHORED_EXTENDS(SlidingDoorInteractable, InteractableBehaviour, panels, slideDuration, slideCurve, startOpen,
-                     autoClose, autoCloseDelay, locked, saveKey, openPrompt, closePrompt, lockedPrompt,
-                     lockedNoticeRepeat)
+                     autoClose, autoCloseDelay, locked, saveKey, openSound, closeSound, openPrompt, closePrompt,
+                     lockedPrompt, lockedNoticeRepeat)
 
     /// Sets the lock and forgets any locked notice.
     void SetLocked(bool value) {

@@ -1,6 +1,8 @@
 // Tutorial targets: the registry of named points and the vetoes of their objects.
 #include "progression/quests/tutorial_target.h"
 #include "engine/core/time.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/mesh_shapes.h"
 #include "engine/scene/world.h"
 #include "progression/quests/hidden_item_inventory.h"
 
@@ -54,10 +56,18 @@ TEST_F(TutorialTargetTest, TargetsAreFoundByIdInTheOrderTheyWereEnabledUnlessVet
     EXPECT_EQ(TutorialTarget::TryGet("pile"), nullptr);
 }
 
-TEST_F(TutorialTargetTest, TheMarkerStandsAboveTheAnchor) {
+TEST_F(TutorialTargetTest, TheMarkerStandsAboveWhatIsDrawnElseAboveTheAnchor) {
     TutorialTarget& target = Target("Raw box", "raw_box");
     target.Owner().SetPosition({5.9f, 0.9f, 3.05f});
     target.markerHeight = 0.5f;
+    EXPECT_EQ(target.MarkerPosition(), Vec3(5.9f, 1.4f, 3.05f)) << "nothing drawn: above the pivot";
+    SceneObject& lid = world.CreateObject("Lid", &target.Owner());
+    lid.SetLocalPosition({0.2f, 0.3f, 0});
+    lid.AddComponent<MeshRenderer>().SetRuntimeMesh(MeshShapes::BevelledBox({0.6f, 0.2f, 0.4f}, 0.01f));
+    const Vec3 marker = target.MarkerPosition();
+    EXPECT_NEAR(marker.x, 6.1f, 1e-4f);
+    EXPECT_NEAR(marker.y, 0.9f + 0.3f + 0.1f + 0.5f, 1e-4f) << "above the top of the lid";
+    target.anchorToBounds = false;
     EXPECT_EQ(target.MarkerPosition(), Vec3(5.9f, 1.4f, 3.05f));
 }
 

@@ -1,5 +1,7 @@
 #include "progression/quests/tutorial_target.h"
 
+#include "engine/render/mesh_renderer.h"
+
 #include <algorithm>
 
 void TutorialTarget::Wake() {
@@ -42,9 +44,20 @@ TutorialTarget* TutorialTarget::TryGet(std::string_view targetId) {
     return nullptr;
 }
 
-// The scene has no drawn bounds to measure yet, so the marker stands above the anchor's pivot; with
-// drawn objects, `anchorToBounds` will lift it above their top.
-Vec3 TutorialTarget::MarkerPosition() const { return Anchor().Position() + Vec3(0, markerHeight, 0); }
+Vec3 TutorialTarget::MarkerPosition() const {
+    const Transform& at = Anchor();
+    if (anchorToBounds) {
+        std::vector<MeshRenderer*> renderers;
+        at.GetComponentsInChildren(renderers);
+        Bounds drawn;
+        for (const MeshRenderer* renderer : renderers) {
+            if (const Mesh* mesh = renderer->SharedMesh())
+                drawn.Encapsulate(mesh->GetBounds().Transformed(renderer->Owner().LocalToWorld()));
+        }
+        if (!drawn.IsEmpty()) return {drawn.Center().x, drawn.max.y + markerHeight, drawn.Center().z};
+    }
+    return at.Position() + Vec3(0, markerHeight, 0);
+}
 
 void TutorialTarget::SetId(std::string targetId) {
     if (targetId == id) return;

@@ -9,6 +9,7 @@
 #include "presentation/hud/mail_indicator_hud.h"
 #include "presentation/hud/objective_hud.h"
 #include "presentation/hud/objective_row.h"
+#include "presentation/hud/standing_input_hint.h"
 #include "presentation/hud/system_notice_hud.h"
 #include "presentation/world/data_only/bunker_door_lock.h"
 #include "presentation/world/data_only/cabinet_door.h"
@@ -25,6 +26,7 @@ void RegisterPresentationComponents(ComponentRegistry& registry) {
     registry.Add<InputHintRow>();
     registry.Add<CenterPromptHUD>();
     registry.Add<SystemNoticeHUD>();
+    registry.Add<StandingInputHint>();
     registry.Add<ObjectiveHUD>();
     registry.Add<ObjectiveRow>();
     registry.Add<MailIndicatorHUD>();

@@ -16,9 +16,9 @@ enum class LetterQuality : uint8_t { Clean = 0, Rough = 1, Torn = 2 };
 /// How an envelope was cut open. Nothing cuts envelopes yet, so every letter carries zeros.
 struct LetterCutState {
     float progress = 0;
-    int32_t direction = 0;
+    int32_t direction = 0;  ///< Only its lowest 8 bits are stored.
     float deviation = 0;
-    float pressedTime = 0;
+    float pressedTime = 0;  ///< Seconds.
     friend bool operator==(const LetterCutState&, const LetterCutState&) = default;
 };
 

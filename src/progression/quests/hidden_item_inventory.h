@@ -31,6 +31,7 @@ struct HiddenItemDefinition {
 struct HiddenItemRecord {
     std::string id;
     int32_t count = 0;
+    friend bool operator==(const HiddenItemRecord&, const HiddenItemRecord&) = default;
 };
 
 class HiddenItemInventory {

@@ -23,6 +23,7 @@ struct QuestSaveRecord {
     std::vector<QuestObjectiveRecord> objectives;
 
     void Clear() { *this = QuestSaveRecord(); }
+    friend bool operator==(const QuestSaveRecord&, const QuestSaveRecord&) = default;
 
     /// "kind:detail": the item id of a hidden-item objective, the upgrade's number of an upgrade
     /// objective, nothing otherwise ("0:", "5:12", "6:key").

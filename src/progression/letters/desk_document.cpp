@@ -9,7 +9,6 @@
 #include <cctype>
 
 namespace {
-constexpr Color Paper{218 / 255.0f, 188 / 255.0f, 143 / 255.0f, 1};
 constexpr Color Shade{20 / 255.0f, 14 / 255.0f, 10 / 255.0f, 200 / 255.0f};
 
 bool IsBlank(const std::string& text) {
@@ -72,7 +71,7 @@ void DeskDocument::Build() {
     SceneObject& canvas = PaperUI::MakeCanvas(Owner(), "Reader", 1100);
     _canvas = &canvas;
     PaperUI::MakePlate(canvas, "Shade", {0, 0, 1, 1}, Shade, true);
-    SceneObject& box = PaperUI::MakePlate(canvas, "Sheet", {0.18f, 0.08f, 0.64f, 0.84f}, Paper, false).Owner();
+    SceneObject& box = PaperUI::MakeSheet(canvas, "Sheet", {0.18f, 0.08f, 0.64f, 0.84f}, "ui/sheet").Owner();
     _heading = &PaperUI::MakeText(box, "Heading", {0.03f, 0.86f, 0.94f, 0.11f}, 30, true);
     _body = &PaperUI::MakeText(box, "Body", {0.03f, 0.24f, 0.94f, 0.61f}, 24, false);
     _body->verticalAlign = TextVerticalAlign::Top;

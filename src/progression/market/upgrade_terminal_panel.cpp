@@ -11,8 +11,6 @@
 
 namespace {
 constexpr Color Shade{20 / 255.0f, 14 / 255.0f, 10 / 255.0f, 225 / 255.0f};
-constexpr Color Plate{218 / 255.0f, 188 / 255.0f, 143 / 255.0f, 1};
-constexpr Color RowPlate{238 / 255.0f, 216 / 255.0f, 181 / 255.0f, 1};
 
 std::string Formatted(std::string_view key, std::string_view fallback, std::vector<FormatArg> args) {
     return TextFormat::Format(Loc::Named(key, fallback), args, Localization::Main().SelectedLocale());
@@ -24,7 +22,7 @@ void UpgradeTerminal::Build() {
     _shop = &shop;
     PaperUI::MakePlate(shop, "Shade", {0, 0, 1, 1}, Shade, true);
     _safe = &PaperUI::MakeRect(shop, "Safe Area", {0, 0, 1, 1});
-    SceneObject& plate = PaperUI::MakePlate(*_safe, "Requisitions", {0.09f, 0.07f, 0.82f, 0.86f}, Plate, false).Owner();
+    SceneObject& plate = PaperUI::MakeSheet(*_safe, "Requisitions", {0.09f, 0.07f, 0.82f, 0.86f}, "ui/sheet").Owner();
     _title = &PaperUI::MakeText(plate, "Title", {0.045f, 0.85f, 0.48f, 0.11f}, 39, true);
     _balance = &PaperUI::MakeText(plate, "Balance", {0.57f, 0.86f, 0.38f, 0.10f}, 27, true, TextAlign::Right);
     for (size_t k = 0; k < ShopItems.size(); ++k) BuildRow(plate, k);
@@ -37,7 +35,7 @@ void UpgradeTerminal::BuildRow(SceneObject& plate, size_t index) {
     const UpgradeId id = ShopItems[index];
     const UiRect region{0.045f, 0.62f - 0.21f * float(index), 0.91f, 0.183f};
     ShopRow& row = _rows[index];
-    row.root = &PaperUI::MakePlate(plate, std::string(UpgradeName(id)), region, RowPlate, false).Owner();
+    row.root = &PaperUI::MakeSheet(plate, std::string(UpgradeName(id)), region, "ui/box").Owner();
     row.icon = &PaperUI::MakePlate(*row.root, "Icon", {0.019f, 0.13f, 0.10f, 0.74f}, {1, 1, 1, 1}, false);
     row.icon->preserveAspect = true;
     row.name = &PaperUI::MakeText(*row.root, "Level", {0.137f, 0.55f, 0.56f, 0.35f}, 26, true);

@@ -20,6 +20,7 @@
 #include "frame/player/player_look.h"
 #include "persistence/settings/android_startup_locale_selector.h"
 #include "potatoes/potatoes_components.h"
+#include "progression/progression_components.h"
 
 namespace {
 constexpr const char* InputActionsPath = "input/marvolk.inputactions.json";
@@ -56,6 +57,7 @@ void Game::RegisterOnce() {
     RegisterRenderAssets();
     RegisterCollisionMeshLoader();
     RegisterPotatoesAssets();
+    RegisterProgressionAssets();
 }
 
 bool Game::Start(World&, const GameStart& start) {

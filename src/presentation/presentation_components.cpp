@@ -6,6 +6,9 @@
 #include "presentation/hud/input_hint_row.h"
 #include "presentation/hud/standing_input_hint.h"
 #include "presentation/hud/system_notice_hud.h"
+#include "presentation/sound/ambient_scatterer.h"
+#include "presentation/sound/ambient_sound_player.h"
+#include "presentation/sound/zone_ambience.h"
 
 void RegisterPresentationComponents(ComponentRegistry& registry) {
     registry.Add<Crosshair>();
@@ -13,4 +16,7 @@ void RegisterPresentationComponents(ComponentRegistry& registry) {
     registry.Add<CenterPromptHUD>();
     registry.Add<SystemNoticeHUD>();
     registry.Add<StandingInputHint>();
+    registry.Add<AmbientSoundPlayer>();
+    registry.Add<AmbientScatterer>();
+    registry.Add<ZoneAmbience>();
 }

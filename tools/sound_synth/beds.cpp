@@ -23,6 +23,7 @@ Signal Wind(uint64_t seed, double seconds, bool muffled) {
         if (muffled) sample = wall.Run(sample, 330);
         out[i] = sample;
     }
+    Soften(out, muffled ? 900 : 2500);
     LoopSeamless(out, Overlap);
     return out;
 }
@@ -42,6 +43,7 @@ Signal Stove(uint64_t seed, double seconds) {
         MixIn(out, crackle, Samples(at), static_cast<float>(noise.Range(0.15, 0.6)));
     }
     out.resize(Samples(seconds + Overlap));
+    Soften(out, 3000);
     LoopSeamless(out, Overlap);
     return out;
 }
@@ -78,6 +80,7 @@ Signal Water(uint64_t seed, double seconds) {
         MixIn(out, bubble, Samples(at), static_cast<float>(noise.Range(0.02, 0.12)));
     }
     out.resize(Samples(seconds + Overlap));
+    Soften(out, 3200);
     LoopSeamless(out, Overlap);
     return out;
 }

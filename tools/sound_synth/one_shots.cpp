@@ -9,14 +9,15 @@ using namespace Synth;
 
 namespace {
 /// Damped resonant modes struck once: timber, a potato, a bell.
-Signal Modes(Noise& noise, double seconds, std::initializer_list<std::pair<double, double>> modes, double decay) {
+Signal Modes(Noise& noise, double seconds, std::initializer_list<std::pair<double, double>> modes, double decay,
+             double attack = 0.001) {
     Signal out(Samples(seconds));
     for (auto [hertz, level] : modes) {
         const double detune = noise.Range(0.96, 1.04), phase = noise.Range(0, 2 * Pi);
         for (size_t i = 0; i < out.size(); ++i) {
             const double t = static_cast<double>(i) / SampleRate;
             out[i] += static_cast<float>(level * std::sin(2 * Pi * hertz * detune * t + phase)) *
-                      Decay(t, 0.001, decay * 300 / (hertz + 300));
+                      Decay(t, attack, decay * 300 / (hertz + 300));
         }
     }
     return out;
@@ -114,25 +115,30 @@ Signal SackTear(uint64_t seed) {
 /// The sale: two soft bell notes, a fifth apart.
 Signal SaleChime(uint64_t seed) {
     Noise noise(seed);
-    Signal out = Modes(noise, 1.4, {{660, 1.0}, {1320, 0.2}, {1980, 0.05}}, 0.5);
-    MixIn(out, Modes(noise, 1.4, {{990, 0.9}, {1980, 0.15}}, 0.5), Samples(0.16));
+    Signal out = Modes(noise, 1.4, {{660, 1.0}, {1320, 0.2}, {1980, 0.05}}, 0.5, 0.006);
+    MixIn(out, Modes(noise, 1.4, {{990, 0.9}, {1980, 0.15}}, 0.5, 0.006), Samples(0.16));
     return out;
 }
 
+/// `count` variants from consecutive seeds, softened above `topHz`.
 void Variants(std::vector<Sound>& sounds, const std::string& name, int count, uint64_t seed, Signal (*make)(uint64_t),
-              double peakDb) {
-    for (int i = 1; i <= count; ++i) sounds.push_back({name + "_" + std::to_string(i), make(seed + i), peakDb});
+              double topHz) {
+    for (int i = 1; i <= count; ++i) {
+        Signal signal = make(seed + static_cast<uint64_t>(i));
+        Soften(signal, topHz);
+        sounds.push_back({name + "_" + std::to_string(i), std::move(signal)});
+    }
 }
 }  // namespace
 
 std::vector<Sound> OneShots() {
     std::vector<Sound> sounds;
-    Variants(sounds, "creak", 4, 100, Creak, -3);
-    Variants(sounds, "step_boards", 4, 200, StepBoards, -3);
-    Variants(sounds, "step_concrete", 4, 300, StepConcrete, -3);
-    Variants(sounds, "step_snow", 4, 400, StepSnow, -3);
-    Variants(sounds, "potato_knock", 4, 500, PotatoKnock, -3);
-    Variants(sounds, "sack_tear", 2, 600, SackTear, -3);
+    Variants(sounds, "creak", 4, 100, Creak, 2500);
+    Variants(sounds, "step_boards", 4, 200, StepBoards, 3000);
+    Variants(sounds, "step_concrete", 4, 300, StepConcrete, 3500);
+    Variants(sounds, "step_snow", 4, 400, StepSnow, 5000);
+    Variants(sounds, "potato_knock", 4, 500, PotatoKnock, 3500);
+    Variants(sounds, "sack_tear", 2, 600, SackTear, 4500);
     sounds.push_back({"sale_chime", SaleChime(700), -4});
     for (Sound& sound : sounds) Taper(sound.signal, 0.004);
     return sounds;

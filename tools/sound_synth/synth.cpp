@@ -38,6 +38,11 @@ void MixIn(Signal& mix, const Signal& part, size_t at, float gain) {
     for (size_t i = 0; i < part.size(); ++i) mix[at + i] += part[i] * gain;
 }
 
+void Soften(Signal& signal, double hertz) {
+    Filter first(Filter::Kind::LowPass, 0.54), second(Filter::Kind::LowPass, 1.31);
+    for (float& sample : signal) sample = second.Run(first.Run(sample, hertz), hertz);
+}
+
 void Taper(Signal& signal, double seconds) {
     const size_t n = std::min(Samples(seconds), signal.size() / 2);
     for (size_t i = 0; i < n; ++i) {

@@ -44,6 +44,8 @@ size_t Samples(double seconds);
 float Decay(double t, double attack, double decay);
 /// Adds `part` into `mix` from sample `at`, scaled by `gain`, growing `mix` when needed.
 void MixIn(Signal& mix, const Signal& part, size_t at, float gain = 1);
+/// Four poles of low-pass at `hertz`, to take the hiss off the top of a noisy sound.
+void Soften(Signal& signal, double hertz);
 /// Fades in and out over `seconds` at each end, so that a one-shot starts and stops without a click.
 void Taper(Signal& signal, double seconds);
 /// Folds the last `overlap` seconds over the start with an equal-power crossfade and drops them, so

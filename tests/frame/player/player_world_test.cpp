@@ -105,6 +105,7 @@ TEST_F(PlayerTest, StepsSoundEachStrideAndSnowHasItsOwn) {
     steps.stepClips.clips = {Click("board", 1)};
     steps.snowStepClips.clips = {Click("snow", 2)};
     steps.landClips.clips = {Click("thud", 3)};
+    steps.snowLandClips.clips.clear();
     std::vector<FootstepSound> heard;
     Subscription listen = steps.OnPlayed.Subscribe([&](FootstepSound sound, float) { heard.push_back(sound); });
     Hold({Key::W});

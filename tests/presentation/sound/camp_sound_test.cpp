@@ -9,6 +9,7 @@
 #include "frame/player/player_zone_tracker.h"
 #include "frame/player/zone_volume.h"
 #include "presentation/sound/ambient_scatterer.h"
+#include "presentation/sound/zone_ambience.h"
 #include "support/game_fixture.h"
 
 #include <algorithm>
@@ -137,5 +138,31 @@ TEST_F(CampSoundTest, PausingSilencesTheYardAndTheAmbientSliderScalesIt) {
     EXPECT_NEAR(half / full, 0.5, 0.06);
     EXPECT_LT(none, full * 0.001);
     EXPECT_LT(paused, full * 0.001);
+}
+
+TEST_F(CampSoundTest, EachPlaceHasItsSnapshotItsBedsAndItsMuffling) {
+    struct Case {
+        const char* zone;
+        Vec3 position;
+        const char* snapshot;
+        float windOutside, windThroughWalls, yardCutoff;
+        bool creaks;
+    };
+    const ZoneAmbience& ambience = Find<ZoneAmbience>("Ambience");
+    const auto& outside = Find<AmbientSoundPlayer>("Ambience/Wind outside");
+    const auto& walls = Find<AmbientSoundPlayer>("Ambience/Wind through walls");
+    const auto& creaks = Find<AmbientScatterer>("Ambience/Distant creaks");
+    for (const Case& c : {Case{"office", {0, 0, 4}, "Indoor", 0.25f, 1, 700, false},
+                          Case{"yard", {4.6f, 0, 12}, "Outdoor", 1, 0, 22000, true},
+                          Case{"booth", {6.8f, 0, -2.9f}, "Indoor", 0.25f, 1, 700, false},
+                          Case{"", {40, 0, -20}, "Outdoor", 1, 0, 22000, true}}) {
+        Hear(3, [&](double) { return c.position; });
+        EXPECT_EQ(PlayerZoneTracker::CurrentId(), c.zone);
+        EXPECT_EQ(ambience.CurrentSnapshot(), c.snapshot) << c.zone;
+        EXPECT_FLOAT_EQ(outside.Level(), c.windOutside) << c.zone;
+        EXPECT_FLOAT_EQ(walls.Level(), c.windThroughWalls) << c.zone;
+        EXPECT_FLOAT_EQ(ambience.groups.front().cutoff, c.yardCutoff) << c.zone;
+        EXPECT_EQ(creaks.IsEnabled(), c.creaks) << c.zone;
+    }
 }
 }  // namespace

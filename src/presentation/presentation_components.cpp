@@ -8,6 +8,7 @@
 #include "presentation/hud/system_notice_hud.h"
 #include "presentation/sound/ambient_scatterer.h"
 #include "presentation/sound/ambient_sound_player.h"
+#include "presentation/sound/data_only/declared_sound.h"
 #include "presentation/sound/zone_ambience.h"
 
 void RegisterPresentationComponents(ComponentRegistry& registry) {
@@ -19,4 +20,5 @@ void RegisterPresentationComponents(ComponentRegistry& registry) {
     registry.Add<AmbientSoundPlayer>();
     registry.Add<AmbientScatterer>();
     registry.Add<ZoneAmbience>();
+    RegisterDeclaredSound(registry);
 }

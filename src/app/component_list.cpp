@@ -9,6 +9,7 @@
 #include "persistence/persistence_components.h"
 #include "potatoes/potatoes_components.h"
 #include "presentation/presentation_components.h"
+#include "progression/progression_components.h"
 
 void RegisterAllComponents(ComponentRegistry& registry) {
     RegisterAudioComponents(registry);
@@ -18,5 +19,6 @@ void RegisterAllComponents(ComponentRegistry& registry) {
     RegisterFrameComponents(registry);
     RegisterPotatoesComponents(registry);
     RegisterPersistenceComponents(registry);
+    RegisterProgressionComponents(registry);
     RegisterPresentationComponents(registry);
 }

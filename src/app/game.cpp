@@ -19,6 +19,7 @@
 #include "frame/panels/ui_focus.h"
 #include "frame/player/player_look.h"
 #include "potatoes/potatoes_components.h"
+#include "progression/progression_components.h"
 
 namespace {
 constexpr const char* InputActionsPath = "input/marvolk.inputactions.json";
@@ -55,6 +56,7 @@ void Game::RegisterOnce() {
     RegisterRenderAssets();
     RegisterCollisionMeshLoader();
     RegisterPotatoesAssets();
+    RegisterProgressionAssets();
 }
 
 bool Game::Start(World&, const GameStart& start) {

@@ -7,4 +7,4 @@ const std::string& AudioClipContainer::OutputGroup() const {
     return mixerGroup.empty() ? master : mixerGroup;
 }
 
-void AudioClipContainer::RegisterLoader() { RecordAsset::Register<AudioClipContainer>(); }
+void AudioClipContainer::RegisterLoader() { Assets::RegisterRecordLoader<AudioClipContainer>(); }

@@ -31,7 +31,7 @@ SceneObject& Board(World& world, const char* name, CanvasMode mode, const Color&
 }
 }  // namespace
 
-TEST(CanvasInWindowTest, WorldAndScreenCanvasesAreDrawnAfterTheCamerasPicture) {
+TEST(GlCanvasInWindowTest, WorldAndScreenCanvasesAreDrawnAfterTheCamerasPicture) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     ApplicationOptions options;
     options.window.size = Size;

@@ -30,8 +30,8 @@ void RegisterDeclaredSound(ComponentRegistry& registry) {
     registry.Add<CartRollingAudio>();
     registry.Add<PhysicsAudioEmitter>();
     registry.Add<SurfaceId>();
-    RecordAsset::Register<AudioClipHolder>();
-    RecordAsset::Register<RadioPlaylist>();
-    RecordAsset::Register<ImpactSoundSet>();
-    RecordAsset::Register<SurfaceAudioDatabase>();
+    Assets::RegisterRecordLoader<AudioClipHolder>();
+    Assets::RegisterRecordLoader<RadioPlaylist>();
+    Assets::RegisterRecordLoader<ImpactSoundSet>();
+    Assets::RegisterRecordLoader<SurfaceAudioDatabase>();
 }

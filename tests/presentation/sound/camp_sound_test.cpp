@@ -32,8 +32,8 @@ float Brightness(std::span<const float> samples) {
 
 class CampSoundTest : public GameTest {
 protected:
-    CampSoundTest() {
-        auto device = OpenAlDevice::OpenLoopback(Tone::SampleRate);
+    explicit CampSoundTest(int voices = OpenAlDevice::DefaultVoices) {
+        auto device = OpenAlDevice::OpenLoopback(Tone::SampleRate, voices);
         _loopback = device.get();
         audio = std::make_unique<SceneAudio>(TheWorld(), std::move(device),
                                              MixerAsset::Load(ContentFiles::Resolve("audio/mixer.json").string()));
@@ -164,5 +164,37 @@ TEST_F(CampSoundTest, EachPlaceHasItsSnapshotItsBedsAndItsMuffling) {
         EXPECT_FLOAT_EQ(ambience.groups.front().cutoff, c.yardCutoff) << c.zone;
         EXPECT_EQ(creaks.IsEnabled(), c.creaks) << c.zone;
     }
+}
+
+TEST_F(CampSoundTest, ASnapshotTheMixerLacksIsPassedOver) {
+    auto& ambience = Find<ZoneAmbience>("Ambience");
+    ambience.snapshots.insert(ambience.snapshots.begin(), {.snapshot = "Blizzard", .zones = {"yard"}});
+    ambience.snapshots.push_back({.snapshot = "", .outsideAllZones = true});
+    Hear(1, [](double) { return Walk(0); });
+    Hear(2, [](double) { return Walk(20); });
+    EXPECT_EQ(ambience.CurrentSnapshot(), "Outdoor");
+    EXPECT_EQ(audio->System().Mixer().CurrentSnapshot(), "Outdoor");
+    EXPECT_TRUE(log.Problems().empty());
+}
+
+/// The camp on a device with only three voices.
+class CampSoundOnFewVoicesTest : public CampSoundTest {
+protected:
+    CampSoundOnFewVoicesTest() : CampSoundTest(3) {}
+};
+
+TEST_F(CampSoundOnFewVoicesTest, MoreSoundsThanVoicesAreSurvivedAndTheWindKeepsItsVoice) {
+    Hear(6, [](double t) { return Walk(t + 10); });
+    const float wind = Tone::Rms(Last(1));
+    auto& creaks = Find<AmbientScatterer>("Ambience/Distant creaks");
+    for (auto& category : creaks.categories) {
+        category.volume = {0.05f, 0.05f};
+        category.muted = false;
+    }
+    for (int i = 0; i < 3; ++i) creaks.FireNow("creaks");
+    Hear(0.6);
+    const float crowded = Tone::Rms(Last(0.5));
+    std::printf("yard on three voices: wind alone %.4f, with three quiet creaks fired %.4f\n", wind, crowded);
+    EXPECT_NEAR(crowded / wind, 1, 0.25) << "the quiet creaks give way, not the wind";
 }
 }  // namespace

@@ -11,6 +11,10 @@
 #include "presentation/hud/objective_row.h"
 #include "presentation/hud/standing_input_hint.h"
 #include "presentation/hud/system_notice_hud.h"
+#include "presentation/sound/ambient_scatterer.h"
+#include "presentation/sound/ambient_sound_player.h"
+#include "presentation/sound/data_only/declared_sound.h"
+#include "presentation/sound/zone_ambience.h"
 #include "presentation/world/data_only/bunker_door_lock.h"
 #include "presentation/world/data_only/cabinet_door.h"
 #include "presentation/world/data_only/carpet_fold.h"
@@ -27,6 +31,10 @@ void RegisterPresentationComponents(ComponentRegistry& registry) {
     registry.Add<CenterPromptHUD>();
     registry.Add<SystemNoticeHUD>();
     registry.Add<StandingInputHint>();
+    registry.Add<AmbientSoundPlayer>();
+    registry.Add<AmbientScatterer>();
+    registry.Add<ZoneAmbience>();
+    RegisterDeclaredSound(registry);
     registry.Add<ObjectiveHUD>();
     registry.Add<ObjectiveRow>();
     registry.Add<MailIndicatorHUD>();

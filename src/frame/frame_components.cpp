@@ -19,6 +19,8 @@
 #include "frame/player/player_platform_rider.h"
 #include "frame/player/player_zone_tracker.h"
 #include "frame/player/zone_volume.h"
+#include "frame/shift_loader.h"
+#include "frame/shift_loading_overlay.h"
 
 void RegisterFrameComponents(ComponentRegistry& registry) {
     registry.Add<AppSystems>();
@@ -38,5 +40,7 @@ void RegisterFrameComponents(ComponentRegistry& registry) {
     registry.Add<ZoneVolume>();
     registry.Add<PlayerZoneTracker>();
     registry.Add<GroundSurface>();
+    registry.Add<ShiftLoader>();
+    registry.Add<ShiftLoadingOverlay>();
     InputGlyphSet::RegisterLoader();
 }

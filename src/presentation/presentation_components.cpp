@@ -5,10 +5,34 @@
 #include "presentation/hud/crosshair.h"
 #include "presentation/hud/input_hint_row.h"
 #include "presentation/hud/system_notice_hud.h"
+#include "presentation/menus/leaderboard_panel.h"
+#include "presentation/menus/main_menu_controller.h"
+#include "presentation/menus/menu_page.h"
+#include "presentation/menus/pause_ui.h"
+#include "presentation/store/store_achievements.h"
+#include "presentation/store/store_service.h"
 
 void RegisterPresentationComponents(ComponentRegistry& registry) {
     registry.Add<Crosshair>();
     registry.Add<InputHintRow>();
     registry.Add<CenterPromptHUD>();
     registry.Add<SystemNoticeHUD>();
+    registry.Add<MenuPage>();
+    registry.Add<LeaderboardPanel>();
+    registry.Add<PauseUI>();
+    registry.Add<StoreService>();
+    registry.Add<StoreAchievements>();
+    registry.Add<MainMenuController>()
+        .Operation("ShowMain", &MainMenuController::ShowMain)
+        .Operation("ShowSettings", &MainMenuController::ShowSettings)
+        .Operation("ShowSaves", &MainMenuController::ShowSaves)
+        .Operation("ShowLeaderboards", &MainMenuController::ShowLeaderboards)
+        .Operation("ShowCredits", &MainMenuController::ShowCredits)
+        .Operation("ShowQuit", &MainMenuController::ShowQuit)
+        .Operation("QuitGame", &MainMenuController::QuitGame)
+        .Operation("BeginShift", &MainMenuController::BeginShift)
+        .Operation("PickDifficulty", &MainMenuController::PickDifficulty)
+        .Operation("ConfirmBeginShift", &MainMenuController::ConfirmBeginShift)
+        .Operation("ContinueShift", &MainMenuController::ContinueShift)
+        .Operation("LoadSlot", &MainMenuController::LoadSlot);
 }

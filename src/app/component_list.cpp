@@ -6,6 +6,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/ui/ui_components.h"
 #include "frame/frame_components.h"
+#include "persistence/persistence_components.h"
 #include "potatoes/potatoes_components.h"
 #include "presentation/presentation_components.h"
 
@@ -16,5 +17,6 @@ void RegisterAllComponents(ComponentRegistry& registry) {
     RegisterEngineUiComponents(registry);
     RegisterFrameComponents(registry);
     RegisterPotatoesComponents(registry);
+    RegisterPersistenceComponents(registry);
     RegisterPresentationComponents(registry);
 }

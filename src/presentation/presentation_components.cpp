@@ -4,6 +4,7 @@
 #include "presentation/hud/center_prompt_hud.h"
 #include "presentation/hud/crosshair.h"
 #include "presentation/hud/input_hint_row.h"
+#include "presentation/hud/standing_input_hint.h"
 #include "presentation/hud/system_notice_hud.h"
 #include "presentation/menus/leaderboard_panel.h"
 #include "presentation/menus/main_menu_controller.h"
@@ -17,6 +18,7 @@ void RegisterPresentationComponents(ComponentRegistry& registry) {
     registry.Add<InputHintRow>();
     registry.Add<CenterPromptHUD>();
     registry.Add<SystemNoticeHUD>();
+    registry.Add<StandingInputHint>();
     registry.Add<MenuPage>();
     registry.Add<LeaderboardPanel>();
     registry.Add<PauseUI>();

@@ -24,7 +24,8 @@ struct CaptionTexts {
     const char* chinese;
 };
 constexpr CaptionTexts Preparing{"Preparing your workstation…", "正在准备工位…"};
-constexpr CaptionTexts SaveKept{"Save could not load and was kept · Tap to return", "无法读取存档，原文件已保留 · 点此返回"};
+constexpr CaptionTexts SaveKept{"Save could not load and was kept · Tap to return",
+                                "无法读取存档，原文件已保留 · 点此返回"};
 constexpr CaptionTexts Unavailable{"Shift unavailable · Tap to return", "工位未能准备就绪 · 点此返回主菜单"};
 
 RectTransform& AddRect(SceneObject& object, Vec2 anchorMin, Vec2 anchorMax) {
@@ -126,7 +127,9 @@ void ShiftLoadingOverlay::HoldThroughActivation(std::shared_ptr<SceneLoad> opera
 }
 
 Routine ShiftLoadingOverlay::Gate(std::shared_ptr<SceneLoad> operation) {
-    co_await WaitUntil([operation] { return operation->IsDone(); });
+    // A plain loop, not a wait on a condition: the compiler destroys a lambda that a co_await
+    // expression makes twice, and a captured handle would free the load early.
+    while (!operation->IsDone()) co_await NextFrame();
     ShiftReadinessGate gate(Time::RealNow());
     co_await NextFrame();
     ShiftReadinessGate::Outcome outcome = ShiftReadinessGate::Outcome::Waiting;

@@ -2,10 +2,10 @@
 
 #include "engine/core/log.h"
 #include "engine/host/application.h"
+#include "engine/host/engine.h"
 #include "engine/input/input_action.h"
 #include "engine/input/input_device.h"
 #include "engine/input/input_system.h"
-#include "engine/host/engine.h"
 #include "engine/locale/date_format.h"
 #include "engine/locale/localization.h"
 #include "engine/locale/text_format.h"
@@ -32,6 +32,8 @@ void MainMenuController::Wake() {
 }
 
 void MainMenuController::Start() {
+    // The event system may wake after the menu: the scope is told again once everything has woken.
+    UIFocus::Refresh();
     if (InputAction* cancel = UIFocus::FindUIAction("Cancel")) {
         _cancel = cancel->OnPerformed.Subscribe([this](const ActionContext& context) {
             if (context.device && context.device->Kind() == DeviceKind::Gamepad) HandleBack();
@@ -108,8 +110,8 @@ void MainMenuController::RefreshContinueAvailability() {
 
 std::string MainMenuController::DescribeContinue(const MenuSlotInfo& info) {
     const std::string culture = Localization::Main().Culture();
-    std::string name = info.slot == 0 ? Loc::Named("saveslot.autosave", "Autosave")
-                                      : Loc::Named("saveslot.slot", "Slot {0}");
+    std::string name =
+        info.slot == 0 ? Loc::Named("saveslot.autosave", "Autosave") : Loc::Named("saveslot.slot", "Slot {0}");
     const FormatArg number[] = {info.slot};
     name = TextFormat::Format(name, number, culture);
     if (!info.readable || !info.savedAtUtc) return name;

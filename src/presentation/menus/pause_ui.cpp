@@ -6,7 +6,7 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/ui/text.h"
 #include "frame/input/player_input_reader.h"
-#include "frame/loc.h"
+#include "frame/localized_text.h"
 #include "frame/panels/ui_focus.h"
 #include "frame/panels/ui_manager.h"
 #include "frame/player/player.h"
@@ -91,7 +91,7 @@ SceneObject* PauseUI::FirstSelectedControl() const {
 
 void PauseUI::SetPromptText(SceneObject* owner, const LocalizedString& text) {
     if (!owner || text.IsEmpty()) return;
-    if (Text* label = owner->GetComponentInChildren<Text>(true)) label->SetText(Loc::Text(text));
+    if (LocalizedText* label = owner->GetComponentInChildren<LocalizedText>(true)) label->SetEntry(text);
 }
 
 void PauseUI::ShowLeavePrompt(LeaveTarget target) {
@@ -117,7 +117,8 @@ void PauseUI::OnQuitSave() {
         return;
     }
     if (!quitPrompt) return;
-    if (Text* message = quitPrompt->GetComponentInChildren<Text>(true)) message->SetText(saves->SaveProblemText());
+    LocalizedText* message = quitPrompt->GetComponentInChildren<LocalizedText>(true);
+    if (Text* shown = message ? message->text.Get() : nullptr) shown->SetText(saves->SaveProblemText());
 }
 
 void PauseUI::OnQuitNoSave() {

@@ -29,10 +29,10 @@ public:
     Ref<Button> quitCancelButton;
     LocalizedString quitPromptMessage, quitSaveLabel, quitNoSaveLabel;
     LocalizedString menuPromptMessage, menuSaveLabel, menuNoSaveLabel;
-    AUTHORED_EXTENDS(PauseUI, UIPanel, resumeButton, troubleshootButton, debugButton,
-                     mainMenuButton, mainMenuScene, quitButton, menuButtons, quitPrompt, quitSaveButton,
-                     quitNoSaveButton, quitCancelButton, quitPromptMessage, quitSaveLabel, quitNoSaveLabel,
-                     menuPromptMessage, menuSaveLabel, menuNoSaveLabel)
+    AUTHORED_EXTENDS(PauseUI, UIPanel, resumeButton, troubleshootButton, debugButton, mainMenuButton, mainMenuScene,
+                     quitButton, menuButtons, quitPrompt, quitSaveButton, quitNoSaveButton, quitCancelButton,
+                     quitPromptMessage, quitSaveLabel, quitNoSaveLabel, menuPromptMessage, menuSaveLabel,
+                     menuNoSaveLabel)
 
     /// The panel manager's player when it has one, else the first player of the scene.
     static Player* ActivePlayer();
@@ -48,7 +48,8 @@ public:
     void OnQuitNoSave();
     void HideQuitPrompt();
 
-    /// Writes `text` into the first text below `owner`; nothing for a missing owner or an empty text.
+    /// Makes the first localised text below `owner` show `text` and follow the language; nothing for a
+    /// missing owner or an empty text.
     static void SetPromptText(SceneObject* owner, const LocalizedString& text);
 
     SceneObject* FirstSelectedControl() const override;

@@ -19,6 +19,8 @@
 #include "frame/panels/ui_focus.h"
 #include "frame/player/player_look.h"
 #include "potatoes/potatoes_components.h"
+#include "presentation/store/store_achievements.h"
+#include "presentation/store/store_service.h"
 
 namespace {
 constexpr const char* InputActionsPath = "input/marvolk.inputactions.json";
@@ -68,6 +70,8 @@ bool Game::Start(World&, const GameStart& start) {
     AppBootstrap::Init();
     PlayerLook::HookSchemeChanges();
     UIFocus::Reset();
+    StoreService::ResetStatics();
+    StoreAchievements::ResetStatics();
     if (!SceneLoader::LoadNow(start.firstScene)) return false;
     return true;
 }

@@ -26,8 +26,8 @@ public:
     Ref<SceneObject> settingsPanel;  ///< Carries the settings menu's panel.
     Ref<SceneObject> creditsPanel;
     Ref<SceneObject> quitPanel;
-    Ref<SceneObject> continueButton;  ///< Hidden when there is no save.
-    Ref<Text> continueInfo;           ///< Names the save that continue resumes.
+    Ref<SceneObject> continueButton;   ///< Hidden when there is no save.
+    Ref<Text> continueInfo;            ///< Names the save that continue resumes.
     Ref<SceneObject> difficultyPanel;  ///< Empty: a new shift starts on Normal without asking.
     Ref<SceneObject> newShiftPanel;    ///< A confirmation page; empty for none.
     Ref<SceneObject> loadButton;       ///< Hidden when there is no save.

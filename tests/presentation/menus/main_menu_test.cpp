@@ -1,6 +1,7 @@
 // The main menu played by keys, a gamepad and its own operations: what shows first, what a press
 // selects, and the flags a shift is begun or resumed with.
 #include "engine/core/preferences.h"
+#include "engine/render/camera.h"
 #include "frame/death_reload.h"
 #include "frame/game_session.h"
 #include "frame/player/player.h"
@@ -35,6 +36,9 @@ TEST_F(MenuTest, EnterTwiceBeginsAFirstShiftOnNormalDuty) {
     EXPECT_FALSE(Preferences::Main().HasKey(DeathReload::DeathsKey));
     ASSERT_TRUE(RunUntilShiftReady()) << Lines(log);
     EXPECT_NE(TheWorld().Find<Player>(), nullptr);
+    EXPECT_EQ(TheWorld().FindScene("MainMenu"), nullptr);
+    ASSERT_NE(Camera::Main(), nullptr);
+    EXPECT_EQ(Camera::Main()->Owner().Name(), "Camera") << "the menu's dusk view is gone with its scene";
     EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0) << Lines(log);
 }
 

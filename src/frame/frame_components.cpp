@@ -4,6 +4,9 @@
 #include "frame/app_systems.h"
 #include "frame/input/input_glyph_set.h"
 #include "frame/input/player_input_reader.h"
+#include "frame/input/touch/touch_control_overlay.h"
+#include "frame/input/touch/touch_gamepad_zone.h"
+#include "frame/input/touch_gamepad.h"
 #include "frame/localized_text.h"
 #include "frame/panels/child_content_transition.h"
 #include "frame/panels/declared/gamepad_focus_scope.h"
@@ -37,6 +40,10 @@ void RegisterFrameComponents(ComponentRegistry& registry) {
     registry.Declare<ScaleTransition>();
     registry.Declare<SlideTransition>();
     registry.Add<PlayerInputReader>();
+    registry.Add<TouchGamepad>();
+    registry.Add<TouchGamepadZone>();
+    registry.Add<TouchControlOverlay>();
+    PlayerInputReader::AttachTouchLayer = &TouchControlOverlay::Attach;
     registry.Add<Player>();
     registry.Add<PlayerLook>();
     registry.Add<PlayerMove>();

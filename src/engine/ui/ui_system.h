@@ -31,7 +31,7 @@ public:
     static UiSystem* Current() { return s_current; }
     InputSystem& Input() { return _input; }
 
-    /// While this answers true (the desktop holds the mouse for play), canvases get no pointer events.
+    /// While this answers true (the desktop holds the mouse for play), the mouse gives canvases no events.
     void SetPointerBlocked(std::function<bool()> blocked) { _pointerBlocked = std::move(blocked); }
     void SetDrawer(UiDrawer* drawer) { _drawer = drawer; }
     /// The camera that world canvases are seen through this frame, set by whoever draws the 3D view.

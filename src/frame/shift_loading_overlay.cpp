@@ -89,12 +89,6 @@ void ShiftLoadingOverlay::PrepareMobileCover() {
     }
 }
 
-void ShiftLoadingOverlay::Hold() {
-    BlocksGameplay = true;
-    // The cover is a focus scope: keys hammered under it never reach play, and the mouse is free.
-    UIFocus::Push(this);
-}
-
 bool ShiftLoadingOverlay::StartCoveredReload(const std::string& sceneName) {
     std::string error;
     const AssetRef<Template> resource = Templates::LoadResource(ResourcePath, error);
@@ -112,7 +106,7 @@ bool ShiftLoadingOverlay::StartCoveredReload(const std::string& sceneName) {
 }
 
 Routine ShiftLoadingOverlay::CoveredLoad(std::string sceneName) {
-    Hold();
+    BlocksGameplay = true;
     co_await EndOfFrame();
     co_await NextFrame();
     HoldThroughActivation(SceneLoader::LoadAsync(std::move(sceneName)));
@@ -120,7 +114,7 @@ Routine ShiftLoadingOverlay::CoveredLoad(std::string sceneName) {
 
 void ShiftLoadingOverlay::HoldThroughActivation(std::shared_ptr<SceneLoad> operation) {
     World::Current().KeepAcrossScenes(Owner());
-    Hold();
+    BlocksGameplay = true;
     if (Canvas* canvas = FirstCanvas(Owner())) canvas->SetSortingOrder(CoverSortingOrder);
     if (CanvasGroup* cover = group.Get()) cover->SetBlocksRaycasts(true);
     StartRoutine(Gate(std::move(operation)));
@@ -174,7 +168,9 @@ void ShiftLoadingOverlay::ShowMobileFailure(bool saveFailed) {
     button->targetGraphic = caption;
     _captionClick = button->onClick.Subscribe([this] { ReturnToMenu(); });
     if (CanvasGroup* cover = group.Get()) cover->SetInteractable(true);
-    UIFocus::Refresh();
+    // The failed cover becomes a focus scope: the desktop frees the mouse, and Submit or the gamepad's
+    // south presses the caption.
+    UIFocus::Push(this);
 }
 
 void ShiftLoadingOverlay::ReturnToMenu() {

@@ -58,7 +58,6 @@ private:
     Routine Gate(std::shared_ptr<SceneLoad> operation);
     void ShowProgress(const ShiftReadinessGate& gate);
     void ReturnToMenu();
-    void Hold();
 
     Ref<Text> _caption;
     Subscription _captionClick;

@@ -1,7 +1,7 @@
 // What the loading gate waits for besides the player: the parts of a shift scene that must have done
 // their own preparation before the cover lifts. Each is found in the scene by type; a scene without one
-// has nothing of that kind to wait for. The pile activator reports its carve warm-up, the save manager
-// prepares the shift entry, and the touch layer says whether the player can move.
+// has nothing of that kind to wait for. The pile activator reports its carve warm-up and the save
+// manager prepares the shift entry.
 #pragma once
 
 #include <cstdint>
@@ -31,11 +31,4 @@ public:
     virtual ~IShiftEntry() = default;
     /// Asked each frame until it reports ready or failed; `warmUp` is null when the scene has none.
     virtual ShiftEntryState PrepareMobileEntry(Player& player, const ICarveWarmUp* warmUp) = 0;
-};
-
-/// The touch layer's view of whether the player's movement controls are live and laid out.
-class IMovementReadiness {
-public:
-    virtual ~IMovementReadiness() = default;
-    virtual bool IsMovementReady(const Player* player) const = 0;
 };

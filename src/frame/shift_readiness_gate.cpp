@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
+#include "frame/input/touch/touch_control_overlay.h"
 #include "frame/player/player.h"
 #include "frame/player/player_move.h"
 #include "frame/shift_readiness.h"
@@ -69,17 +70,11 @@ void ShiftReadinessGate::TrackWarmUp(double realNow) {
     _deadline = realNow + DeadlineSeconds;
 }
 
-bool ShiftReadinessGate::MovementReady() const {
-    const IMovementReadiness* touch = World::Current().Find<IMovementReadiness>();
-    // Without a touch layer the keyboard, mouse and gamepad move the player directly.
-    return !touch || touch->IsMovementReady(_player.Get());
-}
-
 void ShiftReadinessGate::Settle(float deltaTime) {
     _input = _grounded = false;
     int32_t settled = 0;
     if (_player && _player->CanSettleForMobileEntry()) {
-        _input = MovementReady();
+        _input = TouchControlOverlay::IsMovementReady(_player.Get());
         if (_input && _carve && _saveReady &&
             _player->Move().SettleForMobileEntry(std::min(deltaTime, MaximumSettleStep))) {
             _grounded = true;

@@ -43,7 +43,6 @@ private:
     void PrepareEntry();
     void TrackWarmUp(double realNow);
     void Settle(float deltaTime);
-    bool MovementReady() const;
 
     Ref<Component> _warmUp;  ///< The component that is the scene's `ICarveWarmUp`.
     bool _hadWarmUp = false;

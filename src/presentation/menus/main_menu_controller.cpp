@@ -32,8 +32,9 @@ void MainMenuController::Wake() {
 }
 
 void MainMenuController::Start() {
-    // The event system may wake after the menu: the scope is told again once everything has woken.
-    UIFocus::Refresh();
+    // The pages may wake after the menu, and a scope whose page was not yet live is dropped: the menu
+    // takes the focus again once everything has woken.
+    if (VisiblePage()) UIFocus::Push(this);
     if (InputAction* cancel = UIFocus::FindUIAction("Cancel")) {
         _cancel = cancel->OnPerformed.Subscribe([this](const ActionContext& context) {
             if (context.device && context.device->Kind() == DeviceKind::Gamepad) HandleBack();

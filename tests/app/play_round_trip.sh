@@ -46,10 +46,14 @@ stop_game() {
 }
 
 start_game
-xdotool key Return
-sleep 0.5
-xdotool key Return
-await_log "[Shift loading] Ready" 30
+# Return until the shift has begun: the first opens the duty picker, the second picks normal duty,
+# and any more while the shift loads must do no harm.
+for _ in $(seq 120); do
+    grep -qF "[Shift loading] Ready" "$work/run.log" && break
+    xdotool key Return
+    sleep 0.5
+done
+await_log "[Shift loading] Ready" 5
 xdotool keydown w
 sleep 1.5
 xdotool keyup w

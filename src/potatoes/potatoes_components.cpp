@@ -8,6 +8,7 @@
 #include "potatoes/economy/potato_price_config.h"
 #include "potatoes/economy/potato_tracker.h"
 #include "potatoes/economy/upgrade_manager.h"
+#include "potatoes/pile/potato_pile_renderer.h"
 
 #include <memory>
 
@@ -37,9 +38,23 @@ void RegisterPotatoesComponents(ComponentRegistry& registry) {
     registry.Add<EconomyManager>();
     registry.Add<UpgradeManager>();
     registry.Add<PotatoTracker>();
+    registry.Add<PotatoPileRenderer>();
 }
 
 void RegisterPotatoesAssets() {
     RegisterRecordLoader<PotatoPriceConfig>();
     RegisterRecordLoader<UpgradeCatalog>();
+    Assets::RegisterLoader<PotatoPileData>(
+        [](const std::string& path, std::string& error) -> std::shared_ptr<PotatoPileData> {
+            if (!ContentFiles::IsSafe(path)) {
+                error = "the path climbs out of the content folders";
+                return nullptr;
+            }
+            Result<PotatoPileData> data = PotatoPileData::Read(FileSystem::Disk(), ContentFiles::Resolve(path));
+            if (!data.Ok()) {
+                error = data.Error();
+                return nullptr;
+            }
+            return std::make_shared<PotatoPileData>(std::move(data).Value());
+        });
 }

@@ -1,5 +1,6 @@
 #include "app/component_list.h"
 
+#include "carving/carving_components.h"
 #include "engine/audio/audio_components.h"
 #include "engine/scene/component_registry.h"
 #include "frame/frame_components.h"
@@ -7,4 +8,5 @@
 void RegisterAllComponents(ComponentRegistry& registry) {
     RegisterAudioComponents(registry);
     RegisterFrameComponents(registry);
+    RegisterCarvingComponents(registry);
 }

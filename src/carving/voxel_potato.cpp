@@ -38,6 +38,12 @@ void VoxelPotato::Initialize(const AssetRef<Mesh>& sourceMesh, float skinThickne
     _shownMaterials.assign(_authoredSource ? 1 : 0, _authoredSource);
     SyncSettings();
     _body.Initialize(SourceMeshCache::For(*sourceMesh), skinThickness, snapshot, Time::Now());
+    // A model drawn with the potato shader shows the very skin material of its carved surface from the
+    // start, so that the first cut changes nothing on screen but the cut.
+    if (_authoredSource && _authoredSource->GetShader()->Name() == PotatoMaterials::ShaderName) {
+        ApplyMaterials(_authoredSource);
+        _shownMaterials = {_skinMaterial};
+    }
     if (!_body.ShowsAuthoredMesh()) {
         UploadCarved();
         DressCarved();

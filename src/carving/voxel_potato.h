@@ -34,7 +34,9 @@ public:
     /// Ignored once initialised; 0 or less keeps the current value.
     void ConfigureResolution(float size, int maxDim);
     /// Builds the body once from the model at `sourceMesh` (its path names it to the shell maps); later
-    /// calls do nothing. A snapshot that does not fit is logged and the potato starts uncut.
+    /// calls do nothing. A snapshot that does not fit is logged and the potato starts uncut. An uncut
+    /// potato shows its model with `sourceMaterial`, or, when that is on the potato shader, with the skin
+    /// material its carved surface will have.
     void Initialize(const AssetRef<Mesh>& sourceMesh, float skinThickness, std::shared_ptr<Material> fleshOverride,
                     std::shared_ptr<Material> sourceMaterial, const CarveSnapshot* snapshot = nullptr);
     bool IsInitialized() const { return _body.IsInitialized(); }

@@ -71,7 +71,8 @@ TEST_F(VoxelPotatoTest, FirstCutSwapsTheModelForTheCarvedSurfaceInTheLateFrame) 
     ASSERT_TRUE(potato.IsInitialized());
     EXPECT_EQ(potato.ShownMesh(), model.Get());
     ASSERT_EQ(potato.ShownMaterials().size(), 1u);
-    EXPECT_EQ(potato.ShownMaterials()[0], source);
+    const std::shared_ptr<Material> uncutSkin = potato.ShownMaterials()[0];
+    EXPECT_EQ(uncutSkin->GetTexture("_SkinAlbedo"), source->GetTexture("_SkinAlbedo"));
 
     ASSERT_TRUE(potato.ApplyBrush(TopStroke(potato)));
     EXPECT_EQ(potato.ShownMesh(), model.Get()) << "the surface is rebuilt in the late frame, not at the cut";
@@ -93,6 +94,7 @@ TEST_F(VoxelPotatoTest, FirstCutSwapsTheModelForTheCarvedSurfaceInTheLateFrame) 
     const Material& flesh = *potato.ShownMaterials()[1];
     EXPECT_TRUE(potato.ShowsCarvedSurface());
     EXPECT_EQ(potato.SkinMaterial().get(), &skin);
+    EXPECT_EQ(uncutSkin.get(), &skin) << "the model showed the carved surface's skin: the cut swaps no material";
     EXPECT_EQ(skin.GetTexture("_SkinAlbedo"), source->GetTexture("_SkinAlbedo"));
     EXPECT_EQ(skin.GetFloat("_UseShellMap"), 1) << "the build's shell map of this model dresses its skin";
     EXPECT_EQ(skin.GetTexture("_ShellAlbedo")->Name(), "textures/potatoes/potato_0_shell.png");
@@ -103,6 +105,17 @@ TEST_F(VoxelPotatoTest, FirstCutSwapsTheModelForTheCarvedSurfaceInTheLateFrame) 
     potato.Collect(list);
     ASSERT_EQ(list.ItemCount(), 2u);
     EXPECT_EQ(list.Items()[1].material, &flesh);
+}
+
+TEST_F(VoxelPotatoTest, ModelOnAnotherShaderShowsItsOwnMaterialUntilTheCut) {
+    source = Material::Create("Marvolk/Lit", "Plain potato");
+    VoxelPotato& potato = AddPotato("Potato");
+    ASSERT_EQ(potato.ShownMaterials().size(), 1u);
+    EXPECT_EQ(potato.ShownMaterials()[0], source);
+    ASSERT_TRUE(potato.ApplyBrush(TopStroke(potato)));
+    RunFrame();
+    ASSERT_EQ(potato.ShownMaterials().size(), 2u);
+    EXPECT_EQ(potato.ShownMaterials()[0]->GetShader()->Name(), PotatoMaterials::ShaderName);
 }
 
 TEST_F(VoxelPotatoTest, PotatoesOfOneModelShareTheirSkinAndStayApart) {

@@ -39,10 +39,41 @@ public:
 
     /// Trilinear value at a local point; corners outside the grid read +BandClamp, and a point that is
     /// not finite reads +BandClamp.
-    float Sample(const Vec3& p) const;
+    float Sample(const Vec3& p) const { return SampleVoxel(LocalToVoxel(p)); }
+    /// The same at a point given in fractional voxel coordinates, `LocalToVoxel(p)`.
+    float SampleVoxel(const Vec3& v) const {
+        // Inside the grid the corners need no bounds tests, and truncation is the floor.
+        if (!(v.x >= 0 && v.y >= 0 && v.z >= 0 && v.x < float(Dims.x - 1) && v.y < float(Dims.y - 1) &&
+              v.z < float(Dims.z - 1)))
+            return SampleNearEdge(v);
+        const int ix = int(v.x), iy = int(v.y), iz = int(v.z);
+        const float fx = v.x - float(ix), fy = v.y - float(iy), fz = v.z - float(iz);
+        const float* base = Values.data() + (ix + Dims.x * (iy + Dims.y * iz));
+        const int sy = Dims.x, sz = Dims.x * Dims.y;
+        const float c00 = Carve::Lerp(base[0], base[1], fx), c10 = Carve::Lerp(base[sy], base[sy + 1], fx);
+        const float c01 = Carve::Lerp(base[sz], base[sz + 1], fx);
+        const float c11 = Carve::Lerp(base[sz + sy], base[sz + sy + 1], fx);
+        return Carve::Lerp(Carve::Lerp(c00, c10, fy), Carve::Lerp(c01, c11, fy), fz);
+    }
     /// Unit direction of increasing distance by central differences of half-width `VoxelSize`.
     Vec3 Gradient(const Vec3& p) const { return Gradient(p, VoxelSize); }
     /// The same with half-width `h`; the zero vector on a flat region.
-    Vec3 Gradient(const Vec3& p, float h) const;
+    Vec3 Gradient(const Vec3& p, float h) const { return Gradient(p, LocalToVoxel(p), h); }
+    /// The same for a point whose voxel coordinates `v` = `LocalToVoxel(p)` are known.
+    Vec3 Gradient(const Vec3& p, const Vec3& v, float h) const {
+        // The six points share the voxel coordinates of `p` on the axes they do not move along.
+        const Vec3 o = OriginLocal;
+        const float s = VoxelSize;
+        const float dx =
+            SampleVoxel(Vec3(((p.x + h) - o.x) / s, v.y, v.z)) - SampleVoxel(Vec3(((p.x - h) - o.x) / s, v.y, v.z));
+        const float dy =
+            SampleVoxel(Vec3(v.x, ((p.y + h) - o.y) / s, v.z)) - SampleVoxel(Vec3(v.x, ((p.y - h) - o.y) / s, v.z));
+        const float dz =
+            SampleVoxel(Vec3(v.x, v.y, ((p.z + h) - o.z) / s)) - SampleVoxel(Vec3(v.x, v.y, ((p.z - h) - o.z) / s));
+        return Carve::NormalizedOrZero(Vec3(dx, dy, dz));
+    }
     int SolidVoxelCount() const;
+
+private:
+    float SampleNearEdge(const Vec3& v) const;
 };

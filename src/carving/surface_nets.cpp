@@ -26,14 +26,27 @@ void RowSides(const SdfField& field, const Box& box, std::vector<uint8_t>& sides
         }
 }
 
-bool TryCellVertex(const SdfField& field, const IVec3& c, Vec3& position) {
-    const float* base = field.Values.data() + field.Index(c);
-    const int sy = field.Dims.x, sz = field.Dims.x * field.Dims.y;
-    const float corner[8] = {base[0],  base[1],      base[sy],      base[sy + 1],
-                             base[sz], base[sz + 1], base[sz + sy], base[sz + sy + 1]};
-    int mask = 0;
-    for (int k = 0; k < 8; ++k) mask |= Inside(corner[k]) ? 1 << k : 0;
-    if (mask == 0 || mask == 0xFF) return false;
+/// Corner k of a cell, k = x + 2y + 4z.
+constexpr float CornerOffset[8][3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0},
+                                      {0, 0, 1}, {1, 0, 1}, {0, 1, 1}, {1, 1, 1}};
+
+/// The four voxels of column x of a cell row: (x, y, z), (x, y + 1, z), (x, y, z + 1), (x, y + 1, z + 1),
+/// and which of them are inside, one bit each.
+struct Column {
+    float value[4];
+    int inside;
+};
+
+Column ReadColumn(const float* at, int sy, int sz) {
+    Column c{{at[0], at[sy], at[sz], at[sz + sy]}, 0};
+    for (int k = 0; k < 4; ++k) c.inside |= Inside(c.value[k]) ? 1 << k : 0;
+    return c;
+}
+
+/// The mean of the crossings of the cell's twelve edges, in the order axis by axis, corner by corner.
+Vec3 CellVertex(const SdfField& field, const IVec3& c, const Column& left, const Column& right) {
+    const float corner[8] = {left.value[0], right.value[0], left.value[1], right.value[1],
+                             left.value[2], right.value[2], left.value[3], right.value[3]};
     const Vec3 origin = field.VoxelToLocal(c);
     Vec3 sum(0.0f);
     int count = 0;
@@ -44,13 +57,12 @@ bool TryCellVertex(const SdfField& field, const IVec3& c, Vec3& position) {
             const float fa = corner[m], fb = corner[n];
             if (Inside(fa) == Inside(fb)) continue;
             const float t = fa / (fa - fb);
-            const Vec3 a(float(m & 1), float((m >> 1) & 1), float(m >> 2));
-            const Vec3 b(float(n & 1), float((n >> 1) & 1), float(n >> 2));
+            const Vec3 a(CornerOffset[m][0], CornerOffset[m][1], CornerOffset[m][2]);
+            const Vec3 b(CornerOffset[n][0], CornerOffset[n][1], CornerOffset[n][2]);
             sum += origin + (a + (b - a) * t) * field.VoxelSize;
             ++count;
         }
-    position = sum / float(count);
-    return true;
+    return sum / float(count);
 }
 
 void EmitQuads(const SurfaceInputs& in, const Box& box, const IVec3& c, const std::vector<int>& cells,
@@ -102,12 +114,12 @@ size_t SurfaceChunk::MemoryBytes() const {
 
 namespace SurfaceNets {
 
-Vec3 VertexNormal(const SurfaceInputs& in, const Vec3& p, float originalValue) {
-    const Vec3 n = in.current.Gradient(p);
+Vec3 VertexNormal(const SurfaceInputs& in, const Vec3& p, const Vec3& v, float originalValue) {
+    // Both fields share one grid, so the voxel coordinates of `p` serve both.
     const float step = in.current.VoxelSize;
+    const Vec3 n = in.current.Gradient(p, v, step);
     if (in.smoothNormals.empty() || !(originalValue > -in.skinDepthThreshold)) return n;
-    if (!(in.current.Sample(p) - originalValue <= 0.12f * step)) return n;
-    const Vec3 v = in.original.LocalToVoxel(p);
+    if (!(in.current.SampleVoxel(v) - originalValue <= 0.12f * step)) return n;
     const IVec3 c(Carve::RoundToInt(v.x), Carve::RoundToInt(v.y), Carve::RoundToInt(v.z));
     if (!in.original.InBounds(c)) return n;
     const uint32_t word = in.smoothNormals[in.original.Index(c)];
@@ -123,8 +135,17 @@ void Build(const SurfaceInputs& in, const IVec3& cellMin, const IVec3& cellMax, 
     if (box.extent.x <= 0 || box.extent.y <= 0 || box.extent.z <= 0) return;
     std::vector<int>& cells = scratch.cells;
     const std::vector<uint8_t>& sides = scratch.rowSides;
-    cells.assign(size_t(box.extent.x) * box.extent.y * box.extent.z, -1);
+    // The cell table is all −1 between builds: only the cells given a vertex are set, and set back on
+    // the way out, also when a failure passes.
+    cells.resize(std::max(cells.size(), size_t(box.extent.x) * box.extent.y * box.extent.z), -1);
     scratch.withVertex.clear();
+    struct Reset {
+        const Box& box;
+        SurfaceScratch& scratch;
+        ~Reset() {
+            for (const IVec3& c : scratch.withVertex) scratch.cells[box.Local(c)] = -1;
+        }
+    } reset{box, scratch};
     RowSides(in.current, box, scratch.rowSides);
     const int rows = box.extent.y + 1;
     for (int z = box.lo.z; z < cellMax.z; ++z)
@@ -133,14 +154,21 @@ void Build(const SurfaceInputs& in, const IVec3& cellMin, const IVec3& cellMax, 
             const uint8_t side = sides[ry + size_t(rows) * rz] | sides[ry + 1 + size_t(rows) * rz] |
                                  sides[ry + size_t(rows) * (rz + 1)] | sides[ry + 1 + size_t(rows) * (rz + 1)];
             if (side != 3) continue;
+            // Each cell reads one new column of voxels; the other is its left neighbour's right one.
+            const int sy = in.current.Dims.x, sz = in.current.Dims.x * in.current.Dims.y;
+            const float* row = in.current.Values.data() + in.current.Index(IVec3(box.lo.x, y, z));
+            Column right = ReadColumn(row, sy, sz);
             for (int x = box.lo.x; x < cellMax.x; ++x) {
-                Vec3 p;
-                if (!TryCellVertex(in.current, IVec3(x, y, z), p)) continue;
+                const Column left = right;
+                right = ReadColumn(row + (x + 1 - box.lo.x), sy, sz);
+                if (left.inside == right.inside && (left.inside == 0 || left.inside == 15)) continue;
+                const Vec3 p = CellVertex(in.current, IVec3(x, y, z), left, right);
                 cells[box.Local(IVec3(x, y, z))] = int(out.vertices.size());
                 scratch.withVertex.push_back(IVec3(x, y, z));
-                const float od = in.original.Sample(p);
+                const Vec3 v = in.original.LocalToVoxel(p);
+                const float od = in.original.SampleVoxel(v);
                 out.vertices.push_back(p);
-                out.normals.push_back(VertexNormal(in, p, od));
+                out.normals.push_back(VertexNormal(in, p, v, od));
                 out.depths.push_back(od < 0 ? -od : 0.0f);
             }
         }

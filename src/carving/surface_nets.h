@@ -31,7 +31,7 @@ struct SurfaceInputs {
 
 /// Buffers reused between chunks, so that remeshing allocates nothing once they have grown.
 struct SurfaceScratch {
-    std::vector<int> cells;  ///< Vertex number per cell of the box, or −1.
+    std::vector<int> cells;  ///< Vertex number per cell of the box, or −1; all −1 between builds.
     std::vector<uint8_t> rowSides;
     std::vector<IVec3> withVertex;
 };
@@ -43,8 +43,9 @@ namespace SurfaceNets {
 void Build(const SurfaceInputs& in, const IVec3& cellMin, const IVec3& cellMax, SurfaceChunk& out,
            SurfaceScratch& scratch);
 
-/// The normal at a surface point: the carved field's gradient, or the mesh's own smooth normal where
-/// the surface is still the uncarved skin and the two agree within about 15 degrees.
-Vec3 VertexNormal(const SurfaceInputs& in, const Vec3& p, float originalValue);
+/// The normal at a surface point `p` (voxel coordinates `v`): the carved field's gradient, or the mesh's
+/// own smooth normal where the surface is still the uncarved skin and the two agree within about 15
+/// degrees.
+Vec3 VertexNormal(const SurfaceInputs& in, const Vec3& p, const Vec3& v, float originalValue);
 
 }  // namespace SurfaceNets

@@ -65,6 +65,20 @@ Vec3 CellVertex(const SdfField& field, const IVec3& c, const Column& left, const
     return sum / float(count);
 }
 
+/// Copies the previous vertex of cell `c` (number `local`) when none of the voxels it reads changed:
+/// a vertex reads its cell's corners and, for the gradient, the voxels up to two steps beyond them.
+bool Reused(const SurfaceReuse& reuse, const IVec3& c, int local, size_t& cursor, SurfaceChunk& out) {
+    const IVec3 lo = reuse.changedMin - 2, hi = reuse.changedMax + 1;
+    if (c.x >= lo.x && c.x <= hi.x && c.y >= lo.y && c.y <= hi.y && c.z >= lo.z && c.z <= hi.z) return false;
+    const SurfaceChunk& previous = reuse.previous;
+    while (cursor < previous.cells.size() && previous.cells[cursor] < local) ++cursor;
+    if (cursor == previous.cells.size() || previous.cells[cursor] != local) return false;
+    out.vertices.push_back(previous.vertices[cursor]);
+    out.normals.push_back(previous.normals[cursor]);
+    out.depths.push_back(previous.depths[cursor]);
+    return true;
+}
+
 void EmitQuads(const SurfaceInputs& in, const Box& box, const IVec3& c, const std::vector<int>& cells,
                SurfaceChunk& out) {
     const SdfField& field = in.current;
@@ -100,6 +114,7 @@ void EmitQuads(const SurfaceInputs& in, const Box& box, const IVec3& c, const st
 }  // namespace
 
 void SurfaceChunk::Clear() {
+    cells.clear();
     vertices.clear();
     normals.clear();
     depths.clear();
@@ -109,7 +124,7 @@ void SurfaceChunk::Clear() {
 
 size_t SurfaceChunk::MemoryBytes() const {
     return (vertices.capacity() + normals.capacity()) * sizeof(Vec3) + depths.capacity() * sizeof(float) +
-           (skinIndices.capacity() + fleshIndices.capacity()) * sizeof(uint16_t);
+           (skinIndices.capacity() + fleshIndices.capacity() + cells.capacity()) * sizeof(uint16_t);
 }
 
 namespace SurfaceNets {
@@ -129,7 +144,7 @@ Vec3 VertexNormal(const SurfaceInputs& in, const Vec3& p, const Vec3& v, float o
 }
 
 void Build(const SurfaceInputs& in, const IVec3& cellMin, const IVec3& cellMax, SurfaceChunk& out,
-           SurfaceScratch& scratch) {
+           SurfaceScratch& scratch, const SurfaceReuse* reuse) {
     Box box{Carve::Max(cellMin - 1, IVec3(0)), cellMax, IVec3(0)};
     box.extent = cellMax - box.lo;
     if (box.extent.x <= 0 || box.extent.y <= 0 || box.extent.z <= 0) return;
@@ -148,6 +163,7 @@ void Build(const SurfaceInputs& in, const IVec3& cellMin, const IVec3& cellMax, 
     } reset{box, scratch};
     RowSides(in.current, box, scratch.rowSides);
     const int rows = box.extent.y + 1;
+    size_t previous = 0;  // Walks the previous lists, which hold their vertices in the same cell order.
     for (int z = box.lo.z; z < cellMax.z; ++z)
         for (int y = box.lo.y; y < cellMax.y; ++y) {
             const int ry = y - box.lo.y, rz = z - box.lo.z;
@@ -162,9 +178,13 @@ void Build(const SurfaceInputs& in, const IVec3& cellMin, const IVec3& cellMax, 
                 const Column left = right;
                 right = ReadColumn(row + (x + 1 - box.lo.x), sy, sz);
                 if (left.inside == right.inside && (left.inside == 0 || left.inside == 15)) continue;
-                const Vec3 p = CellVertex(in.current, IVec3(x, y, z), left, right);
-                cells[box.Local(IVec3(x, y, z))] = int(out.vertices.size());
-                scratch.withVertex.push_back(IVec3(x, y, z));
+                const IVec3 c(x, y, z);
+                const int local = box.Local(c);
+                cells[local] = int(out.vertices.size());
+                scratch.withVertex.push_back(c);
+                out.cells.push_back(uint16_t(local));
+                if (reuse && Reused(*reuse, c, local, previous, out)) continue;
+                const Vec3 p = CellVertex(in.current, c, left, right);
                 const Vec3 v = in.original.LocalToVoxel(p);
                 const float od = in.original.SampleVoxel(v);
                 out.vertices.push_back(p);

@@ -30,18 +30,12 @@ void RowSides(const SdfField& field, const Box& box, std::vector<uint8_t>& sides
 constexpr float CornerOffset[8][3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0},
                                       {0, 0, 1}, {1, 0, 1}, {0, 1, 1}, {1, 1, 1}};
 
-/// The four voxels of column x of a cell row: (x, y, z), (x, y + 1, z), (x, y, z + 1), (x, y + 1, z + 1),
-/// and which of them are inside, one bit each.
+/// The four voxels of column x of a cell row: (x, y, z), (x, y + 1, z), (x, y, z + 1), (x, y + 1, z + 1).
 struct Column {
     float value[4];
-    int inside;
 };
 
-Column ReadColumn(const float* at, int sy, int sz) {
-    Column c{{at[0], at[sy], at[sz], at[sz + sy]}, 0};
-    for (int k = 0; k < 4; ++k) c.inside |= Inside(c.value[k]) ? 1 << k : 0;
-    return c;
-}
+Column ReadColumn(const float* at, int sy, int sz) { return {{at[0], at[sy], at[sz], at[sz + sy]}}; }
 
 /// The mean of the crossings of the cell's twelve edges, in the order axis by axis, corner by corner.
 Vec3 CellVertex(const SdfField& field, const IVec3& c, const Column& left, const Column& right) {
@@ -170,14 +164,19 @@ void Build(const SurfaceInputs& in, const IVec3& cellMin, const IVec3& cellMax, 
             const uint8_t side = sides[ry + size_t(rows) * rz] | sides[ry + 1 + size_t(rows) * rz] |
                                  sides[ry + size_t(rows) * (rz + 1)] | sides[ry + 1 + size_t(rows) * (rz + 1)];
             if (side != 3) continue;
-            // Each cell reads one new column of voxels; the other is its left neighbour's right one.
+            // Which of the four voxels of each column are inside, in one pass the compiler vectorizes;
+            // only the cells whose two columns differ, or are mixed, read their corners.
             const int sy = in.current.Dims.x, sz = in.current.Dims.x * in.current.Dims.y;
             const float* row = in.current.Values.data() + in.current.Index(IVec3(box.lo.x, y, z));
-            Column right = ReadColumn(row, sy, sz);
+            std::vector<uint8_t>& masks = scratch.columnMasks;
+            masks.resize(size_t(box.extent.x) + 1);
+            for (int i = 0; i <= box.extent.x; ++i)
+                masks[i] = uint8_t(int(row[i] < 0) | int(row[i + sy] < 0) << 1 | int(row[i + sz] < 0) << 2 |
+                                   int(row[i + sz + sy] < 0) << 3);
             for (int x = box.lo.x; x < cellMax.x; ++x) {
-                const Column left = right;
-                right = ReadColumn(row + (x + 1 - box.lo.x), sy, sz);
-                if (left.inside == right.inside && (left.inside == 0 || left.inside == 15)) continue;
+                const int i = x - box.lo.x;
+                if (masks[i] == masks[i + 1] && (masks[i] == 0 || masks[i] == 15)) continue;
+                const Column left = ReadColumn(row + i, sy, sz), right = ReadColumn(row + i + 1, sy, sz);
                 const IVec3 c(x, y, z);
                 const int local = box.Local(c);
                 cells[local] = int(out.vertices.size());

@@ -34,6 +34,7 @@ struct SurfaceInputs {
 struct SurfaceScratch {
     std::vector<int> cells;  ///< Vertex number per cell of the box, or −1; all −1 between builds.
     std::vector<uint8_t> rowSides;
+    std::vector<uint8_t> columnMasks;
     std::vector<IVec3> withVertex;
 };
 

@@ -183,7 +183,8 @@ bool VoxelChunkSet::ChunkHasGeometry(int index) const {
 size_t VoxelChunkSet::MemoryBytes() const {
     size_t bytes = _chunks.capacity() * sizeof(Chunk) + _lastRebuilt.capacity() * sizeof(int) +
                    _scratch.cells.capacity() * sizeof(int) + _scratch.rowSides.capacity() +
-                   _scratch.withVertex.capacity() * sizeof(IVec3) + _built.MemoryBytes();
+                   _scratch.columnMasks.capacity() + _scratch.withVertex.capacity() * sizeof(IVec3) +
+                   _built.MemoryBytes();
     for (const Chunk& chunk : _chunks) bytes += chunk.lists.MemoryBytes();
     return bytes;
 }

@@ -7,6 +7,7 @@
 #include "engine/host/engine.h"
 #include "engine/scene/world.h"
 #include "support/log_capture.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ class GameTest : public ::testing::Test {
 protected:
     static constexpr double FrameSeconds = 1.0 / 60.0;
 
-    GameTest();
+    explicit GameTest(HostProfile profile = HostProfile::Desktop);
     ~GameTest() override;
 
     /// Starts the game in `scene`; fails the test when it cannot.
@@ -41,6 +42,8 @@ protected:
     }
 
     LogCapture log;
+    /// The player's files: preferences and saves.
+    TempFolder dataFolder;
 
 private:
     double _now = 0;

@@ -28,12 +28,13 @@ float SunShadow(vec3 world, vec3 n) {
     return mix(1.0, mix(1.0, lit, u_SunDirection.w), fade);
 }
 
-// Soft-wrapped diffuse and a little gloss: the stylised look of painted, worn surfaces.
-vec3 Shade(vec3 albedo, vec3 world, vec3 n, float smoothness, float ambientOcclusion) {
+// Soft-wrapped diffuse and a little gloss: the stylised look of painted, worn surfaces. `receive` 0 leaves
+// the sun's shadow off the surface.
+vec3 ShadeReceiving(vec3 albedo, vec3 world, vec3 n, float smoothness, float ambientOcclusion, float receive) {
     vec3 v = normalize(u_CameraPosition.xyz - world);
     vec3 l = u_SunDirection.xyz;
     float wrap = clamp((dot(n, l) + 0.15) / 1.15, 0.0, 1.0);
-    float shadow = SunShadow(world, n);
+    float shadow = receive > 0.5 ? SunShadow(world, n) : 1.0;
     float power = exp2(smoothness * 9.0 + 1.0);
     float gloss = smoothness * smoothness * pow(max(dot(n, normalize(l + v)), 0.0), power);
     vec3 light = u_SunColor.rgb * (wrap * shadow);
@@ -57,6 +58,10 @@ vec3 Shade(vec3 albedo, vec3 world, vec3 n, float smoothness, float ambientOcclu
     }
     light += AmbientLight(n) * ambientOcclusion;
     return albedo * light + shine;
+}
+
+vec3 Shade(vec3 albedo, vec3 world, vec3 n, float smoothness, float ambientOcclusion) {
+    return ShadeReceiving(albedo, world, n, smoothness, ambientOcclusion, 1.0);
 }
 
 vec3 ApplyFog(vec3 color, vec3 world) {

@@ -6,6 +6,7 @@
 #property texture _LightMap white
 #property float _LightMapStrength 0
 #property color _EmissionColor 0 0 0 1
+#property float _ReceiveShadows 1
 
 #vertex
 #include "Marvolk/Common.glsl"
@@ -38,7 +39,7 @@ void main() {
     vec4 base = _BaseColor * texture(_BaseMap, v_Uv) * v_Color;
     vec3 n = normalize(gl_FrontFacing ? v_Normal : -v_Normal);
     float baked = mix(1.0, texture(_LightMap, v_Uv1).r, _LightMapStrength);
-    vec3 color = Shade(base.rgb, v_World, n, _Smoothness, baked) * mix(1.0, baked, 0.5 * _LightMapStrength);
+    vec3 color = ShadeReceiving(base.rgb, v_World, n, _Smoothness, baked, _ReceiveShadows) * mix(1.0, baked, 0.5 * _LightMapStrength);
     color += _EmissionColor.rgb;
     o_Color = vec4(ToneMap(ApplyFog(color, v_World)), base.a);
 }

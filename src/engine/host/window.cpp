@@ -4,10 +4,6 @@
 
 #include <SDL.h>
 #include <malloc.h>
-#if defined(MARVOLK_SANITIZED)
-#include <dlfcn.h>
-#include <sanitizer/lsan_interface.h>
-#endif
 
 #include <cstdlib>
 #include <cstring>
@@ -53,14 +49,6 @@ void Window::PrepareProcess() {
 }
 
 std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string& failure) {
-#if defined(MARVOLK_SANITIZED)
-    // The GL driver keeps a few bytes for the life of the process in a module that it unloads at exit,
-    // where the leak checker could not name them. Kept loaded, its frames are named, and
-    // tools/leak_suppressions.txt leaves them out.
-    static void* const keptDriver = dlopen("swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
-    (void)keptDriver;
-    __lsan::ScopedDisabler driverAllocations;
-#endif
     SetInputHints();
     if (SDL_InitSubSystem(VideoSubsystem) != 0) {
         failure = fmt::format("no display: {}", SDL_GetError());

@@ -1,5 +1,7 @@
 #include "engine/render/asset_path.h"
 
+#include "engine/scene/content_files.h"
+
 #include <fmt/format.h>
 
 #include <fstream>
@@ -26,6 +28,15 @@ std::filesystem::path Resolve(const std::string& relative, const char* kind) {
             if (std::filesystem::is_regular_file(root / path, error)) return root / path;
     }
     throw AssetError(fmt::format("{} \"{}\" is missing", kind, relative));
+}
+
+std::filesystem::path FromContent(const std::string& path, const char* kind) {
+    if (!ContentFiles::IsSafe(path)) throw AssetError(fmt::format("{} \"{}\" is not a content path", kind, path));
+    const std::filesystem::path file = ContentFiles::Resolve(path);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error))
+        throw AssetError(fmt::format("{} \"{}\" is missing", kind, path));
+    return file;
 }
 
 std::string ReadText(const std::filesystem::path& path, const char* kind) {

@@ -19,6 +19,9 @@ void SetRoots(std::vector<std::filesystem::path> roots);
 /// The first existing file for a path relative to the roots (an absolute path is taken as it is), or
 /// an AssetError naming the kind and the path.
 std::filesystem::path Resolve(const std::string& relative, const char* kind);
+/// The file of a content path (generated art first, then authored content), or an AssetError naming the
+/// kind and the path when the path climbs out of the content folders or nothing is there.
+std::filesystem::path FromContent(const std::string& path, const char* kind);
 /// The whole file as text, or an AssetError naming it.
 std::string ReadText(const std::filesystem::path& path, const char* kind);
 }  // namespace AssetPath

@@ -21,6 +21,10 @@ struct PixelRect {
     friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
+/// What a view does to its viewport before drawing: shows the sky behind what it draws, fills it with
+/// its background colour, or keeps the picture of the views before it and clears depth alone.
+enum class ViewClear { Sky, Color, Depth };
+
 /// A perspective camera, or an orthographic one when `orthographic` is set. Looks along its local +z
 /// with +y up (left-handed), as the pose's rotation turns them.
 class CameraView {
@@ -33,6 +37,8 @@ public:
     bool orthographic = false;
     float orthographicSize = 5;  ///< Half the view's height in metres.
     ViewportRect viewport{};
+    ViewClear clear = ViewClear::Sky;
+    Color background{0.2f, 0.2f, 0.22f, 1};  ///< sRGB, for `ViewClear::Color`.
 
     Vec3 Forward() const { return rotation * Math::Forward; }
     Vec3 Up() const { return rotation * Math::Up; }

@@ -1,20 +1,29 @@
-// Lights as the renderer takes them for a view.
+// A light on a scene object: the sun (directional, with the shadow), a lamp (point) or a cone (spot).
 #pragma once
 
-#include "engine/core/math.h"
+#include "engine/render/light_data.h"
+#include "engine/scene/component.h"
+#include "engine/scene/field_readers.h"
 
-enum class LightType { Directional, Point, Spot };
+ENUM_NAMES(LightType, Directional, Point, Spot)
 
-/// A light in world space. The first directional light of a view is its sun (or moon) and the only one
-/// that casts shadows; point and spot lights are added per pixel, the nearest ones first up to the
-/// quality level's limit.
-struct LightData {
+/// Live lights are added in every frame; baked ones have their light painted into vertex colours and
+/// lightmaps already, so the renderer leaves them out.
+enum class LightMode { Live, Baked };
+ENUM_NAMES(LightMode, Live, Baked)
+
+/// Shines along its object's +z (directional and spot) from the object's position (point and spot).
+class Light : public Component {
+public:
     LightType type = LightType::Point;
-    Vec3 position{};
-    Vec3 direction{0, -1, 0};  ///< Where the light shines, for directional and spot lights.
-    Color color{1, 1, 1, 1};   ///< sRGB, as authored.
+    Color color{1, 1, 1, 1};  ///< sRGB.
     float intensity = 1;
-    float range = 10;      ///< Metres; the light fades to nothing there.
-    float spotAngle = 60;  ///< Full cone angle, degrees.
-    bool castsShadows = true;
+    float range = 10;         ///< Metres.
+    float spotAngle = 60;     ///< Full cone, degrees.
+    bool castShadows = true;  ///< Only the sun casts shadows.
+    LightMode mode = LightMode::Live;
+    AUTHORED(Light, type, color, intensity, range, spotAngle, castShadows, mode)
+
+    /// The light as the renderer takes it, posed by its object now.
+    LightData Data() const;
 };

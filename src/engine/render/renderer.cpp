@@ -52,13 +52,16 @@ void Renderer::DrawView(const CameraView& camera, const DrawList& list, std::spa
     Upload(Uniforms(camera, surface, lights, sun));
     list.Build(DrawPass::View, camera.position, camera.FrustumPlanes(surface), _draws);
     _device->BindTarget(_postChain.SceneTarget(), camera.Pixels(surface));
-    const Color clear = _environment.clearColor;
-    _device->Clear(_firstView || !_environment.drawSky ? &clear : nullptr, true);
+    const bool sky = camera.clear == ViewClear::Sky && _environment.drawSky;
+    const Color clear = camera.clear == ViewClear::Color ? camera.background : _environment.clearColor;
+    const bool clearColor =
+        camera.clear == ViewClear::Color || (camera.clear == ViewClear::Sky && (_firstView || !sky));
+    _device->Clear(clearColor ? &clear : nullptr, true);
     _firstView = false;
     _device->SetInstances(_draws.instances);
     DrawBatches(_draws, 0, _draws.firstTransparent, nullptr);
     // After the opaque things, the sky fills only the pixels they left.
-    if (_environment.drawSky) Sky();
+    if (sky) Sky();
     DrawBatches(_draws, _draws.firstTransparent, _draws.batches.size(), nullptr);
     _frame.batches += static_cast<int>(_draws.batches.size());
 }

@@ -5,7 +5,7 @@
 #include "engine/render/camera_view.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gpu_resources.h"
-#include "engine/render/light.h"
+#include "engine/render/light_data.h"
 #include "engine/render/post_chain.h"
 #include "engine/render/quality_level.h"
 #include "engine/render/render_environment.h"

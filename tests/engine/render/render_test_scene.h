@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/render/draw_list.h"
-#include "engine/render/light.h"
+#include "engine/render/light_data.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_shapes.h"
 #include "engine/render/render_environment.h"

@@ -1,0 +1,14 @@
+#include "engine/render/render_settings.h"
+
+RenderEnvironment RenderSettings::Environment() const {
+    RenderEnvironment e;
+    e.ambientSky = ambientSky, e.ambientEquator = ambientEquator, e.ambientGround = ambientGround;
+    e.ambientIntensity = ambientIntensity;
+    e.fogColor = fogColor, e.fogDensity = fogDensity, e.fogStart = fogStart;
+    e.fogHeightFalloff = fogHeightFalloff, e.fogHeight = fogHeight;
+    e.skyZenith = skyZenith, e.skyHorizon = skyHorizon, e.skyGround = skyGround;
+    e.sunGlow = sunGlow, e.sunGlowSize = sunGlowSize;
+    e.drawSky = drawSky, e.clearColor = clearColor;
+    e.shadowStrength = shadowStrength, e.exposure = exposure;
+    return e;
+}

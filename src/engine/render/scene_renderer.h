@@ -1,0 +1,60 @@
+// The renderer in a running world: in the frame's draw phase it draws every enabled camera's view of the
+// scene (its mesh renderers, particles and lights under the scene's render settings), then the overlay
+// passes such as canvases; the application then presents the picture.
+#pragma once
+
+#include "engine/render/renderer.h"
+#include "engine/scene/world.h"
+
+#include <memory>
+#include <vector>
+
+class Camera;
+class Light;
+
+/// Something drawn over the finished 3D picture, at the window's full size, through
+/// `Renderer::DrawOverlay`: the canvases of the UI.
+class OverlayPass {
+public:
+    virtual ~OverlayPass() = default;
+    virtual void DrawOverlay(Renderer& renderer, IVec2 drawableSize) = 0;
+};
+
+class SceneRenderer final : public EngineSystem {
+public:
+    /// Joins `world`'s draw phase and becomes the current one; the world outlives it.
+    SceneRenderer(World& world, std::unique_ptr<RenderDevice> device, IVec2 drawableSize);
+    ~SceneRenderer() override;
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+    /// The one that draws the current world, or null in a world without drawing.
+    static SceneRenderer* Current();
+
+    Renderer& GetRenderer() { return _renderer; }
+    IVec2 DrawableSize() const { return _drawable; }
+    /// Follows the window: the next frame is drawn at this size.
+    void SetDrawableSize(IVec2 size);
+    /// Overlays are drawn in the order added, after the cameras.
+    void AddOverlay(OverlayPass& pass) { _overlays.push_back(&pass); }
+    void RemoveOverlay(OverlayPass& pass) { std::erase(_overlays, &pass); }
+
+    /// The cameras of the last frame, in the order they were drawn.
+    const std::vector<Ref<Camera>>& DrawnCameras() const { return _drawn; }
+
+    void Run(SystemPhase phase) override;
+
+private:
+    void ApplySettings();
+    void CollectLights();
+    void DrawCamera(Camera& camera);
+
+    World& _world;
+    Renderer _renderer;
+    IVec2 _drawable;
+    std::vector<OverlayPass*> _overlays;
+    std::vector<LightData> _lights;
+    std::vector<Ref<Camera>> _drawn;
+    DrawList _list;
+    const Light* _sun = nullptr;
+};

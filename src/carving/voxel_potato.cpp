@@ -5,7 +5,6 @@
 #include "carving/source_mesh_cache.h"
 #include "engine/core/time.h"
 #include "engine/host/application.h"
-#include "engine/render/draw_list.h"
 
 namespace {
 
@@ -32,6 +31,7 @@ void VoxelPotato::Initialize(const AssetRef<Mesh>& sourceMesh, float skinThickne
                              const CarveSnapshot* snapshot) {
     if (IsInitialized() || !sourceMesh) return;
     HookCacheCleanup();
+    if (!_renderer) FindRenderer();
     if (fleshOverride) fleshMaterial = AssetRef<Material>(std::move(fleshOverride), {}, 0);
     _authoredSource = std::move(sourceMaterial);
     _sourceMesh = sourceMesh;
@@ -41,20 +41,35 @@ void VoxelPotato::Initialize(const AssetRef<Mesh>& sourceMesh, float skinThickne
     // A model drawn with the potato shader shows the very skin material of its carved surface from the
     // start, so that the first cut changes nothing on screen but the cut.
     if (_authoredSource && _authoredSource->GetShader()->Name() == PotatoMaterials::ShaderName) {
-        ApplyMaterials(_authoredSource);
-        _shownMaterials = {_skinMaterial};
+        _shownMaterials = {PotatoMaterials::For(_sourceMesh.Path(), _authoredSource, fleshMaterial.Shared(),
+                                                PotatoShellMapLibrary::Shared())
+                               .skin};
     }
     if (!_body.ShowsAuthoredMesh()) {
         UploadCarved();
         DressCarved();
         ReportCoverage();
     }
+    Show();
 }
 
-void VoxelPotato::AttachCollider() {
-    const auto before = _body.ColliderHull();
+void VoxelPotato::Wake() { FindRenderer(); }
+
+void VoxelPotato::FindRenderer() { _renderer = GetComponent<MeshRenderer>(); }
+
+void VoxelPotato::Show() {
+    MeshRenderer* renderer = _renderer.Get();
+    if (!renderer) return;
+    if (!_carved) renderer->mesh = _sourceMesh;
+    renderer->SetRuntimeMesh(_carved);
+    for (size_t sub = 0; sub < _shownMaterials.size(); ++sub) renderer->SetMaterial(int(sub), _shownMaterials[sub]);
+}
+
+void VoxelPotato::AttachCollider(MeshCollider& collider) {
+    _collider = collider;
+    collider.convex = true;
     _body.AttachCollider(Time::Now());
-    PublishHull(before);
+    PublishHull(nullptr);
 }
 
 bool VoxelPotato::ApplyBrush(const BrushOp& op, bool spawnChunks) {
@@ -95,26 +110,15 @@ void VoxelPotato::ApplyMaterials(const std::shared_ptr<Material>& sourceMaterial
                                                             PotatoShellMapLibrary::Shared());
     _skinMaterial = pair.skin;
     if (_carved) _shownMaterials = {pair.skin, pair.flesh};
-}
-
-void VoxelPotato::Collect(DrawList& list) const {
-    const Mesh* mesh = ShownMesh();
-    if (!mesh) return;
-    const int count = std::min(mesh->SubMeshCount(), int(_shownMaterials.size()));
-    for (int sub = 0; sub < count; ++sub) {
-        if (!_shownMaterials[size_t(sub)] || mesh->Triangles(sub).empty()) continue;
-        DrawItem item;
-        item.mesh = mesh;
-        item.subMesh = sub;
-        item.material = _shownMaterials[size_t(sub)].get();
-        item.world = Owner().LocalToWorld();
-        list.Add(item);
-    }
+    Show();
 }
 
 void VoxelPotato::LateFrame() {
     const auto hull = _body.ColliderHull();
-    if (_body.LateFrame(Time::Now())) UploadCarved();
+    if (_body.LateFrame(Time::Now())) {
+        UploadCarved();
+        Show();
+    }
     DressCarved();
     PublishHull(hull);
 }
@@ -147,7 +151,7 @@ void VoxelPotato::ReportCoverage() { _coverageUpdated.Raise(PeeledFraction(), Wa
 
 void VoxelPotato::PublishHull(const std::shared_ptr<const HullMesh>& before) {
     const auto now = _body.ColliderHull();
-    if (now && now != before) _colliderHullChanged.Raise(now);
+    if (now && now != before && _collider) _collider->SetGeometry(now->points, now->triangles);
 }
 
 void VoxelPotato::HookCacheCleanup() {

@@ -1,21 +1,19 @@
 // The carvable body of one potato on its scene object: a thin component over `PotatoBody` that carves in
-// the potato's local space, remeshes late in the frame, shows the authored model until the first cut and
-// the carved surface with its skin and flesh materials after it.
+// the potato's local space, remeshes late in the frame, and has the object's mesh renderer show the
+// authored model until the first cut and the carved surface with its skin and flesh materials after it.
 #pragma once
 
 #include "carving/blade_surface.h"
 #include "carving/potato_body.h"
 #include "carving/potato_carve_state.h"
-#include "engine/render/material.h"
-#include "engine/render/mesh.h"
+#include "engine/physics/mesh_collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/component.h"
 
 #include <memory>
 #include <span>
 #include <vector>
-
-class DrawList;
 
 class VoxelPotato : public Component, public IPotatoCarveState, public IBladeSurface {
 public:
@@ -40,13 +38,11 @@ public:
     void Initialize(const AssetRef<Mesh>& sourceMesh, float skinThickness, std::shared_ptr<Material> fleshOverride,
                     std::shared_ptr<Material> sourceMaterial, const CarveSnapshot* snapshot = nullptr);
     bool IsInitialized() const { return _body.IsInitialized(); }
-    /// A convex collider now follows the body: it gets the birth hull while the potato is uncut, then
-    /// the potato's own hull at most every `colliderRecookInterval`.
-    void AttachCollider();
-    /// The hull the collider should hold; none before it is attached or when no hull could be made.
+    /// `collider` turns convex and follows the body: it gets the birth hull while the potato is uncut,
+    /// then the potato's own hull at most every `colliderRecookInterval` of game time.
+    void AttachCollider(MeshCollider& collider);
+    /// The hull the collider holds; none before one is attached or when no hull could be made.
     std::shared_ptr<const HullMesh> ColliderHull() const { return _body.ColliderHull(); }
-    /// Raised with each new hull for the collider.
-    Event<std::shared_ptr<const HullMesh>>& ColliderHullChanged() { return _colliderHullChanged; }
 
     /// True when the operation removed material; the surface follows in the late frame.
     bool ApplyBrush(const BrushOp& op, bool spawnChunks = false);
@@ -82,14 +78,15 @@ public:
     const std::shared_ptr<Material>& SkinMaterial() const { return _skinMaterial; }
     /// Sets the skin and the flesh materials of the carved surface from `sourceMaterial`.
     void ApplyMaterials(const std::shared_ptr<Material>& sourceMaterial);
-    /// One draw item a shown sub-mesh, posed by the object.
-    void Collect(DrawList& list) const;
 
     /// Forgets every shared carving cache; called when the application quits.
     static void DisposeCache();
 
 private:
+    void Wake() override;
     void LateFrame() override;
+    void FindRenderer();
+    void Show();
     void SyncSettings();
     void DressCarved();
     void UploadCarved();
@@ -103,6 +100,7 @@ private:
     std::shared_ptr<Material> _skinMaterial;
     std::shared_ptr<Mesh> _carved;
     std::vector<std::shared_ptr<Material>> _shownMaterials;
+    Ref<MeshRenderer> _renderer;
+    Ref<MeshCollider> _collider;
     Event<float, float> _coverageUpdated;
-    Event<std::shared_ptr<const HullMesh>> _colliderHullChanged;
 };

@@ -68,7 +68,9 @@ protected:
     }
 
     VoxelPotato& AddPotato() {
-        VoxelPotato& potato = world.CreateObject("Potato").AddComponent<VoxelPotato>();
+        SceneObject& object = world.CreateObject("Potato");
+        object.AddComponent<MeshRenderer>();
+        VoxelPotato& potato = object.AddComponent<VoxelPotato>();
         potato.Initialize(model, 0.002f, nullptr, skin);
         return potato;
     }
@@ -97,7 +99,7 @@ protected:
         board.material = bench.get();
         board.world = glm::translate(Mat4(1), Vec3(0, -0.05f, 0.05f)) * glm::scale(Mat4(1), Vec3(0.6f, 0.02f, 0.5f));
         list.Add(board);
-        potato.Collect(list);
+        potato.GetComponent<MeshRenderer>()->Collect(list);
         renderer->BeginFrame(window->DrawableSize());
         renderer->DrawView(camera, list, lights);
         renderer->EndFrame();

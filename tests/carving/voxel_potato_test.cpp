@@ -6,7 +6,6 @@
 #include "carving/potato_materials.h"
 #include "carving_fixture.h"
 #include "engine/core/time.h"
-#include "engine/render/draw_list.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/world.h"
 #include "support/log_capture.h"
@@ -48,7 +47,9 @@ protected:
     }
 
     VoxelPotato& AddPotato(const std::string& name, const CarveSnapshot* snapshot = nullptr) {
-        VoxelPotato& potato = world.CreateObject(name).AddComponent<VoxelPotato>();
+        SceneObject& object = world.CreateObject(name);
+        object.AddComponent<MeshRenderer>();
+        VoxelPotato& potato = object.AddComponent<VoxelPotato>();
         potato.Initialize(model, 0.002f, nullptr, source, snapshot);
         return potato;
     }
@@ -70,6 +71,7 @@ TEST_F(VoxelPotatoTest, FirstCutSwapsTheModelForTheCarvedSurfaceInTheLateFrame) 
     VoxelPotato& potato = AddPotato("Potato");
     ASSERT_TRUE(potato.IsInitialized());
     EXPECT_EQ(potato.ShownMesh(), model.Get());
+    EXPECT_EQ(potato.GetComponent<MeshRenderer>()->SharedMesh(), model.Get());
     ASSERT_EQ(potato.ShownMaterials().size(), 1u);
     const std::shared_ptr<Material> uncutSkin = potato.ShownMaterials()[0];
     EXPECT_EQ(uncutSkin->GetTexture("_SkinAlbedo"), source->GetTexture("_SkinAlbedo"));
@@ -101,10 +103,10 @@ TEST_F(VoxelPotatoTest, FirstCutSwapsTheModelForTheCarvedSurfaceInTheLateFrame) 
     EXPECT_EQ(flesh.GetFloat("_FleshBlend"), 1);
     EXPECT_EQ(flesh.GetFloat("_FleshWetness"), 0.75f);
 
-    DrawList list;
-    potato.Collect(list);
-    ASSERT_EQ(list.ItemCount(), 2u);
-    EXPECT_EQ(list.Items()[1].material, &flesh);
+    const MeshRenderer& renderer = *potato.GetComponent<MeshRenderer>();
+    EXPECT_EQ(renderer.SharedMesh(), carved);
+    EXPECT_EQ(renderer.MaterialAt(0), &skin);
+    EXPECT_EQ(renderer.MaterialAt(1), &flesh);
 }
 
 TEST_F(VoxelPotatoTest, ModelOnAnotherShaderShowsItsOwnMaterialUntilTheCut) {
@@ -163,25 +165,28 @@ TEST_F(VoxelPotatoTest, BladeRayInTheWorldFollowsThePotatosPose) {
 TEST_F(VoxelPotatoTest, ColliderGetsTheBirthHullThenItsOwnNoMoreOftenThanTheInterval) {
     VoxelPotato& first = AddPotato("First");
     VoxelPotato& potato = AddPotato("Potato");
+    MeshCollider& collider = potato.Owner().AddComponent<MeshCollider>();
     std::vector<std::shared_ptr<const HullMesh>> hulls;
-    Subscription listening = potato.ColliderHullChanged().Subscribe([&](auto hull) { hulls.push_back(hull); });
-    first.AttachCollider();
-    potato.AttachCollider();
-    ASSERT_EQ(hulls.size(), 1u);
+    const auto frame = [&](double seconds) {
+        RunFrame(seconds);
+        if (potato.ColliderHull() != hulls.back()) hulls.push_back(potato.ColliderHull());
+    };
+    first.AttachCollider(first.Owner().AddComponent<MeshCollider>());
+    potato.AttachCollider(collider);
+    EXPECT_TRUE(collider.convex);
+    hulls.push_back(potato.ColliderHull());
+    ASSERT_TRUE(hulls[0]);
     EXPECT_EQ(hulls[0], first.ColliderHull()) << "uncut potatoes of a model share the birth hull";
 
     ASSERT_TRUE(potato.ApplyBrush(TopStroke(potato)));
-    RunFrame(0.1);
+    frame(0.1);
     ASSERT_EQ(hulls.size(), 2u);
-    EXPECT_NE(hulls[1], hulls[0]);
     ASSERT_TRUE(potato.ApplyBrush(
         CarvingFixture::Stroke(potato.Body(), Vec3(0.2f, 0, 0), Vec3(0, 1, 0), 0.02f, 0.012f, 0.003f)));
-    RunFrame(0.1);
-    RunFrame(0.1);
+    frame(0.1);
+    frame(0.1);
     EXPECT_EQ(hulls.size(), 2u) << "0.2 s after the last rebuild";
-    RunFrame(0.1);
-    RunFrame(0.1);
-    RunFrame(0.1);
+    for (int i = 0; i < 3; ++i) frame(0.1);
     EXPECT_EQ(hulls.size(), 3u);
     EXPECT_EQ(first.ColliderHull(), hulls[0]);
 }

@@ -41,7 +41,7 @@ SaveSnapshot BusyShift() {
     s.expectedTotal = 600 + 120 + 1000 + 20;
     s.hasQuest = true;
     s.quest.objectives = {{"2:0", 14, 3}, {"2:1", 2, 0}};
-    s.letters = {{"directive_01", 2, 0, {1, 1, 0.05f, 2.5f}}};
+    s.letters = {{"directive_01", LetterState::Read, LetterQuality::Clean, {1, 1, 0.05f, 2.5f}}};
     return s;
 }
 

@@ -10,6 +10,7 @@
 #include "persistence/persistence_components.h"
 #include "potatoes/potatoes_components.h"
 #include "presentation/presentation_components.h"
+#include "progression/progression_components.h"
 
 void RegisterAllComponents(ComponentRegistry& registry) {
     RegisterAudioComponents(registry);
@@ -20,5 +21,6 @@ void RegisterAllComponents(ComponentRegistry& registry) {
     RegisterCarvingComponents(registry);
     RegisterPotatoesComponents(registry);
     RegisterPersistenceComponents(registry);
+    RegisterProgressionComponents(registry);
     RegisterPresentationComponents(registry);
 }

@@ -3,9 +3,33 @@
 #include "engine/scene/component_registry.h"
 #include "presentation/hud/center_prompt_hud.h"
 #include "presentation/hud/crosshair.h"
+#include "presentation/hud/data_only/objective_indicator_system.h"
+#include "presentation/hud/data_only/objective_marker.h"
 #include "presentation/hud/input_hint_row.h"
+#include "presentation/hud/mail_indicator_hud.h"
+#include "presentation/hud/objective_hud.h"
+#include "presentation/hud/objective_row.h"
 #include "presentation/hud/standing_input_hint.h"
 #include "presentation/hud/system_notice_hud.h"
+#include "presentation/menus/leaderboard_panel.h"
+#include "presentation/menus/main_menu_controller.h"
+#include "presentation/menus/menu_page.h"
+#include "presentation/menus/pause_ui.h"
+#include "presentation/sound/ambient_scatterer.h"
+#include "presentation/sound/ambient_sound_player.h"
+#include "presentation/sound/data_only/declared_sound.h"
+#include "presentation/sound/zone_ambience.h"
+#include "presentation/store/store_achievements.h"
+#include "presentation/store/store_service.h"
+#include "presentation/world/data_only/bunker_door_lock.h"
+#include "presentation/world/data_only/cabinet_door.h"
+#include "presentation/world/data_only/carpet_fold.h"
+#include "presentation/world/data_only/dog_door_link.h"
+#include "presentation/world/data_only/hinged_door.h"
+#include "presentation/world/data_only/passage_door.h"
+#include "presentation/world/data_only/sliding_door_interactable.h"
+#include "presentation/world/data_only/yard_return_door.h"
+#include "presentation/world/rolling_shutter.h"
 
 void RegisterPresentationComponents(ComponentRegistry& registry) {
     registry.Add<Crosshair>();
@@ -13,4 +37,40 @@ void RegisterPresentationComponents(ComponentRegistry& registry) {
     registry.Add<CenterPromptHUD>();
     registry.Add<SystemNoticeHUD>();
     registry.Add<StandingInputHint>();
+    registry.Add<AmbientSoundPlayer>();
+    registry.Add<AmbientScatterer>();
+    registry.Add<ZoneAmbience>();
+    RegisterDeclaredSound(registry);
+    registry.Add<ObjectiveHUD>();
+    registry.Add<ObjectiveRow>();
+    registry.Add<MailIndicatorHUD>();
+    registry.Add<ObjectiveIndicatorSystem>();
+    registry.Add<ObjectiveMarker>();
+    registry.Add<RollingShutter>().Operation("Open", &RollingShutter::Open);
+    registry.Add<SlidingDoorInteractable>();
+    registry.Add<PassageDoor>();
+    registry.Add<HingedDoor>();
+    registry.Add<CabinetDoor>();
+    registry.Add<BunkerDoorLock>();
+    registry.Add<DogDoorLink>();
+    registry.Add<YardReturnDoor>();
+    registry.Add<CarpetFold>();
+    registry.Add<MenuPage>();
+    registry.Add<LeaderboardPanel>();
+    registry.Add<PauseUI>();
+    registry.Add<StoreService>();
+    registry.Add<StoreAchievements>();
+    registry.Add<MainMenuController>()
+        .Operation("ShowMain", &MainMenuController::ShowMain)
+        .Operation("ShowSettings", &MainMenuController::ShowSettings)
+        .Operation("ShowSaves", &MainMenuController::ShowSaves)
+        .Operation("ShowLeaderboards", &MainMenuController::ShowLeaderboards)
+        .Operation("ShowCredits", &MainMenuController::ShowCredits)
+        .Operation("ShowQuit", &MainMenuController::ShowQuit)
+        .Operation("QuitGame", &MainMenuController::QuitGame)
+        .Operation("BeginShift", &MainMenuController::BeginShift)
+        .Operation("PickDifficulty", &MainMenuController::PickDifficulty)
+        .Operation("ConfirmBeginShift", &MainMenuController::ConfirmBeginShift)
+        .Operation("ContinueShift", &MainMenuController::ContinueShift)
+        .Operation("LoadSlot", &MainMenuController::LoadSlot);
 }

@@ -75,7 +75,7 @@ SaveSnapshot SmallShift() {
     s.playerPosition = Vec3(1, 0.5f, -2);
     s.playerYaw = 90;
     s.playerPitch = -10;
-    s.letters = {{"L1", 2, 1, {1.0f, -1, 0.25f, 0.5f}}};
+    s.letters = {{"L1", LetterState::Read, LetterQuality::Rough, {1.0f, -1, 0.25f, 0.5f}}};
     return s;
 }
 
@@ -276,7 +276,8 @@ SaveSnapshot ShiftOfRealSize() {
     s.hasPlayer = true;
     s.playerPosition = Vec3(2.5f, 1.0f, -0.75f);
     s.playerYaw = 137.5f, s.playerPitch = 12.25f;
-    s.letters = {{"directive_01", 2, 0, {1, 1, 0.05f, 2.5f}}, {"ration_note", 1, 2, {0.4f, -1, 0.2f, 0.75f}}};
+    s.letters = {{"directive_01", LetterState::Read, LetterQuality::Clean, {1, 1, 0.05f, 2.5f}},
+                 {"ration_note", LetterState::OnDesk, LetterQuality::Torn, {0.4f, -1, 0.2f, 0.75f}}};
     return s;
 }
 

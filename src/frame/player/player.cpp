@@ -2,12 +2,14 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 #include "frame/input/host_cursor.h"
 #include "frame/input/player_input_reader.h"
 #include "frame/player/interactor.h"
 #include "frame/player/player_footsteps.h"
 #include "frame/player/player_look.h"
 #include "frame/player/player_move.h"
+#include "frame/shift_loading_overlay.h"
 
 namespace {
 bool Running(const Component* part) { return part && part->IsActiveAndEnabled(); }
@@ -18,6 +20,8 @@ PlayerLook& Player::Look() const { return *look; }
 PlayerMove& Player::Move() const { return *move; }
 Interactor& Player::GetInteractor() const { return *interactor; }
 PlayerFootsteps& Player::Footsteps() const { return *footsteps; }
+
+bool Player::ControlsEnabled() const { return _controlsEnabled && !ShiftLoadingOverlay::BlocksGameplay; }
 
 bool Player::HasParts() const { return input && look && move && interactor && footsteps; }
 
@@ -32,6 +36,9 @@ void Player::Wake() {
     interactor->Resolve(*this);
     footsteps->Resolve(*this);
     _wired = true;
+    if (!PlayerSettingsFeed::Current()) return;
+    ApplySettings(*PlayerSettingsFeed::Current());
+    _settingsApplied = PlayerSettingsFeed::Applied().Subscribe([this](const PlayerSettings& s) { ApplySettings(s); });
 }
 
 void Player::Frame() {
@@ -45,7 +52,10 @@ void Player::Frame() {
 
 void Player::LateFrame() { HostCursor::Follow(PlayerLook::CursorLocked()); }
 
-void Player::Destroyed() { HostCursor::Release(); }
+void Player::Destroyed() {
+    _settingsApplied.Reset();
+    HostCursor::Release();
+}
 
 void Player::SetControlsEnabled(bool isEnabled, bool updateCursor) {
     if (updateCursor) PlayerLook::SetCursorLocked(isEnabled);
@@ -73,4 +83,6 @@ void Player::ApplySettings(const PlayerSettings& settings) {
         input->invertY = settings.invertY;
     }
     if (look) look->SetSmoothing(settings.cameraSmoothing);
+    if (auto* camera = playerCamera ? playerCamera->GetComponent<::Camera>() : nullptr)
+        camera->fieldOfView = settings.fieldOfView;
 }

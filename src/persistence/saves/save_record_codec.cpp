@@ -110,8 +110,8 @@ DoorRecord ReadDoor(ByteReader& reader) {
 
 void WriteLetter(ByteWriter& writer, const LetterRecord& letter) {
     writer.WriteString(letter.id);
-    writer.WriteUInt8(letter.state);
-    writer.WriteUInt8(letter.quality);
+    writer.WriteUInt8(uint8_t(letter.state));
+    writer.WriteUInt8(uint8_t(letter.quality));
     writer.WriteFloat(letter.cut.progress);
     writer.WriteInt8(static_cast<int8_t>(letter.cut.direction & 0xFF));
     writer.WriteFloat(letter.cut.deviation);
@@ -120,8 +120,8 @@ void WriteLetter(ByteWriter& writer, const LetterRecord& letter) {
 LetterRecord ReadLetter(ByteReader& reader) {
     LetterRecord letter;
     letter.id = reader.ReadString();
-    letter.state = reader.ReadUInt8();
-    letter.quality = reader.ReadUInt8();
+    letter.state = LetterState(reader.ReadUInt8());
+    letter.quality = LetterQuality(reader.ReadUInt8());
     letter.cut.progress = reader.ReadFloat();
     letter.cut.direction = reader.ReadInt8();
     letter.cut.deviation = reader.ReadFloat();

@@ -6,6 +6,9 @@
 #include "carving/carve_snapshot.h"
 #include "engine/core/math.h"
 #include "potatoes/economy/upgrade_definition.h"
+#include "progression/letters/letter_archive.h"
+#include "progression/quests/hidden_item_inventory.h"
+#include "progression/quests/quest_save_record.h"
 
 #include <cstdint>
 #include <optional>
@@ -42,37 +45,6 @@ struct PileInstance {
     friend bool operator==(const PileInstance&, const PileInstance&) = default;
 };
 
-struct QuestObjectiveRecord {
-    std::string key;
-    int64_t progress = 0, baseline = 0;
-    friend bool operator==(const QuestObjectiveRecord&, const QuestObjectiveRecord&) = default;
-};
-
-struct QuestSaveRecord {
-    static constexpr uint8_t NoPage = 255;
-    uint8_t activeId = NoPage;
-    int32_t legacyActiveIndex = -1;  ///< Never stored.
-    std::vector<uint8_t> completedIds;
-    std::vector<QuestObjectiveRecord> objectives;
-    friend bool operator==(const QuestSaveRecord&, const QuestSaveRecord&) = default;
-};
-
-struct LetterCutState {
-    float progress = 0;
-    int32_t direction = 0;  ///< Only its lowest 8 bits are stored.
-    float deviation = 0;
-    float pressedTime = 0;  ///< Seconds.
-    friend bool operator==(const LetterCutState&, const LetterCutState&) = default;
-};
-
-struct LetterRecord {
-    std::string id;
-    uint8_t state = 0;    ///< `LetterState`: Queued 0, OnDesk 1, Read 2.
-    uint8_t quality = 0;  ///< `LetterQuality`: Clean 0, Rough 1, Torn 2.
-    LetterCutState cut;
-    friend bool operator==(const LetterRecord&, const LetterRecord&) = default;
-};
-
 /// One loose live potato.
 struct PotatoRecord {
     Vec3 position{0.0f};
@@ -104,12 +76,6 @@ struct SackRecord {
     int32_t potatoCount = 0;  ///< Potatoes still in the sack.
     int32_t barrowSlot = 0;   ///< -1: not in the wheelbarrow.
     friend bool operator==(const SackRecord&, const SackRecord&) = default;
-};
-
-struct HiddenItemRecord {
-    std::string id;
-    int32_t count = 0;
-    friend bool operator==(const HiddenItemRecord&, const HiddenItemRecord&) = default;
 };
 
 struct StoryChoiceRecord {

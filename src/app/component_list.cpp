@@ -1,5 +1,6 @@
 #include "app/component_list.h"
 
+#include "carving/carving_components.h"
 #include "engine/audio/audio_components.h"
 #include "engine/physics/physics_components.h"
 #include "engine/render/render_components.h"
@@ -17,6 +18,7 @@ void RegisterAllComponents(ComponentRegistry& registry) {
     RegisterRenderComponents(registry);
     RegisterEngineUiComponents(registry);
     RegisterFrameComponents(registry);
+    RegisterCarvingComponents(registry);
     RegisterPotatoesComponents(registry);
     RegisterPersistenceComponents(registry);
     RegisterProgressionComponents(registry);

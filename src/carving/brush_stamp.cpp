@@ -1,6 +1,8 @@
 #include "carving/brush_stamp.h"
 
+#include <bit>
 #include <cfloat>
+#include <cstdint>
 
 // The plain cutter is evaluated a row at a time, one segment after another over the row's voxels, in
 // loops the compiler turns into vector code; each voxel gets exactly the arithmetic of
@@ -13,6 +15,7 @@ struct Setup {
     const SdfField& original;
     const BrushOp& op;
     float skinDepth, band, depthLimit;
+    float seen;  ///< |value| in metres beyond which a voxel lies too far from the surface to shape it.
     bool plain, teeth;
     IVec3 &changedMin, &changedMax;
     StampCounts counts;
@@ -26,10 +29,19 @@ void Finish(Setup& s, const IVec3& c, int index, float u, float w) {
     n = Carve::Clamp(n, -s.band, s.band);
     if (!(n > old)) return;
     s.current.Values[index] = n;
-    s.changedMin = Carve::Min(s.changedMin, c);
-    s.changedMax = Carve::Max(s.changedMax, c);
+    if (std::fabs(old) <= s.seen || std::fabs(n) <= s.seen) {
+        s.changedMin = Carve::Min(s.changedMin, c);
+        s.changedMax = Carve::Max(s.changedMax, c);
+    }
     ++s.counts.changed;
     if (old < 0 && n >= 0) ++(o > -s.skinDepth ? s.counts.skinRemoved : s.counts.fleshRemoved);
+}
+
+/// `yes` when `condition` holds, else `no`, by bit masks: a comparison and a choice the vectorizer takes,
+/// where a conditional expression of floats stays a branch.
+inline float Select(bool condition, float yes, float no) {
+    const uint32_t mask = 0u - uint32_t(condition);
+    return std::bit_cast<float>((std::bit_cast<uint32_t>(yes) & mask) | (std::bit_cast<uint32_t>(no) & ~mask));
 }
 
 /// Floors into a range where adding a few voxels cannot overflow; NaN gives 0.
@@ -91,11 +103,11 @@ void PlainRow(Setup& s, int y, int z, int x0, int x1, StampScratch& scratch) {
         for (int i = 0; i < count; ++i) {
             const float dx = px[i] - a.x, dy = py - a.y, dz = pz - a.z;
             float t = (dx * ab.x + dy * ab.y + dz * ab.z) / denom;
-            t = !(t <= 1) ? 1.0f : t;
-            t = t < 0 ? 0.0f : t;
+            t = Select(t <= 1, t, 1.0f);
+            t = Select(t < 0, 0.0f, t);
             const float ex = px[i] - (a.x + ab.x * t), ey = py - (a.y + ab.y * t), ez = pz - (a.z + ab.z * t);
             const float d2 = ex * ex + ey * ey + ez * ez;
-            best[i] = d2 < best[i] ? d2 : best[i];
+            best[i] = Select(d2 < best[i], d2, best[i]);
         }
     }
     for (int i = 0; i < count; ++i) {
@@ -163,22 +175,28 @@ StampCounts Stamp(SdfField& current, const SdfField& original, const BrushOp& op
             skinDepth,
             current.BandClamp,
             DepthLimit(maxDepth, guard),
+            BrushStamp::SurfaceReach * current.VoxelSize,
             !serrated,
             serrated && op.ToothDepth > 0 && guard > 0,
             changedMin,
             changedMax,
             {}};
     if (op.PointsLocal.empty()) return s.counts;
-    // Serrated cutters go voxel by voxel through the whole box.
-    const float reach = (op.Radius + s.band) * 1.0001f + 1e-6f;
+    // Serrated cutters go voxel by voxel through the whole box. A plain cutter raises a voxel only to
+    // radius − distance, so it reaches no further than radius − (the row's lowest value): rows in the
+    // air, or cut down already, are searched over a shorter reach than the deep ones.
     for (int z = boxMin.z; z < boxMax.z; ++z)
         for (int y = boxMin.y; y < boxMax.y; ++y) {
             int x0 = boxMin.x, x1 = boxMax.x;
             if (!s.plain) {
                 SerratedRow(s, y, z, x0, x1);
-            } else if (RowRange(s, y, z, reach, x0, x1)) {
-                PlainRow(s, y, z, x0, x1, scratch);
+                continue;
             }
+            const float* row = current.Values.data() + current.Index(IVec3(0, y, z));
+            float lowest = s.band;
+            for (int x = x0; x < x1; ++x) lowest = row[x] < lowest ? row[x] : lowest;
+            const float reach = (op.Radius + std::min(-lowest, s.band)) * 1.0001f + 1e-6f;
+            if (reach > 0 && RowRange(s, y, z, reach, x0, x1)) PlainRow(s, y, z, x0, x1, scratch);
         }
     return s.counts;
 }

@@ -41,6 +41,9 @@ inline IVec3 Max(const IVec3& a, const IVec3& b) { return glm::max(a, b); }
 inline bool IsFinite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 /// Rounds half to even and converts, saturating at the ends of the integer range (NaN gives 0).
 inline int RoundToInt(float value) {
+    // Below 2^22 in size, adding and taking away 1.5 × 2^23 rounds half to even in the default rounding
+    // mode, as nearbyint does, without its call.
+    if (std::fabs(value) < 4194304.0f) return static_cast<int>((value + 12582912.0f) - 12582912.0f);
     const float rounded = std::nearbyint(value);
     if (!(rounded == rounded)) return 0;
     if (rounded >= 2147483520.0f) return 2147483647;

@@ -62,6 +62,8 @@ void CarveSnapshot::EnsureDeflated() {
     deflateEnd(&stream);
     if (status != Z_STREAM_END) throw std::runtime_error("The carve compressor did not finish.");
     Deflated = std::move(out);
+    // The compressed bytes restore alone; a saved potato keeps only them.
+    std::vector<uint8_t>().swap(Raw);
 }
 
 bool CarveSnapshot::Inflate(std::span<const uint8_t> deflated, std::span<uint8_t> into) {

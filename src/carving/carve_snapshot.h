@@ -26,8 +26,8 @@ public:
     /// The product of `Dims`; 0 when a dimension is not positive or the product overflows an int.
     int VoxelCount() const;
     bool IsValid() const;
-    /// Compresses `Raw` into `Deflated` unless that is done. Throws std::runtime_error when `Raw` does not
-    /// fit the grid.
+    /// Compresses `Raw` into `Deflated` unless that is done, then releases `Raw`. Throws
+    /// std::runtime_error when `Raw` does not fit the grid.
     void EnsureDeflated();
     /// Decompresses exactly `into.size()` bytes; false for data that is corrupt, short, or longer.
     static bool Inflate(std::span<const uint8_t> deflated, std::span<uint8_t> into);

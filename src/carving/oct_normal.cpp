@@ -10,7 +10,7 @@ uint32_t Quantise(float v) {
     if (!(v <= 1)) v = 1;
     float q = (v * 0.5f + 0.5f) * OctNormal::Range;
     if (v < -1) q = 0;
-    return static_cast<uint32_t>(std::nearbyint(q));
+    return static_cast<uint32_t>(Carve::RoundToInt(q));
 }
 
 }  // namespace

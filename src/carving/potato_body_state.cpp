@@ -46,11 +46,7 @@ bool PotatoBody::RaycastLocal(const Ray& localRay, float maxDistance, BladeSurfa
 
 std::shared_ptr<CarveSnapshot> PotatoBody::ExportSnapshot() {
     if (!_initialized) return nullptr;
-    if (_snapshotCache && _snapshotVersion == _fieldVersion) {
-        // Once compressed, the raw bytes are not needed again: the compressed ones restore alone.
-        if (!_snapshotCache->Deflated.empty()) std::vector<uint8_t>().swap(_snapshotCache->Raw);
-        return _snapshotCache;
-    }
+    if (_snapshotCache && _snapshotVersion == _fieldVersion) return _snapshotCache;
     auto snapshot = std::make_shared<CarveSnapshot>();
     snapshot->Raw = CarveSnapshot::Encode(_current, _original->field);
     snapshot->Dims = _current.Dims;

@@ -26,14 +26,21 @@ void RowSides(const SdfField& field, const Box& box, std::vector<uint8_t>& sides
         }
 }
 
-bool TryCellVertex(const SdfField& field, const IVec3& c, Vec3& position) {
-    const float* base = field.Values.data() + field.Index(c);
-    const int sy = field.Dims.x, sz = field.Dims.x * field.Dims.y;
-    const float corner[8] = {base[0],  base[1],      base[sy],      base[sy + 1],
-                             base[sz], base[sz + 1], base[sz + sy], base[sz + sy + 1]};
-    int mask = 0;
-    for (int k = 0; k < 8; ++k) mask |= Inside(corner[k]) ? 1 << k : 0;
-    if (mask == 0 || mask == 0xFF) return false;
+/// Corner k of a cell, k = x + 2y + 4z.
+constexpr float CornerOffset[8][3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0},
+                                      {0, 0, 1}, {1, 0, 1}, {0, 1, 1}, {1, 1, 1}};
+
+/// The four voxels of column x of a cell row: (x, y, z), (x, y + 1, z), (x, y, z + 1), (x, y + 1, z + 1).
+struct Column {
+    float value[4];
+};
+
+Column ReadColumn(const float* at, int sy, int sz) { return {{at[0], at[sy], at[sz], at[sz + sy]}}; }
+
+/// The mean of the crossings of the cell's twelve edges, in the order axis by axis, corner by corner.
+Vec3 CellVertex(const SdfField& field, const IVec3& c, const Column& left, const Column& right) {
+    const float corner[8] = {left.value[0], right.value[0], left.value[1], right.value[1],
+                             left.value[2], right.value[2], left.value[3], right.value[3]};
     const Vec3 origin = field.VoxelToLocal(c);
     Vec3 sum(0.0f);
     int count = 0;
@@ -44,12 +51,25 @@ bool TryCellVertex(const SdfField& field, const IVec3& c, Vec3& position) {
             const float fa = corner[m], fb = corner[n];
             if (Inside(fa) == Inside(fb)) continue;
             const float t = fa / (fa - fb);
-            const Vec3 a(float(m & 1), float((m >> 1) & 1), float(m >> 2));
-            const Vec3 b(float(n & 1), float((n >> 1) & 1), float(n >> 2));
+            const Vec3 a(CornerOffset[m][0], CornerOffset[m][1], CornerOffset[m][2]);
+            const Vec3 b(CornerOffset[n][0], CornerOffset[n][1], CornerOffset[n][2]);
             sum += origin + (a + (b - a) * t) * field.VoxelSize;
             ++count;
         }
-    position = sum / float(count);
+    return sum / float(count);
+}
+
+/// Copies the previous vertex of cell `c` (number `local`) when none of the voxels it reads changed:
+/// a vertex reads its cell's corners and, for the gradient, the voxels up to two steps beyond them.
+bool Reused(const SurfaceReuse& reuse, const IVec3& c, int local, size_t& cursor, SurfaceChunk& out) {
+    const IVec3 lo = reuse.changedMin - 2, hi = reuse.changedMax + 1;
+    if (c.x >= lo.x && c.x <= hi.x && c.y >= lo.y && c.y <= hi.y && c.z >= lo.z && c.z <= hi.z) return false;
+    const SurfaceChunk& previous = reuse.previous;
+    while (cursor < previous.cells.size() && previous.cells[cursor] < local) ++cursor;
+    if (cursor == previous.cells.size() || previous.cells[cursor] != local) return false;
+    out.vertices.push_back(previous.vertices[cursor]);
+    out.normals.push_back(previous.normals[cursor]);
+    out.depths.push_back(previous.depths[cursor]);
     return true;
 }
 
@@ -88,6 +108,7 @@ void EmitQuads(const SurfaceInputs& in, const Box& box, const IVec3& c, const st
 }  // namespace
 
 void SurfaceChunk::Clear() {
+    cells.clear();
     vertices.clear();
     normals.clear();
     depths.clear();
@@ -97,17 +118,17 @@ void SurfaceChunk::Clear() {
 
 size_t SurfaceChunk::MemoryBytes() const {
     return (vertices.capacity() + normals.capacity()) * sizeof(Vec3) + depths.capacity() * sizeof(float) +
-           (skinIndices.capacity() + fleshIndices.capacity()) * sizeof(uint16_t);
+           (skinIndices.capacity() + fleshIndices.capacity() + cells.capacity()) * sizeof(uint16_t);
 }
 
 namespace SurfaceNets {
 
-Vec3 VertexNormal(const SurfaceInputs& in, const Vec3& p, float originalValue) {
-    const Vec3 n = in.current.Gradient(p);
+Vec3 VertexNormal(const SurfaceInputs& in, const Vec3& p, const Vec3& v, float originalValue) {
+    // Both fields share one grid, so the voxel coordinates of `p` serve both.
     const float step = in.current.VoxelSize;
+    const Vec3 n = in.current.Gradient(p, v, step);
     if (in.smoothNormals.empty() || !(originalValue > -in.skinDepthThreshold)) return n;
-    if (!(in.current.Sample(p) - originalValue <= 0.12f * step)) return n;
-    const Vec3 v = in.original.LocalToVoxel(p);
+    if (!(in.current.SampleVoxel(v) - originalValue <= 0.12f * step)) return n;
     const IVec3 c(Carve::RoundToInt(v.x), Carve::RoundToInt(v.y), Carve::RoundToInt(v.z));
     if (!in.original.InBounds(c)) return n;
     const uint32_t word = in.smoothNormals[in.original.Index(c)];
@@ -117,30 +138,56 @@ Vec3 VertexNormal(const SurfaceInputs& in, const Vec3& p, float originalValue) {
 }
 
 void Build(const SurfaceInputs& in, const IVec3& cellMin, const IVec3& cellMax, SurfaceChunk& out,
-           SurfaceScratch& scratch) {
+           SurfaceScratch& scratch, const SurfaceReuse* reuse) {
     Box box{Carve::Max(cellMin - 1, IVec3(0)), cellMax, IVec3(0)};
     box.extent = cellMax - box.lo;
     if (box.extent.x <= 0 || box.extent.y <= 0 || box.extent.z <= 0) return;
     std::vector<int>& cells = scratch.cells;
     const std::vector<uint8_t>& sides = scratch.rowSides;
-    cells.assign(size_t(box.extent.x) * box.extent.y * box.extent.z, -1);
+    // The cell table is all −1 between builds: only the cells given a vertex are set, and set back on
+    // the way out, also when a failure passes.
+    cells.resize(std::max(cells.size(), size_t(box.extent.x) * box.extent.y * box.extent.z), -1);
     scratch.withVertex.clear();
+    struct Reset {
+        const Box& box;
+        SurfaceScratch& scratch;
+        ~Reset() {
+            for (const IVec3& c : scratch.withVertex) scratch.cells[box.Local(c)] = -1;
+        }
+    } reset{box, scratch};
     RowSides(in.current, box, scratch.rowSides);
     const int rows = box.extent.y + 1;
+    size_t previous = 0;  // Walks the previous lists, which hold their vertices in the same cell order.
     for (int z = box.lo.z; z < cellMax.z; ++z)
         for (int y = box.lo.y; y < cellMax.y; ++y) {
             const int ry = y - box.lo.y, rz = z - box.lo.z;
             const uint8_t side = sides[ry + size_t(rows) * rz] | sides[ry + 1 + size_t(rows) * rz] |
                                  sides[ry + size_t(rows) * (rz + 1)] | sides[ry + 1 + size_t(rows) * (rz + 1)];
             if (side != 3) continue;
+            // Which of the four voxels of each column are inside, in one pass the compiler vectorizes;
+            // only the cells whose two columns differ, or are mixed, read their corners.
+            const int sy = in.current.Dims.x, sz = in.current.Dims.x * in.current.Dims.y;
+            const float* row = in.current.Values.data() + in.current.Index(IVec3(box.lo.x, y, z));
+            std::vector<uint8_t>& masks = scratch.columnMasks;
+            masks.resize(size_t(box.extent.x) + 1);
+            for (int i = 0; i <= box.extent.x; ++i)
+                masks[i] = uint8_t(int(row[i] < 0) | int(row[i + sy] < 0) << 1 | int(row[i + sz] < 0) << 2 |
+                                   int(row[i + sz + sy] < 0) << 3);
             for (int x = box.lo.x; x < cellMax.x; ++x) {
-                Vec3 p;
-                if (!TryCellVertex(in.current, IVec3(x, y, z), p)) continue;
-                cells[box.Local(IVec3(x, y, z))] = int(out.vertices.size());
-                scratch.withVertex.push_back(IVec3(x, y, z));
-                const float od = in.original.Sample(p);
+                const int i = x - box.lo.x;
+                if (masks[i] == masks[i + 1] && (masks[i] == 0 || masks[i] == 15)) continue;
+                const Column left = ReadColumn(row + i, sy, sz), right = ReadColumn(row + i + 1, sy, sz);
+                const IVec3 c(x, y, z);
+                const int local = box.Local(c);
+                cells[local] = int(out.vertices.size());
+                scratch.withVertex.push_back(c);
+                out.cells.push_back(uint16_t(local));
+                if (reuse && Reused(*reuse, c, local, previous, out)) continue;
+                const Vec3 p = CellVertex(in.current, c, left, right);
+                const Vec3 v = in.original.LocalToVoxel(p);
+                const float od = in.original.SampleVoxel(v);
                 out.vertices.push_back(p);
-                out.normals.push_back(VertexNormal(in, p, od));
+                out.normals.push_back(VertexNormal(in, p, v, od));
                 out.depths.push_back(od < 0 ? -od : 0.0f);
             }
         }

@@ -15,6 +15,7 @@ struct SurfaceChunk {
     std::vector<float> depths;          ///< Depth below the original surface, metres.
     std::vector<uint16_t> skinIndices;  ///< A chunk's cells hold far fewer than 65536 vertices.
     std::vector<uint16_t> fleshIndices;
+    std::vector<uint16_t> cells;  ///< The cell of each vertex, numbered within the chunk's box.
 
     void Clear();
     size_t MemoryBytes() const;
@@ -31,20 +32,30 @@ struct SurfaceInputs {
 
 /// Buffers reused between chunks, so that remeshing allocates nothing once they have grown.
 struct SurfaceScratch {
-    std::vector<int> cells;  ///< Vertex number per cell of the box, or −1.
+    std::vector<int> cells;  ///< Vertex number per cell of the box, or −1; all −1 between builds.
     std::vector<uint8_t> rowSides;
+    std::vector<uint8_t> columnMasks;
     std::vector<IVec3> withVertex;
+};
+
+/// What a rebuild may take from a chunk's previous lists: the vertex of every cell outside
+/// [changedMin, changedMax], none of whose voxels changed since they were built.
+struct SurfaceReuse {
+    const SurfaceChunk& previous;
+    IVec3 changedMin, changedMax;
 };
 
 namespace SurfaceNets {
 
 /// Meshes the cells [cellMin, cellMax) into `out`, plus the ring of cells just below `cellMin` that the
-/// quads of its lower faces need. `cellMax` must not exceed `Dims` − 1.
+/// quads of its lower faces need. `cellMax` must not exceed `Dims` − 1. With `reuse`, the vertices of
+/// unchanged cells are copied instead of computed again.
 void Build(const SurfaceInputs& in, const IVec3& cellMin, const IVec3& cellMax, SurfaceChunk& out,
-           SurfaceScratch& scratch);
+           SurfaceScratch& scratch, const SurfaceReuse* reuse = nullptr);
 
-/// The normal at a surface point: the carved field's gradient, or the mesh's own smooth normal where
-/// the surface is still the uncarved skin and the two agree within about 15 degrees.
-Vec3 VertexNormal(const SurfaceInputs& in, const Vec3& p, float originalValue);
+/// The normal at a surface point `p` (voxel coordinates `v`): the carved field's gradient, or the mesh's
+/// own smooth normal where the surface is still the uncarved skin and the two agree within about 15
+/// degrees.
+Vec3 VertexNormal(const SurfaceInputs& in, const Vec3& p, const Vec3& v, float originalValue);
 
 }  // namespace SurfaceNets

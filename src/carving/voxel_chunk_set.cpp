@@ -7,6 +7,8 @@ IVec3 ChunkCoord(int index, const IVec3& dims) {
     return IVec3(index % dims.x, (index % slab) / dims.x, index / slab);
 }
 
+constexpr int Unbounded = 1 << 30;
+
 template <typename T>
 void AssignTight(std::vector<T>& to, const std::vector<T>& from) {
     to.assign(from.begin(), from.end());
@@ -24,6 +26,7 @@ void VoxelChunkSet::Dispose() {
     _chunks.shrink_to_fit();
     _lent.reset();
     _allDirtyPending = false;
+    _reuse = false;
     _totalVertexCount = 0;
     _lastRebuilt.clear();
 }
@@ -41,6 +44,10 @@ void VoxelChunkSet::Borrow(std::shared_ptr<const VoxelChunkSet> source) {
     _chunkDims = source->_chunkDims;
     _totalVertexCount = source->_totalVertexCount;
     _lastRebuilt = source->_lastRebuilt;
+    // The lent chunks were built from the field this set starts from.
+    _reuse = true;
+    _changedMin = IVec3(Unbounded);
+    _changedMax = IVec3(-Unbounded);
     _lent = std::move(source);
 }
 
@@ -68,6 +75,7 @@ void VoxelChunkSet::CopyChunks(const VoxelChunkSet& source) {
 }
 
 void VoxelChunkSet::MarkAllDirty() {
+    _reuse = false;
     if (_chunks.empty()) {
         _lent.reset();
         _allDirtyPending = true;
@@ -81,6 +89,10 @@ void VoxelChunkSet::MarkDirty(const IVec3& voxelMin, const IVec3& voxelMax) {
     if (_chunks.empty()) {
         _allDirtyPending = true;
         return;
+    }
+    if (_reuse) {
+        _changedMin = Carve::Min(_changedMin, voxelMin);
+        _changedMax = Carve::Max(_changedMax, voxelMax);
     }
     const IVec3 last = _chunkDims - 1;
     const IVec3 lo = glm::clamp((voxelMin - 1) / ChunkSize, IVec3(0), last);
@@ -102,22 +114,29 @@ void VoxelChunkSet::RebuildDirty(const SurfaceInputs& in) {
     for (int j = 0; j < int(_chunks.size()); ++j) {
         Chunk& chunk = _chunks[j];
         if (_allDirtyPending || chunk.dirty) {
+            const bool wasNew = !chunk.created;
             chunk.created = true;
             const IVec3 cellMin = ChunkCoord(j, _chunkDims) * ChunkSize;
             const IVec3 cellMax = Carve::Min(cellMin + ChunkSize, in.current.Dims - 1);
             built.Clear();
-            SurfaceNets::Build(in, cellMin, cellMax, built, _scratch);
+            const SurfaceReuse reuse{chunk.lists, _changedMin, _changedMax};
+            SurfaceNets::Build(in, cellMin, cellMax, built, _scratch,
+                               _reuse && !_allDirtyPending && !wasNew ? &reuse : nullptr);
             AssignTight(chunk.lists.vertices, built.vertices);
             AssignTight(chunk.lists.normals, built.normals);
             AssignTight(chunk.lists.depths, built.depths);
             AssignTight(chunk.lists.skinIndices, built.skinIndices);
             AssignTight(chunk.lists.fleshIndices, built.fleshIndices);
+            AssignTight(chunk.lists.cells, built.cells);
             chunk.dirty = false;
             _lastRebuilt.push_back(j);
         }
         if (chunk.created) _totalVertexCount += int(chunk.lists.vertices.size());
     }
     _allDirtyPending = false;
+    _reuse = true;
+    _changedMin = IVec3(Unbounded);
+    _changedMax = IVec3(-Unbounded);
 }
 
 void VoxelChunkSet::ApplyToMesh(CarveMesh& mesh) const {
@@ -164,7 +183,8 @@ bool VoxelChunkSet::ChunkHasGeometry(int index) const {
 size_t VoxelChunkSet::MemoryBytes() const {
     size_t bytes = _chunks.capacity() * sizeof(Chunk) + _lastRebuilt.capacity() * sizeof(int) +
                    _scratch.cells.capacity() * sizeof(int) + _scratch.rowSides.capacity() +
-                   _scratch.withVertex.capacity() * sizeof(IVec3) + _built.MemoryBytes();
+                   _scratch.columnMasks.capacity() + _scratch.withVertex.capacity() * sizeof(IVec3) +
+                   _built.MemoryBytes();
     for (const Chunk& chunk : _chunks) bytes += chunk.lists.MemoryBytes();
     return bytes;
 }

@@ -28,9 +28,10 @@ public:
     /// Turns a borrowing set into an owning copy.
     void Materialize();
     void MarkAllDirty();
-    /// Marks the chunks holding voxels [voxelMin − 1, voxelMax + 1].
+    /// Marks the chunks holding voxels [voxelMin − 1, voxelMax + 1]: the changed voxels and their reach.
     void MarkDirty(const IVec3& voxelMin, const IVec3& voxelMax);
-    /// Remeshes every dirty chunk from the fields.
+    /// Remeshes every dirty chunk from the fields; cells away from the boxes marked since the last
+    /// rebuild keep their vertices.
     void RebuildDirty(const SurfaceInputs& in);
     /// Assembles all chunks into one mesh with the skin and flesh sub-meshes.
     void ApplyToMesh(CarveMesh& mesh) const;
@@ -56,6 +57,8 @@ private:
     std::vector<int> _lastRebuilt;
     std::shared_ptr<const VoxelChunkSet> _lent;
     bool _allDirtyPending = false;
+    bool _reuse = false;  ///< Only boxes were marked since the last rebuild, and they are `_changed…`.
+    IVec3 _changedMin{0}, _changedMax{-1};
     int _totalVertexCount = 0;
     SurfaceScratch _scratch;
     SurfaceChunk _built;  ///< One chunk's lists while they are built, copied tight into the chunk.

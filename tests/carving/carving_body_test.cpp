@@ -68,15 +68,17 @@ TEST_F(CarvingBodyTest, SnapshotIsCompressedOnceUntilTheFieldChanges) {
 TEST_F(CarvingBodyTest, BadSnapshotsAreRefusedWithTheBodyUnchanged) {
     PeelUntil(body, 0.2f, 5);
     std::shared_ptr<CarveSnapshot> good = body.ExportSnapshot();
+    const std::vector<uint8_t> raw = good->Raw;
     good->EnsureDeflated();
+    EXPECT_TRUE(good->Raw.empty()) << "compressed, the snapshot keeps only the compressed bytes";
     const std::vector<uint8_t>& bytes = good->Deflated;
     std::vector<uint8_t> corrupt = bytes;
     for (size_t i = 0; i < corrupt.size(); i += 7) corrupt[i] ^= 0x5A;
     std::vector<uint8_t> longer;  // The stream of one byte more than the grid holds.
     {
         CarveSnapshot extra = *good;
+        extra.Raw = raw;
         extra.Raw.push_back(0);
-        extra.Dims.x += 0;
         extra.Deflated.clear();
         extra.Dims = IVec3(int(extra.Raw.size()), 1, 1);
         extra.EnsureDeflated();
@@ -155,7 +157,6 @@ TEST_F(CarvingBodyTest, MemoryOfACarvedPotatoStaysSmall) {
     body.AttachCollider(0);
     body.LateFrame(1);
     body.ExportSnapshot()->EnsureDeflated();
-    body.ExportSnapshot();  // The next autosave finds it compressed and keeps only that.
     EXPECT_LT(body.MemoryBytes(), 2'500'000u);
     ASSERT_TRUE(body.ColliderHull());
     EXPECT_GE(body.ColliderHull()->triangles.size(), 3u * 20);

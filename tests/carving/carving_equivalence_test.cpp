@@ -105,28 +105,28 @@ TEST_F(CarvingEquivalenceTest, ChunkRebuildsEqualTheWholeMeshAndThePlainChunks) 
     PotatoBody body(cache);
     body.Initialize(mesh, 0.002f);
     std::mt19937 random(11);
-    for (int stroke = 0; stroke < 25; ++stroke) {
-        body.ApplyBrush(CarvingFixture::RandomStroke(body, random));
-        if (stroke % 3 == 0) body.LateFrame(stroke);
-    }
-    body.LateFrame(100);
-    const CarveMesh& incremental = *body.CurrentMesh();
-
-    VoxelChunkSet whole;
-    whole.Initialize(body.Current());
-    whole.MarkAllDirty();
     const SurfaceInputs withNormals{body.Current(), body.Original(), body.SkinSurfaceThreshold(),
                                     cache.GetOriginal(*mesh, 0, 0.0015f, 128)->smoothNormals};
-    whole.RebuildDirty(withNormals);
-    CarveMesh rebuilt;
-    whole.ApplyToMesh(rebuilt);
-    EXPECT_TRUE(SameBits(incremental.positions, rebuilt.positions));
-    EXPECT_TRUE(SameBits(incremental.normals, rebuilt.normals));
-    EXPECT_TRUE(SameBits(incremental.depths, rebuilt.depths));
-    EXPECT_TRUE(SameBits(incremental.skinIndices, rebuilt.skinIndices));
-    EXPECT_TRUE(SameBits(incremental.fleshIndices, rebuilt.fleshIndices));
-    EXPECT_TRUE(Watertight(incremental));
-    EXPECT_FALSE(incremental.fleshIndices.empty());
+    VoxelChunkSet whole;
+    // Checked after every remesh, so that a chunk left stale by one cut cannot hide behind a later one.
+    for (int stroke = 0; stroke < 25; ++stroke) {
+        body.ApplyBrush(CarvingFixture::RandomStroke(body, random));
+        if (stroke % 3 != 0 && stroke != 24) continue;
+        body.LateFrame(stroke);
+        const CarveMesh& incremental = *body.CurrentMesh();
+        whole.Initialize(body.Current());
+        whole.MarkAllDirty();
+        whole.RebuildDirty(withNormals);
+        CarveMesh rebuilt;
+        whole.ApplyToMesh(rebuilt);
+        ASSERT_TRUE(SameBits(incremental.positions, rebuilt.positions)) << stroke;
+        ASSERT_TRUE(SameBits(incremental.normals, rebuilt.normals)) << stroke;
+        ASSERT_TRUE(SameBits(incremental.depths, rebuilt.depths)) << stroke;
+        ASSERT_TRUE(SameBits(incremental.skinIndices, rebuilt.skinIndices)) << stroke;
+        ASSERT_TRUE(SameBits(incremental.fleshIndices, rebuilt.fleshIndices)) << stroke;
+        ASSERT_TRUE(Watertight(incremental)) << stroke;
+    }
+    EXPECT_FALSE(body.CurrentMesh()->fleshIndices.empty());
 
     for (int j = 0; j < whole.ChunkCount(); ++j) {
         const IVec3 cellMin = whole.ChunkVoxelMin(j);

@@ -1,23 +1,25 @@
 // Potato skin and flesh. Sub-mesh 0 draws the skin, sub-mesh 1 the flesh ("_FleshBlend" 1). Texture
-// channel 1 carries, per vertex, the depth below the uncut surface in metres (w), which gives the crisp
-// rim where skin meets flesh. "_UseShellMap" 1 takes the skin's colour from a baked shell map around
-// "_ShellCenter" instead of the triplanar skin texture.
+// channel 1 carries, per vertex, the depth below the uncut surface in metres (w). Both materials turn
+// from skin to flesh where that depth passes the skin's thickness, per pixel, so the edge between them
+// is one crisp line wherever the mesh's skin and flesh triangles meet. "_UseShellMap" 1 takes the
+// skin's colour from a baked shell map (octahedral directions from "_ShellCenter") instead of the
+// triplanar skin texture.
 #property texture _SkinAlbedo white
 #property texture _SkinNormal normal
 #property texture _ShellAlbedo white
-#property color _SkinTint 0.62 0.45 0.29 1
+#property color _SkinTint 0.78 0.68 0.56 1
 #property color _RotColor 0.22 0.16 0.09 1
 #property color _RotEdgeColor 0.35 0.25 0.12 1
 #property color _AmbientLiftColor 0.5 0.45 0.4 1
 #property color _FleshTint 1 1 1 1
-#property color _FleshColorA 0.96 0.90 0.68 1
-#property color _FleshColorB 0.90 0.80 0.52 1
+#property color _FleshColorA 0.95 0.91 0.76 1
+#property color _FleshColorB 0.90 0.83 0.62 1
 #property float _SkinSmoothness 0.15
 #property float _SkinNormalScale 1
-#property float _SkinThickness 0.0015
+#property float _SkinThickness 0.002
 #property float _AmbientLiftStrength 0.15
-#property float _FleshSmoothness 0.55
-#property float _FleshWetness 0.6
+#property float _FleshSmoothness 0.7
+#property float _FleshWetness 0.8
 #property float _FleshNoiseScale 60
 #property float _FleshNoiseStrength 0.25
 #property float _FleshBlend 0
@@ -69,27 +71,69 @@ vec3 Triplanar(sampler2D map, vec3 p, vec3 n, float scale) {
     return texture(map, p.yz * scale).rgb * w.x + texture(map, p.xz * scale).rgb * w.y + texture(map, p.xy * scale).rgb * w.z;
 }
 
-void main() {
-    vec3 n = normalize(v_Normal);
-    vec3 ln = normalize(v_LocalNormal);
-    vec3 skin = Triplanar(_SkinAlbedo, v_Local, ln, 12.0) * _SkinTint.rgb;
-    if (_UseShellMap > 0.5) {
-        vec3 d = normalize(v_Local - _ShellCenter.xyz);
-        vec2 uv = vec2(atan(d.z, d.x) / 6.2831853 + 0.5, d.y * 0.5 + 0.5);
-        skin = texture(_ShellAlbedo, uv).rgb * _SkinTint.rgb;
-    }
-    float speckle = Noise(v_Local * 220.0);
-    skin *= 0.82 + 0.3 * speckle;
-    skin = mix(skin, _RotColor.rgb, smoothstep(0.93, 1.0, Noise(v_Local * 35.0)) * 0.8);
-    float grain = Noise(v_Local * _FleshNoiseScale);
+// The texel of a direction in a map laid out as the generator's octahedral shell maps are.
+vec2 OctUv(vec3 d) {
+    d /= abs(d.x) + abs(d.y) + abs(d.z);
+    vec2 p = d.xy;
+    if (d.z < 0.0) p = (1.0 - abs(p.yx)) * vec2(p.x < 0.0 ? -1.0 : 1.0, p.y < 0.0 ? -1.0 : 1.0);
+    return vec2(p.x * 0.5 + 0.5, 0.5 - p.y * 0.5);
+}
+
+// Tilts the normal by the screen-space slope of a height in metres: bumps without a tangent frame.
+vec3 Bump(vec3 n, vec3 p, float h) {
+    vec3 dpdx = dFdx(p), dpdy = dFdy(p);
+    vec3 r1 = cross(dpdy, n), r2 = cross(n, dpdx);
+    float det = dot(dpdx, r1);
+    vec3 slope = sign(det) * (dFdx(h) * r1 + dFdy(h) * r2);
+    return normalize(abs(det) * n - slope);
+}
+
+vec3 Skin(vec3 p, vec3 ln) {
+    vec3 albedo = _UseShellMap > 0.5 ? textureLod(_ShellAlbedo, OctUv(normalize(p - _ShellCenter.xyz)), 0.0).rgb
+                                     : Triplanar(_SkinAlbedo, p, ln, 12.0);
+    albedo *= _SkinTint.rgb;
+    // Earthy: a little less saturated than the texture, mottled, with dark specks and pale lenticels.
+    albedo = mix(vec3(dot(albedo, vec3(0.3, 0.5, 0.2))), albedo, 0.8);
+    albedo *= 0.86 + 0.24 * Noise(p * 90.0);
+    float speck = smoothstep(0.72, 0.86, Noise(p * 1500.0));
+    float lenticel = smoothstep(0.8, 0.92, Noise(p * 700.0 + 17.0));
+    albedo = mix(albedo, albedo * 0.45, speck);
+    albedo = mix(albedo, albedo * 1.35 + 0.04, lenticel * 0.6);
+    return mix(albedo, _RotColor.rgb, smoothstep(0.93, 1.0, Noise(p * 35.0)) * 0.6);
+}
+
+vec3 Flesh(vec3 p, float depth, float edge) {
+    float grain = Noise(p * _FleshNoiseScale);
     vec3 flesh = mix(_FleshColorA.rgb, _FleshColorB.rgb, grain) * _FleshTint.rgb;
-    flesh *= 1.0 - _FleshNoiseStrength * 0.3 * (grain - 0.5);
-    // Just under the skin the flesh is darker and yellower: the rim that shows a clean cut.
-    float rim = 1.0 - smoothstep(0.0, _SkinThickness * 2.0 + 0.0005, v_Depth);
-    flesh = mix(flesh, flesh * vec3(0.86, 0.78, 0.55), rim * (1.0 - _FleshBlend * 0.4));
-    vec3 albedo = mix(skin, flesh, _FleshBlend);
-    float smoothness = mix(_SkinSmoothness, max(_FleshSmoothness, _FleshWetness * 0.8), _FleshBlend);
+    flesh *= 1.0 - _FleshNoiseStrength * 0.25 * (Noise(p * 900.0) - 0.5);
+    // Just under the skin the flesh is yellower: a thin band that outlines a clean cut.
+    float band = 1.0 - smoothstep(edge, edge + 0.0012, depth);
+    return mix(flesh, flesh * vec3(0.9, 0.82, 0.58), band * 0.7);
+}
+
+void main() {
+    vec3 smoothNormal = normalize(gl_FrontFacing ? v_Normal : -v_Normal);
+    vec3 ln = normalize(v_LocalNormal);
+    // The flesh material reads flesh from a little shallower, so that no sliver of skin colour lines it.
+    float edge = _SkinThickness * (0.6 - 0.1 * _FleshBlend);
+    float aa = max(fwidth(v_Depth), 1e-5);
+    float cut = smoothstep(edge - aa, edge + aa, v_Depth);
+    // The skin's torn edge darkens in a line just before the flesh begins.
+    float lip = smoothstep(edge - 4.0 * aa - 0.0002, edge - aa, v_Depth) * (1.0 - cut);
+    vec3 skinNormal = Bump(smoothNormal, v_World, 0.00025 * Noise(v_Local * 1500.0) + 0.0006 * Noise(v_Local * 160.0));
+    // Knife facets: the flesh keeps part of the flat normal of each triangle.
+    vec3 facet = normalize(cross(dFdx(v_World), dFdy(v_World)));
+    facet = dot(facet, smoothNormal) < 0.0 ? -facet : facet;
+    vec3 fleshNormal = normalize(mix(smoothNormal, facet, 0.55));
+    vec3 albedo = mix(Skin(v_Local, ln) * (1.0 - 0.45 * lip), Flesh(v_Local, v_Depth, edge), cut);
+    vec3 n = normalize(mix(skinNormal, fleshNormal, cut));
+    float wet = max(_FleshSmoothness, _FleshWetness);
+    float smoothness = mix(_SkinSmoothness, wet, cut);
     vec3 color = Shade(albedo * v_Data.rgb, v_World, n, smoothness, 1.0);
+    // Wet flesh: a sheen at grazing angles, from the sky and the sun alike.
+    vec3 view = normalize(u_CameraPosition.xyz - v_World);
+    float sheen = pow(1.0 - clamp(dot(n, view), 0.0, 1.0), 4.0) * wet * cut;
+    color += sheen * 0.35 * (AmbientLight(n) + u_SunColor.rgb * 0.3);
     color += albedo * _AmbientLiftColor.rgb * _AmbientLiftStrength;
     o_Color = vec4(ToneMap(ApplyFog(color, v_World)), 1.0);
 }

@@ -1,0 +1,10 @@
+#include "carving/carving_components.h"
+
+#include "carving/carve_mesh_binding.h"
+#include "carving/voxel_potato.h"
+#include "engine/scene/component_registry.h"
+
+void RegisterCarvingComponents(ComponentRegistry& registry) {
+    registry.Add<VoxelPotato>();
+    registry.Add<CarveMeshBinding>();
+}

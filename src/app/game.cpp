@@ -2,8 +2,11 @@
 
 #include "app/component_list.h"
 #include "engine/audio/audio_components.h"
+#include "engine/core/file_system.h"
 #include "engine/core/log.h"
 #include "engine/host/engine.h"
+#include "engine/locale/localization.h"
+#include "engine/render/collision_mesh_loader.h"
 #include "engine/render/render_components.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/content_files.h"
@@ -12,9 +15,14 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
 #include "frame/app_systems.h"
+#include "frame/input/input_scheme_tracker.h"
+#include "frame/panels/ui_focus.h"
+#include "frame/player/player_look.h"
+#include "potatoes/potatoes_components.h"
 
 namespace {
 constexpr const char* InputActionsPath = "input/marvolk.inputactions.json";
+constexpr const char* FirstStartLocale = "zh-Hans";
 
 /// The bindings of the game's actions, once an engine runs.
 void LoadInputActions() {
@@ -27,6 +35,14 @@ void LoadInputActions() {
     }
     input.LoadActions(text, InputActionsPath);
 }
+
+/// The text tables of every language. Which language is shown is the settings' choice.
+/// The text tables; a first start is in Simplified Chinese until the settings apply the player's choice.
+void LoadTextTables() {
+    Localization& localization = Localization::Main();
+    localization.LoadFolder(FileSystem::Disk(), ContentFiles::Root() / "text");
+    if (localization.SelectedLocale().empty()) localization.SelectLocale(FirstStartLocale);
+}
 }  // namespace
 
 void Game::RegisterOnce() {
@@ -37,6 +53,8 @@ void Game::RegisterOnce() {
     ContentLoader::RegisterAssetLoaders();
     RegisterAudioAssets();
     RegisterRenderAssets();
+    RegisterCollisionMeshLoader();
+    RegisterPotatoesAssets();
 }
 
 bool Game::Start(World&, const GameStart& start) {
@@ -44,8 +62,12 @@ bool Game::Start(World&, const GameStart& start) {
     std::string error;
     if (!Layers::Load(error)) Log::Error("{}", error);
     LoadInputActions();
+    LoadTextTables();
+    InputSchemeTracker::Reset(Engine::Exists() ? &Engine::Current().Input() : nullptr);
     // Before the first scene loads.
     AppBootstrap::Init();
+    PlayerLook::HookSchemeChanges();
+    UIFocus::Reset();
     if (!SceneLoader::LoadNow(start.firstScene)) return false;
     return true;
 }

@@ -2,5 +2,41 @@
 
 #include "engine/scene/component_registry.h"
 #include "frame/app_systems.h"
+#include "frame/input/input_glyph_set.h"
+#include "frame/input/player_input_reader.h"
+#include "frame/panels/child_content_transition.h"
+#include "frame/panels/fade_transition.h"
+#include "frame/panels/ui_manager.h"
+#include "frame/panels/ui_panel.h"
+#include "frame/player/data_only/ground_surface.h"
+#include "frame/player/interactor.h"
+#include "frame/player/player.h"
+#include "frame/player/player_body_pusher.h"
+#include "frame/player/player_footsteps.h"
+#include "frame/player/player_look.h"
+#include "frame/player/player_move.h"
+#include "frame/player/player_platform.h"
+#include "frame/player/player_platform_rider.h"
+#include "frame/player/player_zone_tracker.h"
+#include "frame/player/zone_volume.h"
 
-void RegisterFrameComponents(ComponentRegistry& registry) { registry.Add<AppSystems>(); }
+void RegisterFrameComponents(ComponentRegistry& registry) {
+    registry.Add<AppSystems>();
+    registry.Add<UIPanel>();
+    registry.Add<UIManager>();
+    registry.Add<FadeTransition>();
+    registry.Add<ChildContentTransition>();
+    registry.Add<PlayerInputReader>();
+    registry.Add<Player>();
+    registry.Add<PlayerLook>();
+    registry.Add<PlayerMove>();
+    registry.Add<Interactor>();
+    registry.Add<PlayerFootsteps>();
+    registry.Add<PlayerPlatform>();
+    registry.Add<PlayerPlatformRider>();
+    registry.Add<PlayerBodyPusher>();
+    registry.Add<ZoneVolume>();
+    registry.Add<PlayerZoneTracker>();
+    registry.Add<GroundSurface>();
+    InputGlyphSet::RegisterLoader();
+}

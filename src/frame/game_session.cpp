@@ -6,3 +6,8 @@ void GameDifficulty::SetCurrent(Difficulty value) {
     s_current = sanitized;
     s_changed.Raise();
 }
+
+void GameDifficulty::SwitchHardToNormal() {
+    if (s_current != Difficulty::Hard) return;
+    SetCurrent(Difficulty::Normal);
+}

@@ -28,6 +28,8 @@ public:
     }
     static float IncomeMultiplier() { return s_current == Difficulty::Hard ? HardIncome : 1.0f; }
     static bool NoPeelForgiveness() { return s_current == Difficulty::Hard; }
+    /// The settings menu's one-way switch: Hard becomes Normal; nothing happens on Normal.
+    static void SwitchHardToNormal();
 
     static Event<>& Changed() { return s_changed; }
 

@@ -20,6 +20,7 @@ void InteractableBehaviour::GetOptions(Interactor&, std::vector<InteractionOptio
     InteractionOption option;
     option.Label = prompt;
     option.Execute = _execute;
+    option.Action = actionOverride.Resolve();
     option.Enabled = CanInteract();
     option.Priority = PromptPriority();
     option.HoldDuration = HoldDuration();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "frame/input/input_action_reference.h"
 
 #include <functional>
 #include <memory>
@@ -48,10 +49,11 @@ public:
 /// The base of interactable components: one verb built from `Prompt`, `CanInteract` and the rest.
 class InteractableBehaviour : public Component, public IInteractable {
 public:
-    std::string displayName;        ///< Empty: the type's own default.
-    float holdDuration = 0;         ///< Seconds; 0: the type's own default.
-    float maxInteractDistance = 0;  ///< Metres; 0: the interactor's range.
-    AUTHORED(InteractableBehaviour, displayName, holdDuration, maxInteractDistance)
+    std::string displayName;              ///< Empty: the type's own default.
+    InputActionReference actionOverride;  ///< The triggering action; empty: the interactor's default.
+    float holdDuration = 0;               ///< Seconds; 0: the type's own default.
+    float maxInteractDistance = 0;        ///< Metres; 0: the interactor's range.
+    AUTHORED(InteractableBehaviour, displayName, actionOverride, holdDuration, maxInteractDistance)
 
     std::string DisplayName() const override;
     float MaxInteractDistance() const override { return maxInteractDistance; }

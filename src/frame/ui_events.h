@@ -1,6 +1,8 @@
 // The records that travel on the event bus. Each is a small value, copied on publish.
 #pragma once
 
+#include "frame/input/input_hint.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -36,4 +38,11 @@ struct UIPanelOpenedEvent {
 
 struct UIPanelClosedEvent {
     UIPanel* Panel = nullptr;
+};
+
+/// The rows of the prompt at the centre of the screen, from one owner; no rows clears that owner's prompt.
+struct CenterPromptEvent {
+    uint64_t OwnerId = 0;  ///< The instance id of the object that shows the prompt.
+    std::vector<InputHint> Hints;
+    bool Compact = false;  ///< One line, without the hold and locked tags' room.
 };

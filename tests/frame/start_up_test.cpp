@@ -1,6 +1,12 @@
+#include "engine/core/file_system.h"
+#include "engine/core/preferences.h"
+#include "engine/scene/content_loader.h"
 #include "engine/scene/template.h"
 #include "frame/app_systems.h"
+#include "frame/death_reload.h"
+#include "frame/game_session.h"
 #include "support/game_fixture.h"
+#include "support/temp_content.h"
 
 #include <filesystem>
 
@@ -25,4 +31,46 @@ TEST_F(StartUpTest, TheSystemsObjectIsKeptAndASecondOneDestroysItself) {
     ASSERT_TRUE(Game::Start(TheWorld(), {"Gameplay"}));
     EXPECT_EQ(AppSystems::Instance(), first);
     EXPECT_TRUE(log.Problems().empty());
+}
+
+TEST_F(StartUpTest, ANewShiftDeletesTheDeathCountEvenWhenItWasNeverWritten) {
+    Preferences& preferences = Preferences::Main();
+    DeathReload::ResetDeaths();
+    EXPECT_FALSE(preferences.HasKey(DeathReload::DeathsKey));
+    preferences.SetInt(DeathReload::DeathsKey, 3);
+    ASSERT_TRUE(preferences.Save());
+    DeathReload::ResetDeaths();
+    Preferences reread(FileSystem::Disk(), dataFolder.Path());
+    EXPECT_FALSE(reread.HasKey(DeathReload::DeathsKey));
+}
+
+TEST(SessionFlagsTest, DifficultyKeepsOnlyHardAndRaisesChangedOncePerChange) {
+    int changes = 0;
+    Subscription counting = GameDifficulty::Changed().Subscribe([&] { ++changes; });
+    EXPECT_EQ(GameSession::PendingLoadSlot, -1);
+    GameDifficulty::SetCurrent(Difficulty::Easy);
+    EXPECT_EQ(GameDifficulty::Current(), Difficulty::Normal);
+    EXPECT_EQ(changes, 0);
+    GameDifficulty::SetCurrent(Difficulty::Hard);
+    GameDifficulty::SetCurrent(Difficulty::Hard);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(GameDifficulty::IncomeMultiplier(), 0.5f);
+    EXPECT_TRUE(GameDifficulty::NoPeelForgiveness());
+    EXPECT_EQ(GameDifficulty::Sanitize(static_cast<Difficulty>(7)), Difficulty::Normal);
+    GameDifficulty::SwitchHardToNormal();
+    GameDifficulty::SwitchHardToNormal();
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(GameDifficulty::IncomeMultiplier(), 1.0f);
+}
+
+TEST(StartUpWithoutContentTest, AMissingSystemsResourceIsOneErrorAndTheGameRunsOn) {
+    TempContent content;
+    LogCapture log;
+    World world;
+    ContentLoader::RegisterAssetLoaders();
+    AppBootstrap::Init();
+    EXPECT_EQ(AppSystems::Instance(), nullptr);
+    ASSERT_EQ(log.Problems().size(), 1u);
+    EXPECT_EQ(log.Problems()[0],
+              "error: AppBootstrap: Resources/Systems.prefab is missing; settings will not be applied.");
 }

@@ -1,11 +1,16 @@
 #include "support/game_fixture.h"
 
+#include "engine/core/app_paths.h"
+#include "engine/core/file_system.h"
+#include "engine/core/preferences.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/scene_loader.h"
 
 using namespace std::chrono_literals;
 
 GameTest::GameTest() {
+    AppPaths::SetDataFolder(dataFolder.Path());
+    Preferences::OpenMain(FileSystem::Disk(), dataFolder.Path());
     Time::Reset();
     Time::SetRealClock([this] { return _now; });
     SceneLoader::Reset();
@@ -19,6 +24,7 @@ GameTest::~GameTest() {
     SceneLoader::Reset();
     Time::SetRealClock(nullptr);
     Time::Reset();
+    AppPaths::SetDataFolder({});
 }
 
 void GameTest::StartGame(const std::string& scene) {

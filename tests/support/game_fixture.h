@@ -7,6 +7,7 @@
 #include "engine/host/engine.h"
 #include "engine/scene/world.h"
 #include "support/log_capture.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,8 @@ protected:
     }
 
     LogCapture log;
+    /// The player's files: preferences and saves.
+    TempFolder dataFolder;
 
 private:
     double _now = 0;

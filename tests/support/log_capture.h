@@ -25,6 +25,12 @@ public:
         }
         return problems;
     }
+    /// How many lines were logged at `level`.
+    int Count(LogLevel level) const {
+        int count = 0;
+        for (const std::string& line : lines) count += line.rfind(Log::Prefix(level), 0) == 0;
+        return count;
+    }
     bool Contains(std::string_view text) const {
         for (const std::string& line : lines) {
             if (line.find(text) != std::string::npos) return true;

@@ -2,8 +2,9 @@
 // loader reads instead of the real one until the test ends.
 #pragma once
 
+#include "support/temp_folder.h"
+
 #include <filesystem>
-#include <string>
 #include <string_view>
 
 class TempContent {
@@ -14,9 +15,9 @@ public:
     TempContent& operator=(const TempContent&) = delete;
 
     void Write(std::string_view path, std::string_view text) const;
-    const std::filesystem::path& Folder() const { return _folder; }
+    const std::filesystem::path& Folder() const { return _folder.Path(); }
 
 private:
-    std::filesystem::path _folder;
+    TempFolder _folder;
     std::filesystem::path _previousContent, _previousGenerated;
 };

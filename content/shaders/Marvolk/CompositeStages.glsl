@@ -1,12 +1,4 @@
-// The composite's stages, shared by the composite with the glow (GLOW defined) and the one without.
-#ifdef VERTEX
-out vec2 v_Uv;
-void main() {
-    vec2 corner = FullScreenCorner();
-    v_Uv = corner * 0.5 + 0.5;
-    gl_Position = vec4(corner, 0.0, 1.0);
-}
-#else
+// The composite's fragment stage, shared by the composite with the glow (GLOW defined) and the one without.
 uniform sampler2D _MainTex;
 #ifdef GLOW
 uniform sampler2D _BloomTex;
@@ -29,4 +21,3 @@ void main() {
     c += (noise - 0.5) * (_Dither / 255.0);
     o_Color = vec4(clamp(c, 0.0, 1.0), 1.0);
 }
-#endif

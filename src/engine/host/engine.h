@@ -5,7 +5,9 @@
 #include "engine/audio/scene_audio.h"
 #include "engine/host/input_events.h"
 #include "engine/input/input_system.h"
+#include "engine/physics/scene_physics.h"
 #include "engine/render/scene_renderer.h"
+#include "engine/ui/ui_system.h"
 
 #include <memory>
 
@@ -28,7 +30,11 @@ public:
     InputSystem& Input() { return *_input; }
     InputEvents& HostInput() { return *_hostInput; }
     SceneAudio& Audio() { return *_audio; }
+    ScenePhysics& Physics() { return *_physics; }
     SceneRenderer& Drawing() { return *_drawing; }
+    UiSystem& Ui() { return *_ui; }
+    /// Tells the interface the screen's size, density and safe area; the phone insets a notch.
+    void SetScreen(IVec2 size, float dpi);
     HostProfile Profile() const { return _profile; }
     bool IsPhone() const { return _profile == HostProfile::Phone; }
 
@@ -40,6 +46,9 @@ private:
     std::unique_ptr<InputSystem> _input;
     std::unique_ptr<InputEvents> _hostInput;
     std::unique_ptr<SceneAudio> _audio;
+    std::unique_ptr<ScenePhysics> _physics;
     std::unique_ptr<SceneRenderer> _drawing;
-    Subscription _systemEvents, _resized;
+    std::unique_ptr<UiSystem> _ui;
+    Subscription _systemEvents, _resized, _drawingResized;
+    Subscriptions _lifeEvents;
 };

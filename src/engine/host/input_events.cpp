@@ -136,9 +136,15 @@ void InputEvents::Translate(const SDL_Event& event) {
 
 void InputEvents::SetMouseCaptured(bool captured) {
     if (_profile != HostProfile::Desktop || captured == _mouseCaptured) return;
+    _mouseCaptured = captured;
+    // Headless there is no window to capture the mouse in; the state is kept all the same.
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
     if (SDL_SetRelativeMouseMode(captured ? SDL_TRUE : SDL_FALSE) != 0)
         Log::Warning("The mouse cannot be {}: {}", captured ? "captured" : "freed", SDL_GetError());
-    _mouseCaptured = captured;
+}
+
+void InputEvents::SetCursorShown(bool shown) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
 }
 
 void InputEvents::TranslateKey(const SDL_Event& event) {

@@ -33,6 +33,8 @@ public:
     /// motion. Freed under panels.
     void SetMouseCaptured(bool captured);
     bool MouseCaptured() const { return _mouseCaptured; }
+    /// Shows or hides the pointer over the window: the phone hides it, since its mouse is a finger.
+    void SetCursorShown(bool shown);
     HostProfile Profile() const { return _profile; }
 
 private:

@@ -4,9 +4,6 @@
 
 #include <SDL.h>
 #include <malloc.h>
-#if defined(MARVOLK_SANITIZED)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 #include <cstdlib>
 #include <cstring>
@@ -52,11 +49,6 @@ void Window::PrepareProcess() {
 }
 
 std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string& failure) {
-#if defined(MARVOLK_SANITIZED)
-    // The GL driver keeps a few bytes for the life of the process in a module it later unloads, where
-    // the leak checker can neither name nor suppress them.
-    __lsan::ScopedDisabler driverAllocations;
-#endif
     SetInputHints();
     if (SDL_InitSubSystem(VideoSubsystem) != 0) {
         failure = fmt::format("no display: {}", SDL_GetError());

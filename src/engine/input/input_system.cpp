@@ -88,6 +88,12 @@ InputActionAsset* InputSystem::LoadActionsFile(const std::string& path) {
     return LoadActions(text.str(), path);
 }
 
+InputActionAsset* InputSystem::FindAsset(std::string_view name) const {
+    for (const auto& asset : _assets)
+        if (asset->Name() == name) return asset.get();
+    return nullptr;
+}
+
 void InputSystem::Update(InputUpdateKind kind) {
     OnBeforeUpdate.Raise(kind);
     if (kind == InputUpdateKind::Dynamic) {

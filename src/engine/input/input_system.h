@@ -52,6 +52,10 @@ public:
     /// keeps it; nothing on error (logged).
     InputActionAsset* LoadActions(std::string_view json, std::string_view source);
     InputActionAsset* LoadActionsFile(const std::string& path);
+    /// A loaded asset by its name; null when there is none.
+    InputActionAsset* FindAsset(std::string_view name) const;
+    /// The assets loaded so far, in load order.
+    const std::vector<std::unique_ptr<InputActionAsset>>& Assets() const { return _assets; }
 
     void Update(InputUpdateKind kind = InputUpdateKind::Dynamic);
     /// The world's call: a dynamic update in the phase `ReadInput`.

@@ -1,7 +1,7 @@
 // The six planes of a camera's view volume.
 #pragma once
 
-#include "engine/render/bounds.h"
+#include "engine/core/bounds.h"
 
 #include <array>
 

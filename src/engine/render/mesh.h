@@ -1,7 +1,7 @@
 // Geometry in the computer's memory, with the sub-meshes that pick a material each, and blend shapes.
 #pragma once
 
-#include "engine/render/bounds.h"
+#include "engine/core/bounds.h"
 
 #include <string>
 #include <vector>

@@ -1,5 +1,7 @@
 #include "engine/scene/content_files.h"
 
+#include "engine/scene/assets.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -26,6 +28,7 @@ std::filesystem::path Generated() { return TheRoots().generated; }
 void SetRoots(std::filesystem::path content, std::filesystem::path generated) {
     TheRoots().content = std::move(content);
     TheRoots().generated = std::move(generated);
+    Assets::Clear();  // What was loaded came from the old folders.
 }
 
 bool IsSafe(std::string_view path) {

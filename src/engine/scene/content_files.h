@@ -9,7 +9,7 @@
 namespace ContentFiles {
 std::filesystem::path Root();
 std::filesystem::path Generated();
-/// Overrides both folders, for tests and installed copies.
+/// Overrides both folders, for tests and installed copies, and forgets the assets loaded from the old ones.
 void SetRoots(std::filesystem::path content, std::filesystem::path generated);
 /// The file for a content path: generated art first, then authored content. Refuses paths that climb out.
 std::filesystem::path Resolve(std::string_view path);

@@ -13,7 +13,7 @@ void UseDriver(const char* driver) {
 }
 }  // namespace
 
-TEST(WindowTest, WithoutADisplayOpeningFailsWithOneLineSayingSo) {
+TEST(GlWindowTest, WithoutADisplayOpeningFailsWithOneLineSayingSo) {
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
     UseDriver(nullptr);
@@ -23,7 +23,7 @@ TEST(WindowTest, WithoutADisplayOpeningFailsWithOneLineSayingSo) {
     EXPECT_EQ(failure.find('\n'), std::string::npos);
 }
 
-TEST(WindowTest, OffscreenWindowHasAnOpenGlEs3ContextOfTheAskedSize) {
+TEST(GlWindowTest, OffscreenWindowHasAnOpenGlEs3ContextOfTheAskedSize) {
     UseDriver("offscreen");
     std::string failure;
     WindowSettings settings;

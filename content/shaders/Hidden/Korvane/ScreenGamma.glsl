@@ -5,13 +5,7 @@
 #cull off
 
 #vertex
-#include "Marvolk/Common.glsl"
-out vec2 v_Uv;
-void main() {
-    vec2 corner = FullScreenCorner();
-    v_Uv = corner * 0.5 + 0.5;
-    gl_Position = vec4(corner, 0.0, 1.0);
-}
+#include "Marvolk/FullScreenVertex.glsl"
 
 #fragment
 uniform sampler2D _MainTex;

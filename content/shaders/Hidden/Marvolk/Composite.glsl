@@ -7,8 +7,7 @@
 #cull off
 
 #vertex
-#include "Marvolk/Common.glsl"
-#include "Marvolk/CompositeStages.glsl"
+#include "Marvolk/FullScreenVertex.glsl"
 
 #fragment
 #define GLOW

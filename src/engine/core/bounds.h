@@ -1,4 +1,4 @@
-// Axis-aligned boxes in metres.
+// Axis-aligned boxes in metres, shared by drawing and physics.
 #pragma once
 
 #include "engine/core/math.h"

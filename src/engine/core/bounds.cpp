@@ -1,4 +1,4 @@
-#include "engine/render/bounds.h"
+#include "engine/core/bounds.h"
 
 Bounds Bounds::Transformed(const Mat4& transform) const {
     if (IsEmpty()) return {};

@@ -1,0 +1,93 @@
+// Whole frames of the camp as the game draws them: the Gameplay scene in a 1280 × 720 window through
+// OpenGL ES at the lowest quality level, seen from each of the scene's named views. With
+// MARVOLK_SCREENSHOTS set to a folder, each view's last frame is written there as camp_NAME.png.
+#include "app/game.h"
+#include "engine/core/app_paths.h"
+#include "engine/core/file_system.h"
+#include "engine/core/preferences.h"
+#include "engine/host/application.h"
+#include "engine/host/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/screenshot.h"
+#include "engine/scene/world.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+/// The game, started once for all views of a run.
+struct Camp {
+    std::unique_ptr<Application> application;
+    std::unique_ptr<World> world;
+    std::unique_ptr<Engine> engine;
+    SceneObject* eye = nullptr;
+    std::string failure;
+
+    Camp() {
+        Window::PrepareProcess();
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        const std::filesystem::path data = std::filesystem::temp_directory_path() / "marvolk_bench_camp";
+        AppPaths::SetDataFolder(data);
+        Preferences::OpenMain(FileSystem::Disk(), data);
+        ApplicationOptions options;
+        options.window.size = {1280, 720};
+        options.window.fullscreen = false;
+        application = std::make_unique<Application>(options);
+        if (!application->Open(failure)) return;
+        world = std::make_unique<World>();
+        engine = std::make_unique<Engine>(*world, application.get(), HostProfile::Desktop, false);
+        engine->Drawing().GetRenderer().SetQuality(QualityLevel::Levels().front());
+        if (!Game::Start(*world, {})) {
+            failure = "the Gameplay scene did not load";
+            return;
+        }
+        world->RunFrame();
+        // The player's camera when it has one, else a camera of the bench's own.
+        if (Camera* main = Camera::Main()) {
+            eye = &main->Owner();
+        } else {
+            eye = &world->CreateObject("Bench eye");
+            eye->SetTag("MainCamera");
+            eye->AddComponent<Camera>().fieldOfView = 62;
+        }
+    }
+
+    static Camp& Get() {
+        static Camp camp;
+        return camp;
+    }
+
+    void Frame() {
+        world->RunFrame();
+        application->GetWindow()->Swap();
+    }
+};
+
+void CampView(benchmark::State& state, const char* view) {
+    Camp& camp = Camp::Get();
+    SceneObject* marker =
+        camp.failure.empty() ? camp.world->ActiveScene().Find(std::string("Views/View ") + view) : nullptr;
+    if (!marker) {
+        state.SkipWithError(camp.failure.empty() ? "the view is not in the scene" : camp.failure.c_str());
+        return;
+    }
+    camp.eye->SetPosition(marker->Position());
+    camp.eye->SetRotation(marker->Rotation());
+    for (int i = 0; i < 20; ++i) camp.Frame();
+    for (auto _ : state) camp.Frame();
+    Renderer& renderer = camp.engine->Drawing().GetRenderer();
+    state.counters["triangles"] = static_cast<double>(renderer.LastFrame().triangles);
+    state.counters["draws"] = renderer.LastFrame().drawCalls;
+    if (const char* folder = std::getenv("MARVOLK_SCREENSHOTS"))
+        Screenshot::WritePng(std::string(folder) + "/camp_" + view + ".png", renderer.ReadFrame());
+}
+
+BENCHMARK_CAPTURE(CampView, Office, "Office")->Name("Frame/Draw/Office")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CampView, Yard, "Yard")->Name("Frame/Draw/Yard")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CampView, Hall, "Hall")->Name("Frame/Draw/Hall")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CampView, Booth, "Booth")->Name("Frame/Draw/Booth")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CampView, Pile, "Pile")->Name("Frame/Draw/Pile")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CampView, Dusk, "Dusk")->Name("Frame/Draw/Dusk")->Unit(benchmark::kMillisecond);
+}  // namespace

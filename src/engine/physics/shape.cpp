@@ -1,0 +1,116 @@
+#include "engine/physics/shape.h"
+
+#include "engine/physics/bullet_bridge.h"
+
+#include <LinearMath/btConvexHullComputer.h>
+#include <btBulletCollisionCommon.h>
+
+using namespace BulletBridge;
+
+struct Shape::Data {
+    Kind kind;
+    std::unique_ptr<btCollisionShape> native;
+    std::unique_ptr<btTriangleIndexVertexArray> triangles;
+    std::vector<btVector3> vertices;
+    std::vector<int> indices;
+    std::vector<Shape> parts;  ///< The children of a compound, kept alive with it.
+};
+
+namespace {
+std::unique_ptr<btConvexHullShape> BuildHull(std::span<const Vec3> points) {
+    std::vector<float> coordinates;
+    coordinates.reserve(points.size() * 3);
+    for (const Vec3& point : points) {
+        for (int axis = 0; axis < 3; ++axis) coordinates.push_back(point[axis] * Scale);
+    }
+    // The margin lies outside the hull, so the hull is shrunk by it to keep the authored size.
+    btConvexHullComputer computer;
+    const float shrunk =
+        computer.compute(coordinates.data(), 3 * sizeof(float), static_cast<int>(points.size()), Margin * Scale, 0.25f);
+    if (shrunk < 0 || computer.vertices.size() < 4) return nullptr;
+    auto hull = std::make_unique<btConvexHullShape>();
+    for (int index = 0; index < computer.vertices.size(); ++index) hull->addPoint(computer.vertices[index], false);
+    hull->recalcLocalAabb();
+    hull->setMargin(Margin * Scale);
+    return hull;
+}
+}  // namespace
+
+Shape Shape::Box(const Vec3& halfExtents) {
+    auto native = std::make_unique<btBoxShape>(ToSolver(glm::max(halfExtents, Vec3(Margin))));
+    native->setMargin(Margin * Scale);
+    return Shape(std::make_shared<Data>(Data{Kind::Box, std::move(native)}));
+}
+
+Shape Shape::Sphere(float radius) {
+    auto native = std::make_unique<btSphereShape>(std::max(radius, Margin) * Scale);
+    return Shape(std::make_shared<Data>(Data{Kind::Sphere, std::move(native)}));
+}
+
+Shape Shape::Capsule(float radius, float height, int axis) {
+    radius = std::max(radius, Margin);
+    const float cylinder = std::max(height - 2 * radius, 0.0f) * Scale;
+    std::unique_ptr<btCollisionShape> native;
+    if (axis == 0)
+        native = std::make_unique<btCapsuleShapeX>(radius * Scale, cylinder);
+    else if (axis == 2)
+        native = std::make_unique<btCapsuleShapeZ>(radius * Scale, cylinder);
+    else
+        native = std::make_unique<btCapsuleShape>(radius * Scale, cylinder);
+    return Shape(std::make_shared<Data>(Data{Kind::Capsule, std::move(native)}));
+}
+
+Shape Shape::ConvexHull(std::span<const Vec3> points) {
+    auto hull = BuildHull(points);
+    if (!hull) return {};
+    return Shape(std::make_shared<Data>(Data{Kind::ConvexHull, std::move(hull)}));
+}
+
+Shape Shape::Mesh(std::span<const Vec3> vertices, std::span<const uint32_t> indices) {
+    auto data = std::make_shared<Data>(Data{Kind::Mesh});
+    for (const Vec3& vertex : vertices) data->vertices.push_back(ToSolver(vertex));
+    for (size_t index = 0; index + 2 < indices.size(); index += 3) {
+        const bool inside = indices[index] < vertices.size() && indices[index + 1] < vertices.size() &&
+                            indices[index + 2] < vertices.size();
+        if (!inside) return {};
+        for (int corner = 0; corner < 3; ++corner) data->indices.push_back(static_cast<int>(indices[index + corner]));
+    }
+    if (data->indices.empty()) return {};
+    btIndexedMesh part;
+    part.m_numTriangles = static_cast<int>(data->indices.size() / 3);
+    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(data->indices.data());
+    part.m_triangleIndexStride = 3 * sizeof(int);
+    part.m_numVertices = static_cast<int>(data->vertices.size());
+    part.m_vertexBase = reinterpret_cast<const unsigned char*>(data->vertices.data());
+    part.m_vertexStride = sizeof(btVector3);
+    data->triangles = std::make_unique<btTriangleIndexVertexArray>();
+    data->triangles->addIndexedMesh(part, PHY_INTEGER);
+    auto native = std::make_unique<btBvhTriangleMeshShape>(data->triangles.get(), true);
+    native->setMargin(Margin * Scale);
+    data->native = std::move(native);
+    return Shape(std::move(data));
+}
+
+Shape Shape::Compound(std::span<const Part> parts) {
+    auto data = std::make_shared<Data>(Data{Kind::Compound});
+    auto native = std::make_unique<btCompoundShape>();
+    for (const Part& part : parts) {
+        if (!part.shape.CanMove()) continue;
+        native->addChildShape(ToSolver(part.pose), part.shape.Native());
+        data->parts.push_back(part.shape);
+    }
+    if (data->parts.empty()) return {};
+    data->native = std::move(native);
+    return Shape(std::move(data));
+}
+
+Shape::Kind Shape::GetKind() const { return _data->kind; }
+
+btCollisionShape* Shape::Native() const { return _data ? _data->native.get() : nullptr; }
+
+Bounds Shape::BoundsAt(const Pose& pose) const {
+    if (Empty()) return {pose.position, pose.position};
+    btVector3 low, high;
+    _data->native->getAabb(ToSolver(pose), low, high);
+    return {FromSolver(low), FromSolver(high)};
+}

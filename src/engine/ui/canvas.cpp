@@ -1,0 +1,100 @@
+#include "engine/ui/canvas.h"
+
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_screen.h"
+
+#include <algorithm>
+#include <cmath>
+
+void Canvas::Enabled() {
+    s_all.push_back(this);
+    MarkLayoutDirty();
+}
+
+void Canvas::Disabled() { std::erase(s_all, this); }
+
+float Canvas::PixelsPerUnit() const {
+    if (renderMode == CanvasMode::World) return worldPixelsPerUnit;
+    if (!scaleWithScreen) return 1;
+    const Vec2 screen = Vec2(glm::max(UiScreen::Size(), IVec2(1)));
+    const Vec2 reference = glm::max(referenceResolution, Vec2(1));
+    const float logWidth = std::log2(screen.x / reference.x), logHeight = std::log2(screen.y / reference.y);
+    return std::exp2(logWidth + (logHeight - logWidth) * Math::Clamp01(matchWidthOrHeight));
+}
+
+Vec2 Canvas::CanvasSize() const {
+    if (renderMode == CanvasMode::World) {
+        const RectTransform* root = Root();
+        return root ? root->Rect().Size() : Vec2(0);
+    }
+    return Vec2(UiScreen::Size()) / PixelsPerUnit();
+}
+
+RectTransform* Canvas::Root() const { return GetComponent<RectTransform>(); }
+
+void Canvas::Update() {
+    if (renderMode == CanvasMode::ScreenOverlay && UiScreen::Size() != _screenSeen) {
+        _screenSeen = UiScreen::Size();
+        MarkLayoutDirty();
+    }
+    if (_layoutDirty) Layout();
+    if (_batchDirty) Rebuild();
+}
+
+void Canvas::ForceLayout() {
+    if (_layoutDirty) Layout();
+}
+
+void Canvas::Layout() {
+    _layoutDirty = false;
+    ++_layouts;
+    RectTransform* root = Root();
+    if (!root) return;
+    if (renderMode == CanvasMode::World) {
+        root->Layout({0, 0, 0, 0}, {});
+    } else {
+        const Vec2 size = CanvasSize();
+        root->LayoutAsRoot({0, 0, size.x, size.y});
+    }
+}
+
+void Canvas::Rebuild() {
+    _batchDirty = false;
+    _batch.Clear();
+    _drawn.clear();
+    Collect(Owner(), 1.0f, nullptr);
+}
+
+void Canvas::Collect(SceneObject& object, float alpha, const UiRect* clip) {
+    if (!object.ActiveInHierarchy()) return;
+    if (&object != &Owner()) {
+        if (const Canvas* nested = object.GetComponent<Canvas>(); nested && nested->IsEnabled()) return;
+    }
+    if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group && group->IsEnabled()) {
+        alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
+    }
+    const RectTransform* rect = object.GetComponent<RectTransform>();
+    UiRect ownClip;
+    if (const RectMask* mask = object.GetComponent<RectMask>(); mask && mask->IsEnabled() && rect) {
+        ownClip = rect->CanvasRect();
+        if (clip) ownClip = ownClip.Intersect(*clip);
+        clip = &ownClip;
+    }
+    if (Graphic* graphic = object.GetComponent<Graphic>(); graphic && graphic->IsEnabled() && rect) {
+        const float scale = PixelsPerUnit();
+        const UiBuildContext context{scale};
+        const UiPlacement& placement = rect->Placement();
+        const bool screen = renderMode == CanvasMode::ScreenOverlay;
+        const float toBatch = screen ? scale : 1.0f;
+        UiRect batchClip;
+        if (clip) batchClip = {clip->x * toBatch, clip->y * toBatch, clip->width * toBatch, clip->height * toBatch};
+        for (const UiQuad& quad : graphic->Mesh(context).quads) {
+            _batch.Add(quad, placement.offset * toBatch, placement.scale * toBatch, alpha, clip ? &batchClip : nullptr);
+        }
+        _drawn.push_back({graphic, clip != nullptr, clip ? *clip : UiRect{}});
+    }
+    for (const auto& child : object.Children()) Collect(*child, alpha, clip);
+}

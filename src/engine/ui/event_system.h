@@ -1,0 +1,82 @@
+// Turns the "UI" actions into events on canvases: each pointer (the mouse, each finger) enters, leaves,
+// presses, drags, clicks and scrolls what its ray hits; d-pad and stick move the selection, south or
+// Enter submits it, and with nothing selected Submit presses the default control, like the default
+// button of a dialog. Selection and the default control stay inside the scope the game sets.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/ui/pointer_events.h"
+
+#include <map>
+#include <vector>
+
+class InputAction;
+class InputActionMap;
+class InputSystem;
+
+class EventSystem : public Component {
+public:
+    Ref<SceneObject> firstSelected;
+    float dragThreshold = 10;      ///< Screen pixels a press must move to become a drag.
+    float repeatDelay = 0.5f;      ///< Unscaled seconds before a held direction repeats.
+    float repeatInterval = 0.12f;  ///< Unscaled seconds between repeats.
+    AUTHORED(EventSystem, firstSelected, dragThreshold, repeatDelay, repeatInterval)
+
+    /// The event system enabled last; null when none is.
+    static EventSystem* Current();
+
+    SceneObject* Selected() const { return _selected.Get(); }
+    /// Moves the selection (null clears it), telling the old and the new object.
+    void SetSelected(SceneObject* object);
+    bool IsChangingSelection() const { return _changing; }
+    SceneObject* FirstSelected() const { return firstSelected.Get(); }
+    void SetFirstSelected(SceneObject* object) { firstSelected = object; }
+
+    /// Keeps navigation under `root` (anywhere when null), with `defaultControl` pressed by Submit when
+    /// nothing is selected (the first-selected object when null).
+    void SetScope(SceneObject* root, SceneObject* defaultControl);
+    SceneObject* ScopeRoot() const { return _scopeRoot.Get(); }
+
+    /// The map "UI" of the loaded input actions; null when there is none.
+    InputActionMap* Actions() { return FindActions() ? _map : nullptr; }
+    /// A press that the interface used in this frame (a click, a submit); gameplay that shares the
+    /// button can leave it alone.
+    bool UsedPressThisFrame() const;
+
+    /// One frame of events; pointers are canceled and ignored while `pointersAllowed` is false.
+    void Process(bool pointersAllowed);
+    /// The topmost object whose graphic a pointer ray at a screen point hits; null for none.
+    static SceneObject* Raycast(Vec2 screenPoint);
+
+private:
+    struct Pointer {
+        PointerEventData data;
+        bool down = false;
+        bool seen = false;
+    };
+
+    void Enabled() override;
+    void Disabled() override;
+    bool FindActions();
+    void ProcessPointers();
+    void UpdatePointer(int64_t id, PointerType type, Vec2 position, bool down, Vec2 scroll);
+    void Press(Pointer& pointer);
+    void Release(Pointer& pointer);
+    void Cancel(Pointer& pointer);
+    void CancelAllPointers();
+    void ProcessNavigation();
+    void ProcessSubmit();
+    SceneObject* DefaultControl() const;
+    bool InScope(const SceneObject* object) const;
+    void MarkUsed();
+
+    static inline std::vector<EventSystem*> s_enabled;
+    Ref<SceneObject> _selected, _scopeRoot, _scopeDefault;
+    InputActionMap* _map = nullptr;
+    InputAction *_point = nullptr, *_click = nullptr, *_navigate = nullptr, *_submit = nullptr, *_scroll = nullptr;
+    std::map<int64_t, Pointer> _pointers;
+    int _heldDirection = -1;
+    double _nextRepeat = 0;
+    int64_t _usedFrame = -1;
+    bool _changing = false;
+};

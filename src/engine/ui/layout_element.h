@@ -1,0 +1,12 @@
+// What a child asks of the layout group above it; a negative size asks nothing.
+#pragma once
+
+#include "engine/scene/component.h"
+
+class LayoutElement : public Component {
+public:
+    float preferredWidth = -1, preferredHeight = -1;
+    float flexibleWidth = 0, flexibleHeight = 0;  ///< Share of the room left over, among the children.
+    bool ignoreLayout = false;
+    AUTHORED(LayoutElement, preferredWidth, preferredHeight, flexibleWidth, flexibleHeight, ignoreLayout)
+};

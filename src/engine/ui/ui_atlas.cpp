@@ -1,0 +1,56 @@
+#include "engine/ui/ui_atlas.h"
+
+#include <algorithm>
+
+UiAtlas& UiAtlas::Main() {
+    static UiAtlas atlas;
+    return atlas;
+}
+
+UiAtlas::UiAtlas() { Clear(); }
+
+void UiAtlas::Clear() {
+    _pages.clear();
+    const AtlasRegion white = Allocate({4, 4});
+    Write(white, std::vector<uint8_t>(4 * 4 * 4, 255));
+    _white = (white.uvMin + white.uvMax) * 0.5f;
+}
+
+bool UiAtlas::Fit(Page& page, IVec2 size, IVec2& origin) {
+    const IVec2 padded = size + IVec2(1, 1);
+    if (page.cursorX + padded.x > PageSize) {
+        page.shelfY += page.shelfHeight;
+        page.cursorX = 0;
+        page.shelfHeight = 0;
+    }
+    if (page.shelfY + padded.y > PageSize) return false;
+    origin = {page.cursorX, page.shelfY};
+    page.cursorX += padded.x;
+    page.shelfHeight = std::max(page.shelfHeight, padded.y);
+    return true;
+}
+
+AtlasRegion UiAtlas::Allocate(IVec2 size) {
+    if (size.x <= 0 || size.y <= 0 || size.x >= PageSize || size.y >= PageSize) return {};
+    IVec2 origin{0, 0};
+    size_t index = 0;
+    while (index < _pages.size() && !Fit(_pages[index], size, origin)) ++index;
+    if (index == _pages.size()) {
+        _pages.push_back({std::vector<uint8_t>(size_t(PageSize) * PageSize * 4, 0)});
+        Fit(_pages.back(), size, origin);
+    }
+    const Vec2 scale = Vec2(1.0f / PageSize);
+    return {static_cast<uint16_t>(index), origin, size, Vec2(origin) * scale, Vec2(origin + size) * scale};
+}
+
+void UiAtlas::Write(const AtlasRegion& region, std::span<const uint8_t> rgba) {
+    if (region.page >= _pages.size() || rgba.size() < size_t(region.size.x) * region.size.y * 4) return;
+    Page& page = _pages[region.page];
+    const size_t rowBytes = size_t(region.size.x) * 4;
+    for (int row = 0; row < region.size.y; ++row) {
+        const size_t target = (size_t(region.origin.y + row) * PageSize + region.origin.x) * 4;
+        std::copy_n(rgba.begin() + static_cast<std::ptrdiff_t>(row * rowBytes), rowBytes,
+                    page.rgba.begin() + static_cast<std::ptrdiff_t>(target));
+    }
+    ++page.version;
+}

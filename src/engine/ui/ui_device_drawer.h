@@ -1,0 +1,39 @@
+// Draws screen canvases through the graphics device: the atlas pages as textures, each canvas's batch
+// as one mesh, one draw call per run of quads on a page. Only what changed is uploaded again.
+#pragma once
+
+#include "engine/render/render_device.h"
+#include "engine/ui/ui_system.h"
+
+#include <unordered_map>
+#include <vector>
+
+class UiDeviceDrawer : public UiDrawer {
+public:
+    /// An AssetError when the shader "Marvolk/UI" is missing.
+    explicit UiDeviceDrawer(RenderDevice& device);
+    ~UiDeviceDrawer() override;
+    UiDeviceDrawer(const UiDeviceDrawer&) = delete;
+    UiDeviceDrawer& operator=(const UiDeviceDrawer&) = delete;
+
+    void Draw(const std::vector<Canvas*>& canvases, IVec2 screen) override;
+    int LastDrawCalls() const { return _drawCalls; }
+
+private:
+    struct Uploaded {
+        DeviceHandle mesh = 0;
+        uint64_t version = ~0ull;
+    };
+    void UploadPages();
+    void Upload(const Canvas& canvas, Uploaded& uploaded);
+
+    RenderDevice& _device;
+    DeviceHandle _program = 0;
+    int _screenLocation = -1, _atlasLocation = -1;
+    std::vector<Uploaded> _pages;                      ///< Per atlas page: its texture in `mesh`.
+    std::unordered_map<uint64_t, Uploaded> _canvases;  ///< By canvas instance id.
+    std::vector<Vec3> _positions;
+    std::vector<Vec2> _uvs;
+    std::vector<Vec4> _colors;
+    int _drawCalls = 0;
+};

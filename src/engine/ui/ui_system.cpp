@@ -1,0 +1,29 @@
+#include "engine/ui/ui_system.h"
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui_screen.h"
+
+#include <algorithm>
+
+UiSystem::UiSystem(InputSystem& input) : _input(input) { s_current = this; }
+
+UiSystem::~UiSystem() {
+    if (s_current == this) s_current = nullptr;
+}
+
+std::vector<Canvas*> UiSystem::SortedCanvases() {
+    std::vector<Canvas*> canvases = Canvas::All();
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return canvases;
+}
+
+void UiSystem::Run(SystemPhase phase) {
+    for (Canvas* canvas : Canvas::All()) canvas->Update();
+    if (phase == SystemPhase::PointerInput) {
+        if (EventSystem* events = EventSystem::Current()) events->Process(!(_pointerBlocked && _pointerBlocked()));
+    } else if (phase == SystemPhase::Draw && _drawer) {
+        _drawer->Draw(SortedCanvases(), UiScreen::Size());
+    }
+}

@@ -1,0 +1,88 @@
+#include "frame/player/player_look.h"
+
+#include "frame/input/host_cursor.h"
+#include "frame/input/input_scheme_tracker.h"
+#include "frame/input/player_input_reader.h"
+#include "frame/player/player.h"
+
+#include <cmath>
+
+float PlayerLook::Normalize180(float angle) {
+    const float r = std::fmod(angle, 360.0f);
+    if (r > 180) return r - 360;
+    if (r < -180) return r + 360;
+    return r;
+}
+
+float PlayerLook::ClampPitch(float pitch) const {
+    if (pitch < bottomClamp) return bottomClamp;
+    return pitch > topClamp ? topClamp : pitch;
+}
+
+void PlayerLook::ApplyShown() {
+    if (Transform* body = _yawTransform.Get()) body->SetRotation(Math::Euler(0, _shownYaw));
+    if (Transform* pivot = cameraPivot.Get()) pivot->SetLocalRotation(Math::Euler(_shownPitch, 0));
+}
+
+void PlayerLook::Resolve(Player& player) {
+    _player = &player;
+    _yawTransform = &player.Owner();
+    _pitch = _shownPitch = 0;
+    _yaw = _shownYaw = player.Owner().EulerAngles().y;
+    ApplyShown();
+    if (lockCursorOnStart) SetCursorLocked(true);
+}
+
+void PlayerLook::Tick(float deltaTime) {
+    const Vec2 look = _player ? _player->Input().Look() : Vec2(0);
+    const float dx = look.x * rotationSpeed, dy = look.y * rotationSpeed;
+    _pitch = ClampPitch(_pitch - dy);
+    _yaw = Normalize180(_yaw + dx);
+    if (_smoothing <= 0) {
+        _shownPitch = _pitch;
+        _shownYaw = _yaw;
+    } else {
+        const float t = Math::Clamp01(1 - std::exp(-deltaTime / _smoothing));
+        float d = _yaw - _shownYaw;
+        d = Math::Clamp(d - 360 * std::floor(d / 360), 0, 360);
+        if (d > 180) d -= 360;
+        _shownYaw = Normalize180(_shownYaw + t * d);
+        _shownPitch += t * (_pitch - _shownPitch);
+    }
+    ApplyShown();
+}
+
+void PlayerLook::SetRotation(float yaw, float pitch) {
+    _pitch = _shownPitch = ClampPitch(pitch);
+    _yaw = _shownYaw = Normalize180(yaw);
+    ApplyShown();
+}
+
+void PlayerLook::AddYaw(float degrees) {
+    _yaw = Normalize180(_yaw + degrees);
+    _shownYaw = Normalize180(_shownYaw + degrees);
+    ApplyShown();
+}
+
+void PlayerLook::SyncFromTransform() {
+    if (Transform* body = _yawTransform.Get()) _yaw = _shownYaw = Normalize180(body->EulerAngles().y);
+    _shownPitch = _pitch;
+    ApplyShown();
+}
+
+void PlayerLook::ApplyRotation() {
+    _shownPitch = _pitch;
+    _shownYaw = _yaw;
+    ApplyShown();
+}
+
+void PlayerLook::SetCursorLocked(bool isLocked) {
+    s_cursorLocked = isLocked;
+    HostCursor::Apply(isLocked);
+}
+
+void PlayerLook::HookSchemeChanges() {
+    HostCursor::HookFocus([] { SetCursorLocked(s_cursorLocked); });
+    s_schemeChanges =
+        InputSchemeTracker::OnSchemeChanged().Subscribe([](const std::string&) { SetCursorLocked(s_cursorLocked); });
+}

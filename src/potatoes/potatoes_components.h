@@ -1,0 +1,8 @@
+// The components and content assets of the potatoes area.
+#pragma once
+
+class ComponentRegistry;
+
+void RegisterPotatoesComponents(ComponentRegistry& registry);
+/// The loaders of the area's tuning files: price rules and upgrade ladders.
+void RegisterPotatoesAssets();

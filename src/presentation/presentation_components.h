@@ -1,0 +1,6 @@
+// The display's components, for content to name.
+#pragma once
+
+class ComponentRegistry;
+
+void RegisterPresentationComponents(ComponentRegistry& registry);

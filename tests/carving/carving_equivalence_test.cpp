@@ -1,0 +1,176 @@
+// The optimised carving against the plain transcription, bit for bit, over random strokes.
+#include "carving/mesh_voxelizer.h"
+#include "carving_fixture.h"
+#include "reference/plain_carving.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+
+namespace {
+
+bool SameBits(const std::vector<float>& a, const std::vector<float>& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0;
+}
+
+template <typename T>
+bool SameBits(const std::vector<T>& a, const std::vector<T>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+/// Each directed edge is matched by its reverse as often: the surface has no crack or hole. Chunks keep
+/// their own copies of the vertices they share, so vertices are told apart by position.
+bool Watertight(const CarveMesh& mesh) {
+    std::map<std::tuple<float, float, float>, uint32_t> ids;
+    std::vector<uint32_t> id;
+    for (const Vec3& p : mesh.positions)
+        id.push_back(ids.emplace(std::tuple(p.x, p.y, p.z), uint32_t(ids.size())).first->second);
+    std::map<std::pair<uint32_t, uint32_t>, int> edges;
+    for (const auto* list : {&mesh.skinIndices, &mesh.fleshIndices})
+        for (size_t t = 0; t + 2 < list->size(); t += 3)
+            for (int k = 0; k < 3; ++k) {
+                const uint32_t a = id[(*list)[t + k]], b = id[(*list)[t + (k + 1) % 3]];
+                ++edges[{a, b}];
+                --edges[{b, a}];
+            }
+    for (const auto& [edge, balance] : edges)
+        if (balance != 0) return false;
+    return true;
+}
+
+struct Recount {
+    int skin = 0, flesh = 0;
+};
+
+Recount RecountRemoved(const PotatoBody& body) {
+    Recount r;
+    const auto& o = body.Original().Values;
+    const auto& c = body.Current().Values;
+    for (size_t i = 0; i < o.size(); ++i)
+        if (o[i] < 0 && c[i] >= 0) ++(o[i] > -body.SkinThickness() ? r.skin : r.flesh);
+    return r;
+}
+
+class CarvingEquivalenceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mesh = CarvingFixture::LoadPotato(0);
+        ASSERT_TRUE(mesh);
+    }
+    std::shared_ptr<const SourceMesh> mesh;
+    CarveCache cache;
+};
+
+TEST_F(CarvingEquivalenceTest, VoxelizerGivesThePlainFieldAndNormals) {
+    for (float voxel : {0.0015f, 0.004f}) {
+        const SdfField shape = SdfField::Create(mesh->Bounds(), voxel, 128, 0.025f);
+        SdfField field = SdfField::CreateLike(shape);
+        std::vector<uint32_t> normals(field.Values.size());
+        MeshVoxelizer::Voxelize(*mesh, field, normals);
+        std::vector<float> plainValues;
+        std::vector<uint32_t> plainNormals;
+        Plain::Fill(*mesh, field.Dims, field.OriginLocal, field.VoxelSize, field.BandClamp, plainValues, plainNormals);
+        EXPECT_TRUE(SameBits(field.Values, plainValues)) << voxel;
+        EXPECT_TRUE(SameBits(normals, plainNormals)) << voxel;
+    }
+}
+
+TEST_F(CarvingEquivalenceTest, RandomStrokesStampLikeThePlainRuleAndOnlyRemove) {
+    PotatoBody body(cache);
+    body.Initialize(mesh, 0.002f);
+    std::mt19937 random(7);
+    int cuts = 0;
+    for (int stroke = 0; stroke < 40; ++stroke) {
+        const BrushOp op = CarvingFixture::RandomStroke(body, random);
+        SdfField plain = body.Current();
+        const std::vector<float> before = body.Current().Values;
+        const Plain::Counts expected = Plain::Stamp(plain, body.Original(), op, body.SkinThickness());
+        const CarveCounters counters = body.Counters();
+        const bool changed = body.ApplyBrush(op);
+        cuts += changed;
+        ASSERT_TRUE(SameBits(body.Current().Values, plain.Values)) << "stroke " << stroke;
+        EXPECT_EQ(changed, expected.changed > 0);
+        EXPECT_EQ(body.Counters().removedSkinVoxels - counters.removedSkinVoxels, expected.skin);
+        EXPECT_EQ(body.Counters().removedFleshVoxels - counters.removedFleshVoxels, expected.flesh);
+        for (size_t i = 0; i < before.size(); ++i) ASSERT_GE(body.Current().Values[i], before[i]);
+        const Recount recount = RecountRemoved(body);
+        EXPECT_EQ(body.Counters().removedSkinVoxels, recount.skin);
+        EXPECT_EQ(body.Counters().removedFleshVoxels, recount.flesh);
+    }
+    EXPECT_GT(cuts, 20);
+}
+
+TEST_F(CarvingEquivalenceTest, ChunkRebuildsEqualTheWholeMeshAndThePlainChunks) {
+    PotatoBody body(cache);
+    body.Initialize(mesh, 0.002f);
+    std::mt19937 random(11);
+    for (int stroke = 0; stroke < 25; ++stroke) {
+        body.ApplyBrush(CarvingFixture::RandomStroke(body, random));
+        if (stroke % 3 == 0) body.LateFrame(stroke);
+    }
+    body.LateFrame(100);
+    const CarveMesh& incremental = *body.CurrentMesh();
+
+    VoxelChunkSet whole;
+    whole.Initialize(body.Current());
+    whole.MarkAllDirty();
+    const SurfaceInputs withNormals{body.Current(), body.Original(), body.SkinSurfaceThreshold(),
+                                    cache.GetOriginal(*mesh, 0, 0.0015f, 128)->smoothNormals};
+    whole.RebuildDirty(withNormals);
+    CarveMesh rebuilt;
+    whole.ApplyToMesh(rebuilt);
+    EXPECT_TRUE(SameBits(incremental.positions, rebuilt.positions));
+    EXPECT_TRUE(SameBits(incremental.normals, rebuilt.normals));
+    EXPECT_TRUE(SameBits(incremental.depths, rebuilt.depths));
+    EXPECT_TRUE(SameBits(incremental.skinIndices, rebuilt.skinIndices));
+    EXPECT_TRUE(SameBits(incremental.fleshIndices, rebuilt.fleshIndices));
+    EXPECT_TRUE(Watertight(incremental));
+    EXPECT_FALSE(incremental.fleshIndices.empty());
+
+    for (int j = 0; j < whole.ChunkCount(); ++j) {
+        const IVec3 cellMin = whole.ChunkVoxelMin(j);
+        SurfaceChunk plain;
+        Plain::Chunk(withNormals, cellMin, glm::min(cellMin + 16, body.Current().Dims - 1), plain);
+        const SurfaceChunk& ours = whole.Chunks()[j].lists;
+        ASSERT_TRUE(SameBits(ours.vertices, plain.vertices)) << j;
+        ASSERT_TRUE(SameBits(ours.normals, plain.normals)) << j;
+        ASSERT_TRUE(SameBits(ours.skinIndices, plain.skinIndices) && SameBits(ours.fleshIndices, plain.fleshIndices))
+            << j;
+    }
+}
+
+TEST_F(CarvingEquivalenceTest, PotatoesSharingABirthNeverAffectEachOther) {
+    PotatoBody first(cache), second(cache);
+    first.Initialize(mesh, 0.002f);
+    second.Initialize(mesh, 0.002f);
+    const CarveMesh* birth = second.CurrentMesh();
+    ASSERT_EQ(first.CurrentMesh(), birth);
+    const CarveMesh birthCopy = *birth;
+
+    std::mt19937 random(3);
+    while (!first.ApplyBrush(CarvingFixture::RandomStroke(first, random))) {
+    }
+    first.LateFrame(0);
+    EXPECT_TRUE(second.ShowsAuthoredMesh());
+    EXPECT_TRUE(SameBits(second.Current().Values, second.Original().Values));
+    EXPECT_TRUE(SameBits(birth->positions, birthCopy.positions));
+    EXPECT_TRUE(SameBits(birth->skinIndices, birthCopy.skinIndices));
+
+    const CarveMesh firstMesh = *first.CurrentMesh();
+    const std::vector<float> firstField = first.Current().Values;
+    while (!second.ApplyBrush(CarvingFixture::RandomStroke(second, random))) {
+    }
+    second.LateFrame(0);
+    EXPECT_TRUE(SameBits(first.Current().Values, firstField));
+    EXPECT_TRUE(SameBits(first.CurrentMesh()->positions, firstMesh.positions));
+    EXPECT_TRUE(SameBits(birth->positions, birthCopy.positions));
+    EXPECT_FALSE(SameBits(first.Current().Values, second.Current().Values));
+
+    PotatoBody third(cache);
+    third.Initialize(mesh, 0.002f);
+    EXPECT_EQ(third.CurrentMesh(), birth);
+    EXPECT_EQ(third.Counters().removedSkinVoxels, 0);
+}
+
+}  // namespace

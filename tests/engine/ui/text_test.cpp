@@ -1,0 +1,122 @@
+// Text as the player reads it: mixed scripts in one line, breaking, cutting, markup and bad input.
+#include "engine/ui/font_library.h"
+#include "engine/ui/text_layout.h"
+#include "engine/ui/utf8.h"
+#include "support/log_capture.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+ShapedText ShapeText(const std::string& text, bool markup = true) {
+    return ShapedText::Shape(RichText::Parse(Utf8::Decode(text), markup, false, 20), FontLibrary::Main());
+}
+
+TextLayoutResult Lay(const ShapedText& shaped, UiRect box, bool wrap, TextOverflow overflow) {
+    TextLayoutParams params;
+    params.box = box;
+    params.fontSize = 20;
+    params.wrap = wrap;
+    params.overflow = overflow;
+    return TextLayout::Arrange(shaped, params, FontLibrary::Main().Metrics(0));
+}
+}  // namespace
+
+TEST(TextTest, EnglishChineseAndTheRubleSignShapeInOneLineWithoutMissingGlyphs) {
+    const ShapedText shaped = ShapeText("Price 10 ₽ 价格");
+    ASSERT_EQ(shaped.items.size(), shaped.rich.text.size());
+    std::set<int> faces;
+    for (const TextItem& item : shaped.items) {
+        EXPECT_NE(item.glyph, 0u) << "character " << item.charIndex << " has no glyph";
+        faces.insert(item.face);
+    }
+    EXPECT_EQ(faces.size(), 2u) << "Latin and the ruble sign in one face, Chinese in another";
+}
+
+TEST(TextTest, LinesBreakBetweenWordsAndBetweenIdeographs) {
+    struct Case {
+        const char* text;
+        float width;
+        int lines;
+    };
+    for (const Case& c : {Case{"alpha beta gamma delta", 80, 4}, Case{"价格价格价格价格", 45, 4},
+                          Case{"alpha beta", 400, 1}, Case{"one\ntwo", 400, 2}}) {
+        const TextLayoutResult result = Lay(ShapeText(c.text), {0, 0, c.width, 500}, true, TextOverflow::Overflow);
+        EXPECT_EQ(result.lines, c.lines) << c.text;
+        EXPECT_LE(result.extent.x, c.width + 0.5f) << c.text;
+    }
+}
+
+TEST(TextTest, OverflowIsCutWithAnEllipsisThatFits) {
+    const ShapedText shaped = ShapeText("A rather long directive for the peeling hall");
+    const TextLayoutResult result = Lay(shaped, {0, 0, 120, 30}, false, TextOverflow::Ellipsis);
+    ASSERT_TRUE(result.cut);
+    EXPECT_EQ(result.placed.back().item, &shaped.ellipsis);
+    EXPECT_LE(result.extent.x, 120.5f);
+}
+
+TEST(TextTest, AutoSizeShrinksToFitAndStaysWithinItsBounds) {
+    const ShapedText shaped = ShapeText("Requisition of the better knife");
+    TextLayoutParams params;
+    params.box = {0, 0, 150, 30};
+    params.autoSize = true;
+    params.minSize = 9;
+    params.maxSize = 24;
+    params.wrap = false;
+    const TextLayoutResult result = TextLayout::Arrange(shaped, params, FontLibrary::Main().Metrics(0));
+    EXPECT_LT(result.fontSize, 24);
+    EXPECT_GE(result.fontSize, 9);
+    EXPECT_LE(result.extent.x, 150.5f);
+}
+
+TEST(TextTest, MarkupStylesRunsAndBrokenTagsShowAsText) {
+    struct Case {
+        const char* source;
+        const char32_t* shown;
+    };
+    for (const Case& c : {Case{"<b>Bold</b> plain", U"Bold plain"}, Case{"<color=#ff0000>red", U"red"},
+                          Case{"a <b unclosed", U"a <b unclosed"}, Case{"<wobble>x</wobble>", U"<wobble>x</wobble>"},
+                          Case{"<color=#zz>x", U"<color=#zz>x"}, Case{"1<br>2", U"1\n2"},
+                          Case{"key <sprite name=\"south\"> go", U"key \uFFFC go"}}) {
+        EXPECT_EQ(RichText::Parse(Utf8::Decode(c.source), true, false, 20).text, c.shown) << c.source;
+    }
+    const RichText open = RichText::Parse(Utf8::Decode("x<b>yz"), true, false, 20);
+    EXPECT_FALSE(open.styles[open.styleOf[0]].bold);
+    EXPECT_TRUE(open.styles[open.styleOf[2]].bold) << "a tag left open runs to the end";
+}
+
+TEST(TextTest, MalformedUtf8BecomesReplacementCharacters) {
+    struct Case {
+        std::string bytes;
+        std::u32string decoded;
+    };
+    for (const Case& c : {Case{"a\xFF"
+                               "b",
+                               U"a\uFFFDb"},
+                          Case{"\xC0\xAF", U"\uFFFD"}, Case{"\xE4\xBB", U"\uFFFD"}, Case{"\xED\xA0\x80", U"\uFFFD"},
+                          Case{"\xE4\xBB\xB7", U"价"}}) {
+        EXPECT_EQ(Utf8::Decode(c.bytes), c.decoded);
+    }
+}
+
+TEST(TextTest, TenThousandCharactersLayOutAndCutWithinTheirBox) {
+    std::string text;
+    for (int i = 0; i < 1000; ++i) text += i % 2 ? "peel 价格 " : "₽ potato ";
+    const ShapedText shaped = ShapeText(text);
+    const TextLayoutResult result = Lay(shaped, {0, 0, 300, 200}, true, TextOverflow::Ellipsis);
+    EXPECT_TRUE(result.cut);
+    EXPECT_LE(result.extent.y, 200.5f);
+    EXPECT_GT(result.lines, 3);
+}
+
+TEST(TextTest, AMissingFontIsOneErrorNamingItsPackage) {
+    LogCapture log;
+    FontLibrary fonts(std::vector<FontSpec>{{"Marvolk Absent Sans", "fonts-marvolk-absent"}});
+    EXPECT_FALSE(fonts.HasFaces());
+    ASSERT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_NE(log.Problems()[0].find("fonts-marvolk-absent"), std::string::npos) << log.Problems()[0];
+    std::vector<ShapedGlyph> glyphs;
+    fonts.Shape(U"text", 0, 4, fonts.FaceFor(U't', 0), glyphs);
+    EXPECT_TRUE(glyphs.empty());
+}

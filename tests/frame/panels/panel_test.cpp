@@ -1,0 +1,145 @@
+// Panels driven as a player drives them: by the mouse and by a gamepad through the real input system.
+#include "engine/input/input_action_map.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "frame/panels/ui_focus.h"
+#include "frame/panels/ui_manager.h"
+#include "frame/shift_loading_overlay.h"
+#include "support/game_fixture.h"
+
+namespace {
+class PanelTest : public GameTest {
+protected:
+    void SetUp() override {
+        StartGame();
+        SceneObject& root = TheWorld().CreateObject("UI");
+        root.AddComponent<RectTransform>();
+        root.AddComponent<Canvas>();
+        TheWorld().CreateObject("EventSystem").AddComponent<EventSystem>();
+        manager = &TheWorld().CreateObject("Panels").AddComponent<UIManager>();
+        pause = MakePanel(root, "Pause", {"Resume", "Settings", "Quit"});
+        settings = MakePanel(root, "Settings", {"Back", "Reset"});
+        manager->pausePanel = pause;
+        pad = &Input().AddGamepad("MarvolkTouch");
+        RunFrames(1);
+    }
+
+    UIPanel* MakePanel(SceneObject& root, const std::string& name, std::vector<std::string> buttons) {
+        SceneObject& object = TheWorld().CreateObject(name, &root);
+        object.AddComponent<RectTransform>().Stretch();
+        object.AddComponent<CanvasGroup>();
+        object.AddComponent<Image>();
+        auto& panel = object.AddComponent<UIPanel>();
+        panel.startHidden = true;
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            SceneObject& child = TheWorld().CreateObject(buttons[i], &object);
+            auto& rect = child.AddComponent<RectTransform>();
+            rect.SetAnchoredPosition({0, 100.0f - 80.0f * float(i)});
+            rect.SetSizeDelta({200, 60});
+            child.AddComponent<Image>();
+            subscriptions.Add(
+                child.AddComponent<Button>().onClick.Subscribe([this, name = buttons[i]] { clicks.push_back(name); }));
+        }
+        return &panel;
+    }
+
+    void Tap(GamepadButton button) {
+        GamepadState state;
+        state.SetButton(button, true);
+        Input().Queue(pad->Id(), Gamepad::StateEvent(state));
+        RunFrames(1);
+        Input().Queue(pad->Id(), Gamepad::StateEvent({}));
+        RunFrames(1);
+    }
+
+    std::string Selected() {
+        SceneObject* selected = EventSystem::Current()->Selected();
+        return selected ? selected->Name() : "";
+    }
+
+    UIManager* manager = nullptr;
+    UIPanel *pause = nullptr, *settings = nullptr;
+    Gamepad* pad = nullptr;
+    std::vector<std::string> clicks;
+    Subscriptions subscriptions;
+};
+}  // namespace
+
+TEST_F(PanelTest, GamepadSelectionStaysInsideTheTopPanel) {
+    manager->HandleEscape();
+    Tap(GamepadButton::DpadDown);
+    EXPECT_EQ(Selected(), "Settings") << "the first press picks the first control, the next moves down";
+    manager->Show(settings);
+    RunFrames(1);
+    EXPECT_EQ(Selected(), "Back");
+    for (GamepadButton button : {GamepadButton::DpadDown, GamepadButton::DpadDown, GamepadButton::DpadUp,
+                                 GamepadButton::DpadUp, GamepadButton::DpadUp, GamepadButton::DpadLeft}) {
+        Tap(button);
+        EXPECT_TRUE(UIFocus::IsInside(EventSystem::Current()->Selected(), &settings->Owner())) << Selected();
+    }
+    Tap(GamepadButton::South);
+    EXPECT_EQ(clicks, std::vector<std::string>{"Back"}) << "south presses the selection, not a control behind";
+}
+
+TEST_F(PanelTest, EscapeAndCancelWalkTheHistoryBack) {
+    manager->HandleEscape();
+    manager->Show(settings);
+    RunFrames(1);
+    ASSERT_EQ(manager->History().size(), 2u);
+    Tap(GamepadButton::East);
+    EXPECT_FALSE(settings->IsOpen());
+    EXPECT_TRUE(pause->IsOpen());
+    manager->HandleEscape();
+    EXPECT_FALSE(pause->IsOpen());
+    Tap(GamepadButton::East);
+    EXPECT_FALSE(pause->IsOpen()) << "cancel with nothing open never pauses";
+}
+
+TEST_F(PanelTest, TheButtonThatClosesAPanelDoesNotReachPlayTheSameFrame) {
+    manager->HandleEscape();
+    subscriptions.Add(
+        pause->Owner().Find("Resume")->GetComponent<Button>()->onClick.Subscribe([this] { pause->Close(); }));
+    InputAction* jump = Input().Assets().front()->FindAction("Player/Jump");
+    ASSERT_NE(jump, nullptr);
+    jump->Map().Enable();
+    RunFrames(1);
+    int jumpsSeenByPlay = 0;
+    Subscription watch = TheWorld().FrameEnded().Subscribe([&] {
+        if (!UIFocus::AnyOpen() && jump->WasPressedThisFrame()) ++jumpsSeenByPlay;
+    });
+    Tap(GamepadButton::South);
+    EXPECT_EQ(clicks, std::vector<std::string>{"Resume"}) << "with nothing selected, south presses the default";
+    EXPECT_FALSE(pause->IsOpen());
+    EXPECT_EQ(jumpsSeenByPlay, 0);
+}
+
+TEST_F(PanelTest, EscapeDoesNothingUnderTheLoadingCover) {
+    ShiftLoadingOverlay::BlocksGameplay = true;
+    manager->HandleEscape();
+    ShiftLoadingOverlay::BlocksGameplay = false;
+    EXPECT_FALSE(pause->IsOpen());
+    manager->HandleEscape();
+    EXPECT_TRUE(pause->IsOpen());
+}
+
+TEST_F(PanelTest, TheMouseClicksButtonsUnlessPlayHoldsIt) {
+    manager->HandleEscape();
+    RunFrames(1);
+    InputDevice* mouse = Input().FindDevice("Mouse");
+    ASSERT_NE(mouse, nullptr);
+    const UiRect quit = pause->Owner().Find("Quit")->GetComponent<RectTransform>()->ScreenRect();
+    const auto click = [&] {
+        Input().Queue(mouse->Id(), Mouse::PositionEvent(quit.Center()));
+        Input().Queue(mouse->Id(), Mouse::ButtonEvent(MouseButton::Left, true));
+        RunFrames(1);
+        Input().Queue(mouse->Id(), Mouse::ButtonEvent(MouseButton::Left, false));
+        RunFrames(1);
+    };
+    click();
+    EXPECT_EQ(clicks, std::vector<std::string>{"Quit"});
+    Engine::Current().HostInput().SetMouseCaptured(true);
+    click();
+    EXPECT_EQ(clicks.size(), 1u) << "a captured mouse sends canvases nothing";
+}

@@ -1,0 +1,153 @@
+// The office, the peeling hall and the booth: walls, floors, ceilings, roofs and their furniture.
+#include "camp_layout.h"
+#include "props.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace CampLayout {
+namespace {
+constexpr Vec3 LampWarm{1.0f, 0.78f, 0.52f};
+
+/// A floor or ceiling over the rectangle from `low` to `high` (x, z) at `y`, facing up or down.
+void Cover(Place& place, Paint paint, const Vec2& low, const Vec2& high, float y, bool up, float cell = 0.35f) {
+    place.At(Vec3(0));
+    const Vec3 corner(low.x, y, low.y), u(high.x - low.x, 0, 0), v(0, 0, high.y - low.y);
+    if (up) {
+        place.shell.Quad(paint, corner, v, u, cell);
+    } else {
+        place.shell.Quad(paint, corner, u, v, cell);
+        place.Blocker({(low.x + high.x) / 2, y + 0.1f, (low.y + high.y) / 2}, {u.x + 0.3f, 0.2f, v.z + 0.3f});
+    }
+}
+
+/// A pitched roof along x over the rectangle, its ridge at `ridge` metres, with snow lying on it.
+void Roof(Place& place, const Vec2& low, const Vec2& high, float eaves, float ridge) {
+    const float middle = (low.y + high.y) / 2, run = (high.y - low.y) / 2 + 0.4f, rise = ridge - eaves;
+    const float slope = std::atan2(rise, run), length = std::sqrt(run * run + rise * rise);
+    for (float side : {-1.0f, 1.0f}) {
+        const Vec3 centre((low.x + high.x) / 2, eaves + rise / 2 + 0.1f, middle + side * run / 2);
+        const Mat4 m = glm::rotate(glm::translate(Mat4(1), centre), side * slope, Math::Right);
+        place.shell.SetTransform(m);
+        place.shell.Box(Paint::TimberDark, {0, 0, 0}, {high.x - low.x + 0.6f, 0.12f, length}, 0.02f, 1.0f);
+        place.shell.Box(Paint::Snow, {0, 0.12f, 0}, {high.x - low.x + 0.5f, 0.14f, length - 0.1f}, 0.06f, 1.0f);
+    }
+    place.At(Vec3(0));
+    for (float x : {low.x - 0.05f, high.x + 0.05f}) {
+        const Vec3 gable[] = {{x, eaves, low.y - 0.1f}, {x, ridge, middle}, {x, eaves, high.y + 0.1f}};
+        place.shell.Polygon(Paint::TimberDark, gable, {x < low.x ? -1.0f : 1.0f, 0, 0});
+    }
+}
+
+void Beams(Place& place, const Vec2& low, const Vec2& high, float height, float every) {
+    place.At(Vec3(0));
+    for (float x = low.x + every; x < high.x - 0.3f; x += every)
+        place.shell.Box(Paint::TimberDark, {x, height - 0.09f, (low.y + high.y) / 2}, {0.14f, 0.18f, high.y - low.y},
+                        0.02f, 1.0f);
+}
+}  // namespace
+
+void Office(Place& place) {
+    const float h = OfficeHeight, t = WallThickness;
+    Cover(place, Paint::Boards, {-2.5f, 2}, {2.5f, 6}, 0, true);
+    Cover(place, Paint::Timber, {-2.5f, 2}, {2.5f, 6}, h, false);
+    Beams(place, {-2.5f, 2}, {2.5f, 6}, h, 1.25f);
+    const Opening window{1.9f, 3.1f, 1.05f, 1.95f};
+    place.Wall({-2.5f, 6}, {-2.5f, 2}, h, t, Paint::Plaster, Paint::TimberDark);
+    place.Wall({-2.5f, 2}, {2.5f, 2}, h, t, Paint::Plaster, Paint::TimberDark);
+    place.Wall({2.5f, 2}, {2.5f, 6}, HallHeight, t, Paint::Plaster, Paint::Timber, {OfficeDoor});
+    place.Wall({2.5f, 6}, {-2.5f, 6}, h, t, Paint::Plaster, Paint::TimberDark, {window});
+    place.Frame({2.5f, 2}, {2.5f, 6}, OfficeDoor, t + 0.04f);
+    place.Frame({2.5f, 6}, {-2.5f, 6}, window, t + 0.06f, 0.07f);
+    place.At({0, 0, 6});
+    place.shell.Box(Paint::TimberDark, {0, 1.5f, 0}, {0.04f, 0.9f, 0.05f}, 0.01f);
+    place.shell.Box(Paint::TimberDark, {0, 1.5f, 0}, {1.2f, 0.04f, 0.05f}, 0.01f);
+    place.shell.Box(Paint::Snow, {0, 1.07f, 0.18f}, {1.3f, 0.07f, 0.2f}, 0.03f);
+    // Wainscot of boards around the room.
+    place.At(Vec3(0));
+    for (const auto& [c, s] : {std::pair{Vec3(-2.41f, 0.45f, 4), Vec3(0.02f, 0.9f, 3.8f)},
+                               std::pair{Vec3(0, 0.45f, 2.09f), Vec3(4.8f, 0.9f, 0.02f)},
+                               std::pair{Vec3(-1.5f, 0.45f, 5.91f), Vec3(1.8f, 0.9f, 0.02f)},
+                               std::pair{Vec3(1.5f, 0.45f, 5.91f), Vec3(1.8f, 0.9f, 0.02f)}})
+        place.shell.Box(Paint::Timber, c, s, 0.005f, 0.3f);
+    Roof(place, {-2.58f, 1.92f}, {2.58f, 6.08f}, h + 0.05f, h + 1.1f);
+    place.At({0, 0, 5.45f}), Props::Desk(place);
+    place.At({1.0f, 0, 4.85f}, 200), Props::Chair(place);
+    place.At({-1.95f, 0, 3.7f}), Props::Bunk(place);
+    place.At({1.85f, 0, 5.35f}), Props::Stove(place, h);
+    place.At({-2.2f, 0, 5.25f}, 90), Props::Shelves(place, 3);
+    place.At({-1.95f, 0, 2.42f}, 8), Props::Crate(place, {0.6f, 0.5f, 0.5f});
+    place.At({-1.9f, 0.5f, 2.42f}, -6), Props::Crate(place, {0.45f, 0.35f, 0.4f});
+    place.At({1.95f, 0, 2.45f}, -4), Props::Crate(place, {0.5f, 0.45f, 0.5f});
+    place.At({0, 0, 5.3f}), Props::HangingLamp(place, 1.75f, h);
+    // A coat on a peg by the door, notices by the window, a rug by the bunk.
+    place.At(Vec3(0));
+    place.shell.Box(Paint::TimberDark, {2.38f, 1.7f, 4.55f}, {0.1f, 0.05f, 0.05f}, 0.01f);
+    place.shell.SetTint({0.3f, 0.34f, 0.26f});
+    place.shell.Box(Paint::Sackcloth, {2.36f, 1.25f, 4.55f}, {0.12f, 0.85f, 0.45f}, 0.05f, 0.3f);
+    place.shell.SetTint({0.55f, 0.22f, 0.15f});
+    place.shell.Box(Paint::Sackcloth, {-1.0f, 0.005f, 3.6f}, {0.9f, 0.01f, 1.4f}, 0.003f, 0.3f);
+    place.shell.SetTint(Vec3(1));
+    for (float x : {-1.15f, 0.95f}) place.shell.Box(Paint::Paper, {x, 1.55f, 5.91f}, {0.3f, 0.42f, 0.005f}, 0.001f);
+    place.shell.Box(Paint::Stencil, {2.41f, 2.2f, 3.55f}, {0.01f, 0.12f, 0.9f}, 0.002f);
+    place.bake.lamps = {{{0, 1.75f, 5.3f}, LampWarm, 4.5f}, {{1.85f, 0.4f, 5.0f}, {1.0f, 0.55f, 0.25f}, 2.2f}};
+    place.bake.air = {1.0f, 0.93f, 0.84f};
+}
+
+void Hall(Place& place) {
+    const float h = HallHeight, t = WallThickness;
+    place.shell.SetTextureScale(2.5f);
+    Cover(place, Paint::Concrete, {2.5f, -2}, {12.5f, 6}, 0, true, 0.4f);
+    place.shell.SetTextureScale(1);
+    Cover(place, Paint::Timber, {2.5f, -2}, {12.5f, 6}, h, false, 0.5f);
+    Beams(place, {2.5f, -2}, {12.5f, 6}, h, 2.0f);
+    place.Wall({12.5f, 6}, {2.5f, 6}, h, t, Paint::Timber, Paint::TimberDark, {YardShutter, ChannelHole});
+    place.Wall({12.5f, -2}, {12.5f, 6}, h, t, Paint::Timber, Paint::TimberDark);
+    place.Wall({2.5f, -2}, {12.5f, -2}, h, t, Paint::Timber, Paint::TimberDark, {BoothShutter, Hatch});
+    place.Wall({2.5f, 2}, {2.5f, -2}, h, t, Paint::Timber, Paint::TimberDark);
+    place.Frame({12.5f, 6}, {2.5f, 6}, YardShutter, t + 0.08f, 0.12f);
+    place.Frame({2.5f, -2}, {12.5f, -2}, BoothShutter, t + 0.08f, 0.12f);
+    place.Frame({2.5f, -2}, {12.5f, -2}, Hatch, t + 0.06f);
+    place.At(Vec3(0));
+    place.shell.Box(Paint::Iron, {4.6f, 2.55f, 5.82f}, {2.3f, 0.28f, 0.22f}, 0.03f);
+    place.shell.Box(Paint::Iron, {6.8f, 2.35f, -1.82f}, {2.3f, 0.28f, 0.22f}, 0.03f);
+    place.shell.Box(Paint::Stencil, {6.8f, 2.7f, -1.9f}, {1.2f, 0.18f, 0.01f}, 0.003f);
+    place.shell.Box(Paint::Stencil, {4.6f, 2.9f, 5.9f}, {1.2f, 0.18f, 0.01f}, 0.003f);
+    place.shell.Box(Paint::Iron, {10.0f, 0.62f, -1.88f}, {0.9f, 0.06f, 0.1f}, 0.01f);
+    place.Blocker({10.0f, 0.4f, -2.6f}, {1.2f, 0.8f, 0.2f});
+    Roof(place, {2.42f, -2.08f}, {12.58f, 6.08f}, h + 0.05f, h + 1.6f);
+    place.At({6.2f, 0, 3.1f}), Props::Bench(place);
+    place.At({8.6f, 0, 3.1f}), Props::Basin(place);
+    Props::Channel(place, {ChannelX, 6.0f}, {ChannelX, -2.0f});
+    place.At({12.2f, 0, 2.6f}, -90), Props::Shelves(place, 9);
+    place.At({12.2f, 0, 4.0f}, -90), Props::Shelves(place, 13);
+    place.At({11.8f, 0, -1.45f}, 5), Props::Crate(place, {0.7f, 0.55f, 0.6f});
+    place.At({11.7f, 0.55f, -1.4f}, -10), Props::Crate(place, {0.55f, 0.45f, 0.5f});
+    place.At({11.1f, 0, -1.5f}, 12), Props::Crate(place, {0.5f, 0.5f, 0.5f});
+    place.At({2.95f, 0, 5.4f}, 3), Props::Crate(place, {0.6f, 0.5f, 0.6f});
+    place.At({6.2f, 0, 3.1f}), Props::HangingLamp(place, 1.95f, h);
+    place.At({4.2f, 0, 0.4f}), Props::HangingLamp(place, 2.6f, h);
+    place.At({10.0f, 0, -0.6f}), Props::HangingLamp(place, 2.6f, h);
+    place.bake.lamps = {{{6.2f, 1.95f, 3.1f}, LampWarm, 5.0f},
+                        {{4.2f, 2.6f, 0.4f}, LampWarm, 5.0f},
+                        {{10.0f, 2.6f, -0.6f}, LampWarm, 5.0f}};
+    place.bake.air = {1.0f, 0.92f, 0.82f};
+}
+
+void Booth(Place& place) {
+    const float h = 2.4f, t = WallThickness;
+    Cover(place, Paint::Boards, {5.8f, -3.8f}, {7.8f, -2}, 0, true);
+    Cover(place, Paint::Timber, {5.8f, -3.8f}, {7.8f, -2}, h, false);
+    place.Wall({5.8f, -2}, {5.8f, -3.8f}, h, t, Paint::Plaster, Paint::TimberDark);
+    place.Wall({5.8f, -3.8f}, {7.8f, -3.8f}, h, t, Paint::Plaster, Paint::TimberDark);
+    place.Wall({7.8f, -3.8f}, {7.8f, -2}, h, t, Paint::Plaster, Paint::TimberDark);
+    place.At({6.8f, 0, -3.45f});
+    place.Solid(Paint::Timber, {0, 0.45f, 0}, {1.7f, 0.9f, 0.55f}, 0.02f, 0.3f);
+    place.Solid(Paint::PaintedSteel, {0, 1.25f, 0.05f}, {0.7f, 0.7f, 0.35f}, 0.04f, 0.3f);
+    place.shell.Box(Paint::Glass, {0, 1.32f, -0.13f}, {0.5f, 0.34f, 0.02f}, 0.01f);
+    place.shell.Box(Paint::Iron, {0, 0.96f, -0.2f}, {0.5f, 0.06f, 0.2f}, 0.01f);
+    place.shell.Box(Paint::Stencil, {0, 1.75f, 0.2f}, {0.9f, 0.16f, 0.01f}, 0.003f);
+    place.At({6.8f, 0, -2.9f}), Props::HangingLamp(place, 2.0f, h);
+    place.bake.lamps = {{{6.8f, 2.0f, -2.9f}, LampWarm, 3.5f}};
+    place.bake.air = {1.0f, 0.93f, 0.85f};
+}
+}  // namespace CampLayout

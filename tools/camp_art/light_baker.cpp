@@ -1,0 +1,166 @@
+#include "light_baker.h"
+
+#include <algorithm>
+#include <thread>
+
+struct Occluders::Tree {
+    struct Triangle {
+        Vec3 a, ab, ac;
+    };
+    struct Node {
+        Vec3 lo, hi;
+        uint32_t first = 0, count = 0, left = 0;  ///< A leaf when count > 0; else children left, left + 1.
+    };
+    std::vector<Triangle> triangles;
+    std::vector<Node> nodes;
+
+    void Build(uint32_t node, uint32_t first, uint32_t count) {
+        Vec3 lo(1e9f), hi(-1e9f);
+        for (uint32_t i = first; i < first + count; ++i) {
+            const Triangle& t = triangles[i];
+            for (const Vec3& p : {t.a, t.a + t.ab, t.a + t.ac}) lo = glm::min(lo, p), hi = glm::max(hi, p);
+        }
+        nodes[node].lo = lo, nodes[node].hi = hi;
+        if (count <= 4) {
+            nodes[node].first = first, nodes[node].count = count;
+            return;
+        }
+        const Vec3 extent = hi - lo;
+        const int axis = extent.x > extent.y && extent.x > extent.z ? 0 : (extent.y > extent.z ? 1 : 2);
+        const auto centre = [axis](const Triangle& t) { return t.a[axis] + (t.ab[axis] + t.ac[axis]) / 3; };
+        const auto begin = triangles.begin() + first, middle = begin + count / 2;
+        std::nth_element(begin, middle, begin + count,
+                         [&](const Triangle& p, const Triangle& q) { return centre(p) < centre(q); });
+        const auto left = static_cast<uint32_t>(nodes.size());
+        nodes[node].left = left;
+        nodes.resize(nodes.size() + 2);
+        Build(left, first, count / 2);
+        Build(left + 1, first + count / 2, count - count / 2);
+    }
+
+    static bool Box(const Node& node, const Vec3& origin, const Vec3& inverse, float reach) {
+        const Vec3 t0 = (node.lo - origin) * inverse, t1 = (node.hi - origin) * inverse;
+        const Vec3 near = glm::min(t0, t1), far = glm::max(t0, t1);
+        const float enter = std::max({near.x, near.y, near.z, 0.0f});
+        const float leave = std::min({far.x, far.y, far.z, reach});
+        return enter <= leave;
+    }
+
+    static bool Meets(const Triangle& t, const Vec3& origin, const Vec3& direction, float reach) {
+        const Vec3 p = glm::cross(direction, t.ac);
+        const float det = glm::dot(t.ab, p);
+        if (std::fabs(det) < 1e-9f) return false;
+        const Vec3 s = origin - t.a;
+        const float u = glm::dot(s, p) / det;
+        if (u < 0 || u > 1) return false;
+        const Vec3 q = glm::cross(s, t.ab);
+        const float v = glm::dot(direction, q) / det;
+        if (v < 0 || u + v > 1) return false;
+        const float distance = glm::dot(t.ac, q) / det;
+        return distance > 0 && distance < reach;
+    }
+};
+
+Occluders::Occluders(const std::vector<const MeshBuilder*>& meshes) : _tree(std::make_unique<Tree>()) {
+    for (const MeshBuilder* mesh : meshes)
+        for (int paint = 0; paint < static_cast<int>(Paint::Count); ++paint) {
+            const auto& list = mesh->Triangles(static_cast<Paint>(paint));
+            const auto& v = mesh->Vertices();
+            for (size_t i = 0; i + 2 < list.size(); i += 3) {
+                const Vec3 a = v[list[i]].position;
+                _tree->triangles.push_back({a, v[list[i + 1]].position - a, v[list[i + 2]].position - a});
+            }
+        }
+    _tree->nodes.resize(1);
+    if (!_tree->triangles.empty()) _tree->Build(0, 0, static_cast<uint32_t>(_tree->triangles.size()));
+}
+
+Occluders::~Occluders() = default;
+
+bool Occluders::Hits(const Vec3& origin, const Vec3& direction, float reach) const {
+    if (_tree->triangles.empty()) return false;
+    Vec3 inverse;
+    for (int k = 0; k < 3; ++k)
+        inverse[k] = 1.0f / (std::fabs(direction[k]) < 1e-9f ? std::copysign(1e-9f, direction[k]) : direction[k]);
+    uint32_t stack[64];
+    int top = 0;
+    stack[top++] = 0;
+    while (top > 0) {
+        const Tree::Node& node = _tree->nodes[stack[--top]];
+        if (!Tree::Box(node, origin, inverse, reach)) continue;
+        if (node.count > 0) {
+            for (uint32_t i = node.first; i < node.first + node.count; ++i)
+                if (Tree::Meets(_tree->triangles[i], origin, direction, reach)) return true;
+        } else if (top < 62) {
+            stack[top++] = node.left, stack[top++] = node.left + 1;
+        }
+    }
+    return false;
+}
+
+namespace {
+/// Directions over the hemisphere around +z, denser near the pole (cosine weighted), in a spiral.
+std::vector<Vec3> Hemisphere(int count) {
+    std::vector<Vec3> directions;
+    for (int i = 0; i < count; ++i) {
+        const float r = std::sqrt((static_cast<float>(i) + 0.5f) / static_cast<float>(count));
+        const float angle = static_cast<float>(i) * 2.39996323f;
+        directions.push_back({r * std::cos(angle), r * std::sin(angle), std::sqrt(std::max(0.0f, 1 - r * r))});
+    }
+    return directions;
+}
+
+float Occlusion(const Vertex& vertex, const Occluders& occluders, const BakeSettings& settings,
+                const std::vector<Vec3>& spiral, size_t index) {
+    const Vec3 n = vertex.normal;
+    const Vec3 t = glm::normalize(glm::cross(n, std::fabs(n.y) > 0.9f ? Math::Right : Math::Up)), b = glm::cross(n, t);
+    const float turn = static_cast<float>(index % 7) * 0.9f;
+    const float c = std::cos(turn), s = std::sin(turn);
+    const Vec3 origin = vertex.position + n * 0.01f;
+    int open = 0;
+    for (const Vec3& d : spiral) {
+        const Vec3 direction = t * (d.x * c - d.y * s) + b * (d.x * s + d.y * c) + n * d.z;
+        if (!occluders.Hits(origin, direction, settings.reach)) ++open;
+    }
+    return static_cast<float>(open) / static_cast<float>(spiral.size());
+}
+
+Vec3 LampLight(const Vertex& vertex, const Occluders& occluders, const BakeSettings& settings) {
+    Vec3 light(0);
+    for (const BakedLamp& lamp : settings.lamps) {
+        const Vec3 toLamp = lamp.position - vertex.position;
+        const float distance = glm::length(toLamp);
+        if (distance >= lamp.range) continue;
+        const Vec3 direction = toLamp / distance;
+        const float facing = Math::Clamp01((glm::dot(direction, vertex.normal) + 0.2f) / 1.2f);
+        const float fade = (1 - distance / lamp.range) * (1 - distance / lamp.range);
+        if (facing <= 0) continue;
+        const bool shadowed = occluders.Hits(vertex.position + vertex.normal * 0.01f, direction, distance - 0.15f);
+        light += lamp.color * (facing * fade * (shadowed ? 0.25f : 1.0f));
+    }
+    return light;
+}
+
+void BakeVertex(Vertex& vertex, const Occluders& occluders, const BakeSettings& settings,
+                const std::vector<Vec3>& spiral, size_t index) {
+    const float open = Occlusion(vertex, occluders, settings, spiral, index);
+    const float ao = 1 - settings.occlusionStrength * (1 - open * open);
+    const float ground = 1 - settings.groundShade * (1 - Math::SmoothStep(vertex.position.y));
+    const Vec3 lit = glm::min(Vec3(settings.unlit) + LampLight(vertex, occluders, settings), Vec3(1.0f));
+    vertex.color = glm::min(vertex.color * Vec4(settings.air * lit * (ao * ground), 1), Vec4(1));
+}
+}  // namespace
+
+void BakeLight(const std::vector<MeshBuilder*>& targets, const Occluders& occluders, const BakeSettings& settings) {
+    const std::vector<Vec3> spiral = Hemisphere(settings.rays);
+    std::vector<Vertex*> all;
+    for (MeshBuilder* mesh : targets)
+        for (Vertex& vertex : mesh->Vertices()) all.push_back(&vertex);
+    const size_t workers = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 6);
+    std::vector<std::thread> threads;
+    for (size_t w = 0; w < workers; ++w)
+        threads.emplace_back([&, w] {
+            for (size_t i = w; i < all.size(); i += workers) BakeVertex(*all[i], occluders, settings, spiral, i);
+        });
+    for (std::thread& thread : threads) thread.join();
+}

@@ -1,0 +1,41 @@
+// Bakes what does not move into vertex colours: ambient occlusion from rays against the whole place,
+// the pools and shadows of its lamps, and the warm or cold tint of the air it stands in.
+#pragma once
+
+#include "mesh_builder.h"
+
+#include <memory>
+#include <vector>
+
+/// A lamp as the bake sees it: a pool of `color` light fading to nothing at `range` metres.
+struct BakedLamp {
+    Vec3 position{};
+    Vec3 color{1};
+    float range = 4;
+};
+
+struct BakeSettings {
+    float reach = 1.2f;  ///< Metres that occluders count within.
+    int rays = 24;
+    float occlusionStrength = 0.85f;
+    Vec3 air{1};            ///< Tint of the place's light on everything in it.
+    float unlit = 0.7f;     ///< Brightness far from every lamp.
+    float groundShade = 0;  ///< Extra darkening of surfaces near the ground (0 to 1), under 1 m.
+    std::vector<BakedLamp> lamps;
+};
+
+/// The triangles of a place, in a tree of boxes for casting rays.
+class Occluders {
+public:
+    explicit Occluders(const std::vector<const MeshBuilder*>& meshes);
+    ~Occluders();
+    /// Whether a ray from `origin` along unit `direction` meets a triangle within `reach` metres.
+    bool Hits(const Vec3& origin, const Vec3& direction, float reach) const;
+
+private:
+    struct Tree;
+    std::unique_ptr<Tree> _tree;
+};
+
+/// Multiplies the colour of every vertex of `targets` by its baked light.
+void BakeLight(const std::vector<MeshBuilder*>& targets, const Occluders& occluders, const BakeSettings& settings);

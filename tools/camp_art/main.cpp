@@ -1,0 +1,87 @@
+// Generates the camp's models and textures into the build folder:
+//   marvolk_camp_art GENERATED_DIR
+// writes GENERATED_DIR/models/camp/{office,hall,booth,yard}.glb and their textures/ beside them. Each
+// place is a drawn shell with its light baked in, a collision mesh, and the pieces that the scene places.
+#include "camp_layout.h"
+#include "model_writer.h"
+#include "props.h"
+#include "textures.h"
+
+#include "engine/core/log.h"
+
+#include <filesystem>
+#include <functional>
+
+namespace {
+constexpr int TextureSize = 256;
+
+bool Textures(const std::filesystem::path& folder) {
+    using namespace CampTextures;
+    const std::pair<const char*, std::function<Image(int)>> textures[] = {
+        {"timber.png", Timber},   {"boards.png", Boards}, {"concrete.png", Concrete},   {"snow.png", Snow},
+        {"enamel.png", Enamel},   {"iron.png", Iron},     {"sackcloth.png", Sackcloth}, {"bark.png", Bark},
+        {"needles.png", Needles}, {"paper.png", Paper},   {"plaster.png", Plaster},     {"heap.png", Heap}};
+    for (const auto& [file, paint] : textures)
+        if (!paint(TextureSize).WritePng((folder / file).string())) return false;
+    return true;
+}
+
+/// The pieces that the scene places and moves, each baked alone in the warm light of indoors.
+std::vector<MeshBuilder> Pieces() {
+    std::vector<MeshBuilder> pieces;
+    for (uint32_t seed : {1u, 2u}) Props::Sack(pieces.emplace_back(seed == 1 ? "SackA" : "SackB"), seed);
+    Props::ShutterPanel(pieces.emplace_back("ShutterPanel"), {2.0f, 2.4f});
+    Props::Clipboard(pieces.emplace_back("Clipboard"));
+    Props::RawBox(pieces.emplace_back("RawBox"));
+    BakeSettings alone;
+    alone.air = {1.0f, 0.94f, 0.86f};
+    alone.unlit = 0.9f;
+    alone.reach = 0.3f;
+    for (MeshBuilder& piece : pieces) BakeLight({&piece}, Occluders({&piece}), alone);
+    return pieces;
+}
+
+bool Generate(const std::filesystem::path& generated) {
+    const std::filesystem::path models = generated / "models" / "camp";
+    std::filesystem::create_directories(models / "textures");
+    if (!Textures(models / "textures")) return false;
+    Place office("Office"), hall("Hall"), booth("Booth"), yard("Yard");
+    CampLayout::Office(office), CampLayout::Hall(hall), CampLayout::Booth(booth), CampLayout::Yard(yard);
+    MeshBuilder ground("YardGround"), mound("Mound");
+    CampLayout::YardGround(ground), CampLayout::Mound(mound);
+    const Occluders all({&office.shell, &hall.shell, &booth.shell, &yard.shell, &ground, &mound});
+    for (Place* place : {&office, &hall, &booth}) BakeLight({&place->shell}, all, place->bake);
+    BakeLight({&yard.shell, &ground, &mound}, all, yard.bake);
+    const std::vector<MeshBuilder> pieces = Pieces();
+    const auto piece = [&](const char* name) -> const MeshBuilder* {
+        for (const MeshBuilder& p : pieces)
+            if (p.Name() == name) return &p;
+        return nullptr;
+    };
+    const std::pair<const char*, std::vector<const MeshBuilder*>> files[] = {
+        {"office.glb", {&office.shell, &office.collision, piece("Clipboard")}},
+        {"hall.glb",
+         {&hall.shell, &hall.collision, piece("SackA"), piece("SackB"), piece("RawBox"), piece("ShutterPanel")}},
+        {"booth.glb", {&booth.shell, &booth.collision}},
+        {"yard.glb", {&yard.shell, &yard.collision, &ground, &mound}}};
+    for (const auto& [file, meshes] : files) {
+        if (!WriteModel((models / file).string(), meshes)) return false;
+        size_t triangles = 0;
+        for (const MeshBuilder* mesh : meshes) triangles += mesh->TriangleCount();
+        Log::Info("{}: {} meshes, {} triangles", file, meshes.size(), triangles);
+    }
+    return true;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        Log::Error("usage: marvolk_camp_art GENERATED_DIR");
+        return 2;
+    }
+    if (!Generate(argv[1])) {
+        Log::Error("marvolk_camp_art: could not write the camp into {}", argv[1]);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,70 @@
+#include "place.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+
+namespace {
+/// The placement of a wall: local x along a → b, z to its left (the inner side), y up.
+Mat4 WallFrame(const Vec2& a, const Vec2& b) {
+    const Vec2 d = glm::normalize(b - a);
+    Mat4 m(1);
+    m[0] = Vec4(d.x, 0, d.y, 0);
+    m[1] = Vec4(0, 1, 0, 0);
+    m[2] = Vec4(-d.y, 0, d.x, 0);
+    m[3] = Vec4(a.x, 0, a.y, 1);
+    return m;
+}
+}  // namespace
+
+void Place::At(const Vec3& position, float yaw) {
+    const Mat4 m = glm::rotate(glm::translate(Mat4(1), position), yaw * Math::DegToRad, Math::Up);
+    shell.SetTransform(m);
+    collision.SetTransform(m);
+}
+
+void Place::Solid(Paint paint, const Vec3& center, const Vec3& size, float bevel, float cell) {
+    shell.Box(paint, center, size, bevel, cell);
+    Blocker(center, size);
+}
+
+void Place::Blocker(const Vec3& center, const Vec3& size) { collision.Box(Paint::Timber, center, size, 0, 100); }
+
+void Place::Wall(const Vec2& a, const Vec2& b, float height, float thickness, Paint inner, Paint outer,
+                 const std::vector<Opening>& openings) {
+    const Mat4 frame = WallFrame(a, b);
+    shell.SetTransform(frame);
+    collision.SetTransform(frame);
+    const float length = glm::length(b - a);
+    const auto piece = [&](float from, float to, float bottom, float top) {
+        if (to - from < 1e-3f || top - bottom < 1e-3f) return;
+        const float x = (from + to) / 2, y = (bottom + top) / 2, half = thickness / 2;
+        shell.Box(inner, {x, y, half / 2}, {to - from, top - bottom, half}, 0.01f, 0.4f);
+        shell.Box(outer, {x, y, -half / 2}, {to - from, top - bottom, half}, 0.01f, 0.6f);
+        Blocker({x, y, 0}, {to - from, top - bottom, thickness});
+    };
+    std::vector<Opening> sorted = openings;
+    std::sort(sorted.begin(), sorted.end(), [](const Opening& p, const Opening& q) { return p.from < q.from; });
+    float at = 0;
+    for (const Opening& opening : sorted) {
+        piece(at, opening.from, 0, height);
+        piece(opening.from, opening.to, 0, opening.bottom);
+        piece(opening.from, opening.to, opening.top, height);
+        at = opening.to;
+    }
+    piece(at, length, 0, height);
+}
+
+void Place::Frame(const Vec2& a, const Vec2& b, const Opening& opening, float depth, float width) {
+    shell.SetTransform(WallFrame(a, b));
+    const float w = width, left = opening.from - w / 2, right = opening.to + w / 2;
+    const float height = opening.top - opening.bottom;
+    shell.SetTint({0.8f, 0.78f, 0.75f});
+    shell.Box(Paint::TimberDark, {left, opening.bottom + height / 2, 0}, {w, height + w * 2, depth}, 0.02f);
+    shell.Box(Paint::TimberDark, {right, opening.bottom + height / 2, 0}, {w, height + w * 2, depth}, 0.02f);
+    shell.Box(Paint::TimberDark, {(left + right) / 2, opening.top + w / 2, 0}, {right - left + w, w, depth}, 0.02f);
+    if (opening.bottom > 0)
+        shell.Box(Paint::TimberDark, {(left + right) / 2, opening.bottom - w / 2, 0},
+                  {right - left + w * 1.6f, w, depth + 0.06f}, 0.02f);
+    shell.SetTint(Vec3(1));
+}

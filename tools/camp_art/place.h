@@ -1,0 +1,34 @@
+// A place of the camp as it is built: the shell that is drawn (walls, floor, fixed furniture), the
+// boxes that the player and the potatoes collide with, and the lamps whose light is baked.
+#pragma once
+
+#include "light_baker.h"
+#include "mesh_builder.h"
+
+/// An opening in a wall: metres along the wall from its start, and from the floor.
+struct Opening {
+    float from = 0, to = 0;
+    float bottom = 0, top = 2;
+};
+
+class Place {
+public:
+    explicit Place(const std::string& name) : shell(name), collision(name + "Collision") {}
+
+    MeshBuilder shell;
+    MeshBuilder collision;
+    BakeSettings bake;
+
+    /// Places what is added next at `position`, turned `yaw` degrees about +y.
+    void At(const Vec3& position, float yaw = 0);
+    /// A box that is drawn (bevelled) and collided with (plain).
+    void Solid(Paint paint, const Vec3& center, const Vec3& size, float bevel = 0.02f, float cell = 0.5f);
+    /// A box that is only collided with, in the current placement.
+    void Blocker(const Vec3& center, const Vec3& size);
+    /// A wall from `a` to `b` (x, z on the floor) of `height` and `thickness`, with its openings left out.
+    /// `inner` and `outer` paint its two faces: the face on the left of a → b is the inner one.
+    void Wall(const Vec2& a, const Vec2& b, float height, float thickness, Paint inner, Paint outer,
+              const std::vector<Opening>& openings = {});
+    /// A frame of square timber `width` thick around an opening of a wall from `a` to `b`.
+    void Frame(const Vec2& a, const Vec2& b, const Opening& opening, float depth, float width = 0.09f);
+};

@@ -1,0 +1,160 @@
+#include "props.h"
+
+#include "textures.h"
+
+namespace Props {
+namespace {
+float Vary(uint32_t seed, int k) { return CampTextures::Noise(static_cast<float>(k) * 0.137f, 0.5f, 64, seed); }
+}  // namespace
+
+void Desk(Place& place) {
+    MeshBuilder& m = place.shell;
+    place.Solid(Paint::Timber, {0, 0.73f, 0}, {1.3f, 0.045f, 0.7f}, 0.015f, 0.3f);
+    for (float x : {-0.6f, 0.6f})
+        for (float z : {-0.3f, 0.3f}) m.Box(Paint::TimberDark, {x, 0.355f, z}, {0.06f, 0.71f, 0.06f}, 0.012f);
+    m.Box(Paint::TimberDark, {0, 0.62f, 0.3f}, {1.14f, 0.14f, 0.03f}, 0.01f);
+    m.Box(Paint::TimberDark, {0.42f, 0.6f, -0.02f}, {0.42f, 0.18f, 0.64f}, 0.012f);
+    m.Box(Paint::Iron, {0.42f, 0.6f, -0.345f}, {0.1f, 0.02f, 0.02f}, 0.005f);
+    place.Blocker({0, 0.36f, 0}, {1.26f, 0.72f, 0.66f});
+    // Clutter: an ink pot, a mug, a stack of forms, a tin lamp base.
+    m.Tube(Paint::Iron, {-0.45f, 0.755f, 0.1f}, {-0.45f, 0.81f, 0.1f}, 0.03f, 8);
+    m.Tube(Paint::Enamel, {-0.3f, 0.755f, -0.15f}, {-0.3f, 0.85f, -0.15f}, 0.04f, 10);
+    m.SetTint({0.95f, 0.93f, 0.88f});
+    for (int i = 0; i < 4; ++i)
+        m.Box(Paint::Paper, {0.4f + 0.01f * static_cast<float>(i), 0.76f + 0.012f * static_cast<float>(i), 0.12f},
+              {0.22f, 0.01f, 0.3f}, 0.002f, 0.3f);
+    m.SetTint(Vec3(1));
+}
+
+void Bunk(Place& place) {
+    MeshBuilder& m = place.shell;
+    for (float x : {-0.42f, 0.42f})
+        for (float z : {-0.95f, 0.95f}) place.Solid(Paint::TimberDark, {x, 0.4f, z}, {0.08f, 0.8f, 0.08f}, 0.015f);
+    for (float x : {-0.42f, 0.42f}) m.Box(Paint::Timber, {x, 0.32f, 0}, {0.05f, 0.14f, 1.84f}, 0.01f);
+    for (float z : {-0.95f, 0.95f}) m.Box(Paint::Timber, {0, 0.62f, z}, {0.8f, 0.3f, 0.04f}, 0.01f);
+    m.SetTint({0.55f, 0.58f, 0.62f});
+    place.Solid(Paint::Sackcloth, {0, 0.46f, 0}, {0.82f, 0.14f, 1.86f}, 0.05f, 0.3f);
+    m.SetTint({0.55f, 0.2f, 0.16f});
+    m.Box(Paint::Sackcloth, {0, 0.54f, 0.2f}, {0.86f, 0.05f, 1.3f}, 0.02f, 0.3f);
+    m.SetTint({0.85f, 0.84f, 0.8f});
+    m.Box(Paint::Sackcloth, {0, 0.58f, -0.72f}, {0.6f, 0.1f, 0.32f}, 0.04f, 0.3f);
+    m.SetTint(Vec3(1));
+}
+
+void Stove(Place& place, float ceiling) {
+    MeshBuilder& m = place.shell;
+    m.Tube(Paint::Iron, {0, 0.12f, 0}, {0, 0.85f, 0}, 0.28f, 12);
+    m.Tube(Paint::Iron, {0, 0.85f, 0}, {0, 0.9f, 0}, 0.31f, 12);
+    for (int i = 0; i < 3; ++i) {
+        const float a = static_cast<float>(i) * 2.094f;
+        m.Box(Paint::Iron, {0.22f * std::cos(a), 0.06f, 0.22f * std::sin(a)}, {0.05f, 0.12f, 0.05f}, 0.01f);
+    }
+    m.Box(Paint::LampGlow, {0, 0.38f, -0.27f}, {0.2f, 0.16f, 0.04f}, 0.01f);
+    m.Box(Paint::Iron, {0, 0.38f, -0.3f}, {0.26f, 0.03f, 0.02f}, 0.005f);
+    m.Tube(Paint::Iron, {0, 0.9f, 0}, {0, ceiling + 0.3f, 0}, 0.07f, 10);
+    m.Tube(Paint::Enamel, {0.12f, 0.9f, 0.05f}, {0.12f, 1.02f, 0.05f}, 0.08f, 10);
+    place.Blocker({0, 0.45f, 0}, {0.62f, 0.9f, 0.62f});
+}
+
+void Shelves(Place& place, uint32_t seed) {
+    MeshBuilder& m = place.shell;
+    for (float x : {-0.48f, 0.48f}) place.Solid(Paint::TimberDark, {x, 0.9f, 0}, {0.04f, 1.8f, 0.35f}, 0.01f);
+    for (int level = 0; level < 4; ++level) {
+        const float y = 0.2f + 0.52f * static_cast<float>(level);
+        m.Box(Paint::Timber, {0, y, 0}, {0.92f, 0.03f, 0.33f}, 0.008f, 0.3f);
+        float x = -0.4f;
+        for (int k = 0; x < 0.38f; ++k) {
+            const float pick = Vary(seed + static_cast<uint32_t>(level), k), w = 0.08f + 0.1f * Vary(seed, k + 9);
+            if (pick < 0.3f) {
+                m.Tube(Paint::Iron, {x + w / 2, y + 0.015f, 0}, {x + w / 2, y + 0.12f + 0.1f * pick, 0}, w / 2, 8);
+            } else if (pick < 0.55f) {
+                m.SetTint({0.9f, 0.88f, 0.8f});
+                m.Tube(Paint::Enamel, {x + w / 2, y + 0.015f, 0.02f}, {x + w / 2, y + 0.2f, 0.02f}, w / 2, 8);
+            } else if (pick < 0.8f) {
+                m.SetTint(Vary(seed, k + 3) > 0.5f ? Vec3(0.5f, 0.42f, 0.3f) : Vec3(0.35f, 0.4f, 0.45f));
+                m.Box(Paint::Paper, {x + w / 2, y + 0.16f, 0}, {w * 0.7f, 0.29f, 0.26f}, 0.005f, 0.3f);
+            }
+            m.SetTint(Vec3(1));
+            x += w + 0.03f;
+        }
+    }
+    place.Blocker({0, 0.9f, 0}, {1.0f, 1.8f, 0.35f});
+}
+
+void Crate(Place& place, const Vec3& size) {
+    MeshBuilder& m = place.shell;
+    place.Solid(Paint::Timber, {0, size.y / 2, 0}, size - Vec3(0.02f), 0.01f, 0.3f);
+    for (float y : {0.04f, size.y - 0.04f})
+        for (float z : {-1.0f, 1.0f})
+            m.Box(Paint::TimberDark, {0, y, z * size.z / 2}, {size.x, 0.07f, 0.03f}, 0.008f, 0.3f);
+    for (float x : {-1.0f, 1.0f})
+        for (float z : {-1.0f, 1.0f})
+            m.Box(Paint::TimberDark, {x * (size.x / 2 - 0.03f), size.y / 2, z * size.z / 2}, {0.06f, size.y, 0.035f},
+                  0.008f, 0.3f);
+}
+
+void Chair(Place& place) {
+    MeshBuilder& m = place.shell;
+    place.Solid(Paint::Timber, {0, 0.45f, 0}, {0.42f, 0.04f, 0.42f}, 0.01f);
+    for (float x : {-0.18f, 0.18f})
+        for (float z : {-0.18f, 0.18f}) m.Box(Paint::TimberDark, {x, 0.22f, z}, {0.04f, 0.45f, 0.04f}, 0.008f);
+    for (float x : {-0.18f, 0.18f}) m.Box(Paint::TimberDark, {x, 0.7f, 0.19f}, {0.04f, 0.5f, 0.04f}, 0.008f);
+    m.Box(Paint::Timber, {0, 0.82f, 0.19f}, {0.4f, 0.14f, 0.03f}, 0.008f);
+    place.Blocker({0, 0.25f, 0}, {0.42f, 0.5f, 0.42f});
+}
+
+void HangingLamp(Place& place, float height, float ceiling) {
+    MeshBuilder& m = place.shell;
+    m.Tube(Paint::Iron, {0, height + 0.2f, 0}, {0, ceiling, 0}, 0.008f, 5);
+    m.SetTint({0.8f, 0.8f, 0.8f});
+    m.Cone(Paint::PaintedSteel, {0, height + 0.04f, 0}, 0.2f, 0.18f, 14);
+    m.SetTint(Vec3(1));
+    m.Box(Paint::LampGlow, {0, height + 0.04f, 0}, {0.1f, 0.1f, 0.1f}, 0.03f);
+}
+
+void Bench(Place& place) {
+    MeshBuilder& m = place.shell;
+    place.Solid(Paint::Timber, {0, 0.86f, 0}, {2.0f, 0.08f, 0.8f}, 0.02f, 0.3f);
+    for (float x : {-0.92f, 0.92f})
+        for (float z : {-0.34f, 0.34f}) m.Box(Paint::TimberDark, {x, 0.41f, z}, {0.1f, 0.82f, 0.1f}, 0.015f);
+    for (float z : {-0.34f, 0.34f}) m.Box(Paint::TimberDark, {0, 0.2f, z}, {1.8f, 0.08f, 0.05f}, 0.01f);
+    m.Box(Paint::Timber, {0, 0.25f, 0}, {1.8f, 0.03f, 0.7f}, 0.008f, 0.3f);
+    m.Tube(Paint::Iron, {0.5f, 0.265f, 0}, {0.5f, 0.6f, 0}, 0.17f, 12);
+    m.Tube(Paint::Iron, {-0.7f, 0.89f, 0.2f}, {-0.7f, 0.9f, 0.2f}, 0.12f, 10);
+    place.Blocker({0, 0.41f, 0}, {1.94f, 0.82f, 0.78f});
+}
+
+void Basin(Place& place) {
+    MeshBuilder& m = place.shell;
+    const float w = 1.2f, d = 0.8f, h = 0.85f, wall = 0.05f;
+    for (float x : {-0.5f, 0.5f})
+        for (float z : {-0.3f, 0.3f}) m.Box(Paint::Iron, {x, 0.15f, z}, {0.06f, 0.3f, 0.06f}, 0.01f);
+    place.Solid(Paint::Enamel, {0, 0.33f, 0}, {w, 0.06f, d}, 0.02f, 0.3f);
+    for (float s : {-1.0f, 1.0f}) {
+        place.Solid(Paint::Enamel, {s * (w - wall) / 2, (0.3f + h) / 2, 0}, {wall, h - 0.3f, d}, 0.02f, 0.3f);
+        place.Solid(Paint::Enamel, {0, (0.3f + h) / 2, s * (d - wall) / 2}, {w, h - 0.3f, wall}, 0.02f, 0.3f);
+    }
+    m.Quad(Paint::Water, {-w / 2 + wall, 0.72f, -d / 2 + wall}, {0, 0, d - 2 * wall}, {w - 2 * wall, 0, 0}, 0.3f);
+    m.Box(Paint::Iron, {w / 2 + 0.12f, 0.74f, 0}, {0.26f, 0.04f, 0.18f}, 0.01f);
+    // The price board stands behind, on two posts.
+    for (float x : {-0.45f, 0.45f}) m.Box(Paint::TimberDark, {x, 0.85f, d / 2 + 0.1f}, {0.06f, 1.7f, 0.06f}, 0.012f);
+    m.SetTint({0.22f, 0.3f, 0.26f});
+    m.Box(Paint::Plaster, {0, 1.45f, d / 2 + 0.1f}, {0.86f, 0.56f, 0.025f}, 0.005f, 0.2f);
+    m.SetTint(Vec3(1));
+    for (float y : {1.16f, 1.74f}) m.Box(Paint::TimberDark, {0, y, d / 2 + 0.1f}, {0.98f, 0.05f, 0.05f}, 0.01f);
+    m.Box(Paint::Stencil, {0, 1.66f, d / 2 + 0.083f}, {0.8f, 0.07f, 0.01f}, 0.002f);
+}
+
+void Channel(Place& place, const Vec2& from, const Vec2& to) {
+    const Vec2 d = to - from;
+    const float length = glm::length(d);
+    place.At(Vec3(from.x, 0, from.y), std::atan2(d.x, d.y) * Math::RadToDeg);
+    place.Solid(Paint::Timber, {0, 0.04f, length / 2}, {0.6f, 0.08f, length}, 0.01f, 0.4f);
+    for (float s : {-1.0f, 1.0f})
+        place.Solid(Paint::TimberDark, {s * 0.27f, 0.175f, length / 2}, {0.06f, 0.35f, length}, 0.012f, 0.4f);
+    place.shell.Quad(Paint::Water, {-0.24f, 0.24f, 0}, {0, 0, length}, {0.48f, 0, 0}, 0.5f);
+    for (float z = 0.6f; z < length; z += 1.5f)
+        for (float s : {-1.0f, 1.0f})
+            place.shell.Box(Paint::Iron, {s * 0.305f, 0.19f, z}, {0.015f, 0.34f, 0.05f}, 0.004f);
+}
+}  // namespace Props

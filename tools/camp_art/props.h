@@ -1,0 +1,46 @@
+// The furniture and clutter of the camp, each built standing on the floor at the current placement
+// (the origin, facing +z) at its true size in metres.
+#pragma once
+
+#include "place.h"
+
+namespace Props {
+/// 1.3 × 0.7 m, 0.75 m high, with a drawer, an ink pot, a mug and forms.
+void Desk(Place& place);
+/// 0.9 × 2.0 m, a mattress, a grey blanket and a pillow; along +z.
+void Bunk(Place& place);
+/// A round iron stove with a glowing door and its pipe up to `ceiling`.
+void Stove(Place& place, float ceiling);
+/// 1.0 m wide, 0.35 deep, 1.8 high, with tins, jars and folders on it.
+void Shelves(Place& place, uint32_t seed);
+/// A slatted crate of `size`.
+void Crate(Place& place, const Vec3& size);
+/// A chair pushed back a little.
+void Chair(Place& place);
+/// A lamp hanging from `ceiling` with its bottom at `height`.
+void HangingLamp(Place& place, float height, float ceiling);
+/// The peeling bench: 2.0 × 0.8 m, 0.9 m high, with a peel bin under it.
+void Bench(Place& place);
+/// The still-water basin: an enamel tub 1.2 × 0.8 m, 0.85 m high, with a spout along +x, and its price
+/// board on two posts behind it (along +z).
+void Basin(Place& place);
+/// A trough of running water from `from` to `to` (x, z), 0.6 m wide and 0.35 m high, on the floor.
+void Channel(Place& place, const Vec2& from, const Vec2& to);
+/// A fir of `height` metres with snow on its boughs.
+void Fir(Place& place, float height, uint32_t seed);
+/// A lamp on a pole of `height` metres, its head tilted towards +z.
+void Floodlight(Place& place, float height);
+/// The watchtower: four legs, a ladder, a hut 6 m up with a roof and a lamp.
+void Watchtower(Place& place);
+/// A fence from `a` to `b` (x, z), 2.4 m high: posts, boards and wire; collides up to `wall` metres.
+void Fence(Place& place, const Vec2& a, const Vec2& b, float wall);
+
+/// A sack of potatoes, tied at the neck, about 0.45 m across and 0.7 m high.
+void Sack(MeshBuilder& mesh, uint32_t seed);
+/// A rolling shutter's panel of slats, `size` wide and high, hanging from y = size.y down to 0.
+void ShutterPanel(MeshBuilder& mesh, const Vec2& size);
+/// The clipboard on the desk: a board with its clip and a sheet, lying flat.
+void Clipboard(MeshBuilder& mesh);
+/// The raw box on the bench: an open wooden box 0.6 × 0.4 m, 0.24 m high.
+void RawBox(MeshBuilder& mesh);
+}  // namespace Props

@@ -126,6 +126,10 @@ TEST_F(SceneRendererTest, RenderSettingsSetTheAirAndTheirSunLeadsTheLiveLights) 
     EXPECT_NEAR(glm::dot(lights[0].direction, sunward), 1, 1e-5);
     EXPECT_EQ(lights[2].type, LightType::Point);
     EXPECT_FLOAT_EQ(lights[2].range, 4);
+    ASSERT_NE(LoadObjects(R"({"name": "Eye", "components": {"Camera": {}}})"), nullptr);
+    RunFrames();
+    EXPECT_FLOAT_EQ(drawing->GetRenderer().Environment().fogDensity, RenderEnvironment{}.fogDensity)
+        << "a scene without settings does not keep the last scene's air";
 }
 
 TEST_F(SceneRendererTest, ParticlesAreBornFallAndDieAndDrawInOneInstancedBatch) {

@@ -10,7 +10,7 @@
 #include <fstream>
 
 namespace {
-class EngineDrawingTest : public SceneDrawingTest {
+class GlEngineDrawingTest : public SceneDrawingTest {
 protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -51,7 +51,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(EngineDrawingTest, ACameraALightAndAModelMakeASensiblePicture) {
+TEST_F(GlEngineDrawingTest, ACameraALightAndAModelMakeASensiblePicture) {
     ASSERT_TRUE(engine->Drawing().GetRenderer().Device().Draws());
     ASSERT_NE(LoadObjects(std::string(Setting) + R"(,
         {"name": "Yard", "components": {"Model": {"model": "models/camp.glb", "isStatic": true}}},
@@ -78,7 +78,7 @@ TEST_F(EngineDrawingTest, ACameraALightAndAModelMakeASensiblePicture) {
     EXPECT_GT(lamp.x - lamp.z, unlit.x - unlit.z) << "the lamp warms the snow under it";
 }
 
-TEST_F(EngineDrawingTest, TheNextFrameFollowsTheWindowsNewSize) {
+TEST_F(GlEngineDrawingTest, TheNextFrameFollowsTheWindowsNewSize) {
     ASSERT_NE(LoadObjects(Setting), nullptr);
     application->GetWindow()->OnResized.Raise({320, 200});
     RunFrames();

@@ -6,8 +6,10 @@
 #include "engine/scene/component_registry.h"
 #include "engine/ui/ui_components.h"
 #include "frame/frame_components.h"
+#include "persistence/persistence_components.h"
 #include "potatoes/potatoes_components.h"
 #include "presentation/presentation_components.h"
+#include "progression/progression_components.h"
 
 void RegisterAllComponents(ComponentRegistry& registry) {
     RegisterAudioComponents(registry);
@@ -16,5 +18,7 @@ void RegisterAllComponents(ComponentRegistry& registry) {
     RegisterEngineUiComponents(registry);
     RegisterFrameComponents(registry);
     RegisterPotatoesComponents(registry);
+    RegisterPersistenceComponents(registry);
+    RegisterProgressionComponents(registry);
     RegisterPresentationComponents(registry);
 }

@@ -18,11 +18,12 @@
 #include "frame/input/input_scheme_tracker.h"
 #include "frame/panels/ui_focus.h"
 #include "frame/player/player_look.h"
+#include "persistence/settings/android_startup_locale_selector.h"
 #include "potatoes/potatoes_components.h"
+#include "progression/progression_components.h"
 
 namespace {
 constexpr const char* InputActionsPath = "input/marvolk.inputactions.json";
-constexpr const char* FirstStartLocale = "zh-Hans";
 
 /// The bindings of the game's actions, once an engine runs.
 void LoadInputActions() {
@@ -36,12 +37,13 @@ void LoadInputActions() {
     input.LoadActions(text, InputActionsPath);
 }
 
-/// The text tables of every language. Which language is shown is the settings' choice.
-/// The text tables; a first start is in Simplified Chinese until the settings apply the player's choice.
+/// The text tables of every language, starting in the stored one, or on a first start in Simplified
+/// Chinese; the settings service then keeps the choice.
 void LoadTextTables() {
     Localization& localization = Localization::Main();
     localization.LoadFolder(FileSystem::Disk(), ContentFiles::Root() / "text");
-    if (localization.SelectedLocale().empty()) localization.SelectLocale(FirstStartLocale);
+    if (!localization.SelectedLocale().empty()) return;
+    localization.SelectLocale(AndroidStartupLocaleSelector::GetStartupLocale(localization.AvailableLocales()));
 }
 }  // namespace
 
@@ -55,6 +57,7 @@ void Game::RegisterOnce() {
     RegisterRenderAssets();
     RegisterCollisionMeshLoader();
     RegisterPotatoesAssets();
+    RegisterProgressionAssets();
 }
 
 bool Game::Start(World&, const GameStart& start) {

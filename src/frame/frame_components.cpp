@@ -4,7 +4,14 @@
 #include "frame/app_systems.h"
 #include "frame/input/input_glyph_set.h"
 #include "frame/input/player_input_reader.h"
+#include "frame/input/touch/touch_control_overlay.h"
+#include "frame/input/touch/touch_gamepad_zone.h"
+#include "frame/input/touch_gamepad.h"
+#include "frame/localized_text.h"
 #include "frame/panels/child_content_transition.h"
+#include "frame/panels/declared/gamepad_focus_scope.h"
+#include "frame/panels/declared/scale_transition.h"
+#include "frame/panels/declared/slide_transition.h"
 #include "frame/panels/fade_transition.h"
 #include "frame/panels/ui_manager.h"
 #include "frame/panels/ui_panel.h"
@@ -23,10 +30,18 @@
 void RegisterFrameComponents(ComponentRegistry& registry) {
     registry.Add<AppSystems>();
     registry.Add<UIPanel>();
+    registry.Add<LocalizedText>();
     registry.Add<UIManager>();
     registry.Add<FadeTransition>();
     registry.Add<ChildContentTransition>();
+    registry.Declare<GamepadFocusScope>();
+    registry.Declare<ScaleTransition>();
+    registry.Declare<SlideTransition>();
     registry.Add<PlayerInputReader>();
+    registry.Add<TouchGamepad>();
+    registry.Add<TouchGamepadZone>();
+    registry.Add<TouchControlOverlay>();
+    PlayerInputReader::AttachTouchLayer = &TouchControlOverlay::Attach;
     registry.Add<Player>();
     registry.Add<PlayerLook>();
     registry.Add<PlayerMove>();

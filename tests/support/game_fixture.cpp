@@ -8,14 +8,14 @@
 
 using namespace std::chrono_literals;
 
-GameTest::GameTest() {
+GameTest::GameTest(HostProfile profile) {
     AppPaths::SetDataFolder(dataFolder.Path());
     Preferences::OpenMain(FileSystem::Disk(), dataFolder.Path());
     Time::Reset();
     Time::SetRealClock([this] { return _now; });
     SceneLoader::Reset();
     _world = std::make_unique<World>();
-    _engine = std::make_unique<Engine>(*_world, nullptr, HostProfile::Desktop, true);
+    _engine = std::make_unique<Engine>(*_world, nullptr, profile, true);
 }
 
 GameTest::~GameTest() {

@@ -19,7 +19,7 @@ class GameTest : public ::testing::Test {
 protected:
     static constexpr double FrameSeconds = 1.0 / 60.0;
 
-    GameTest();
+    explicit GameTest(HostProfile profile = HostProfile::Desktop);
     ~GameTest() override;
 
     /// Starts the game in `scene`; fails the test when it cannot.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "place.h"
+#include "shared/mound_shape.h"
 
 namespace CampLayout {
 inline constexpr float WallThickness = 0.16f;
@@ -17,8 +18,9 @@ inline constexpr Opening BoothShutter{3.3f, 5.3f, 0,
                                       2.2f};          ///< Along the hall's front wall from x = 2.5: x 5.8 to 7.8.
 inline constexpr Opening Hatch{7.1f, 7.9f, 0, 0.6f};  ///< The delivery hatch at the channel's end.
 inline constexpr float ChannelX = 10.0f;
-inline constexpr Vec2 MoundCenter{9, 21};
-inline constexpr float MoundRadius = 6, MoundHeight = 2.4f;
+/// The mound's figures live with its shape, which the pile baker shares.
+inline constexpr Vec2 MoundCenter = MoundShape::Center;
+inline constexpr float MoundRadius = MoundShape::Radius, MoundHeight = MoundShape::Peak;
 /// The yard's fence: x -7 to 27, z 6 to 36.
 inline constexpr Vec2 YardLow{-7, 6}, YardHigh{27, 36};
 

@@ -63,12 +63,7 @@ void Forest(Place& place) {
 }
 }  // namespace
 
-float MoundHeightAt(float x, float z) {
-    const float r = glm::length(Vec2(x, z) - MoundCenter) / MoundRadius;
-    if (r >= 1) return 0;
-    const float lumps = 0.12f * (CampTextures::Fractal(x / 16 + 0.5f, z / 16 + 0.5f, 8, 2, 77) - 0.5f);
-    return MoundHeight * 0.5f * (1 + std::cos(Math::Pi * r)) + lumps * (1 - r);
-}
+float MoundHeightAt(float x, float z) { return MoundShape::Height(x, z); }
 
 void Mound(MeshBuilder& mesh) {
     mesh.SetTextureScale(1.6f);

@@ -1,102 +1,127 @@
-// Draws a paperwork panel in both languages at the screen sizes the game supports and writes each as a
-// PNG, so that a person can look at the interface without playing: marvolk_ui_shots FOLDER.
-#include "engine/core/time.h"
+// Draws the interface sheets in both languages at the screen sizes the game supports and writes each as
+// a PNG, so that a person can look at the interface without playing: marvolk_ui_shots FOLDER. The
+// sheets (beside this file) are assembled from the templates in content/templates/ui/, as a screen is;
+// the first control is shown selected and the third under the pointer.
+#include "app/game.h"
+#include "engine/core/file_system.h"
 #include "engine/host/window.h"
 #include "engine/input/input_system.h"
+#include "engine/locale/localization.h"
+#include "engine/render/camera_view.h"
 #include "engine/render/gl_render_device.h"
 #include "engine/render/screenshot.h"
-#include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/text.h"
+#include "engine/scene/content_files.h"
+#include "engine/scene/template.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/ui_device_drawer.h"
 #include "engine/ui/ui_screen.h"
 #include "engine/ui/ui_system.h"
+#include "frame/panels/android_menu_skin.h"
+#include "frame/panels/ui_panel.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 namespace {
-constexpr Color Paper{0.93f, 0.89f, 0.79f, 1}, Ink{0.16f, 0.12f, 0.09f, 1}, Accent{0.66f, 0.13f, 0.1f, 1};
+struct Sheet {
+    const char* name;
+    const char* selected;  ///< The control shown selected, by path from the sheet's root.
+    const char* hovered;   ///< The control shown under the pointer.
+    const char* marked;    ///< An object switched on to show a state (the active tab); may be null.
+    bool world;
+    bool phone;  ///< Drawn as the phone shows it: a notch, and the panel in its touch skin.
+    const char* shot;
+};
 
-SceneObject& Box(World& world, SceneObject& parent, const char* name, UiRect region, Color color) {
-    SceneObject& object = world.CreateObject(name, &parent);
-    object.AddComponent<RectTransform>().SetRegion(region);
-    object.AddComponent<Image>().SetColor(color);
-    return object;
-}
+const Sheet Sheets[] = {
+    {"pause", "Pause/Resume", "Pause/Saves", nullptr, false, false, "pause"},
+    {"pause", "Pause/Resume", "Pause/Saves", nullptr, false, true, "pause_phone"},
+    {"settings", "Settings/Tabs/Language", "Settings/Input hints/Toggle", "Settings/Tabs/Language/Active", false, false,
+     "settings"},
+    {"world", "Notice/Buy", "Notice/Level", nullptr, true, false, "world"},
+};
 
-Text& Label(World& world, SceneObject& parent, const std::string& words, UiRect region, float size, Color ink) {
-    SceneObject& object = world.CreateObject("Label", &parent);
-    object.AddComponent<RectTransform>().SetRegion(region);
-    Text& text = object.AddComponent<Text>();
-    text.SetText(words);
-    text.SetAutoSize(10, size);
-    text.verticalAlign = TextVerticalAlign::Middle;
-    text.overflow = TextOverflow::Ellipsis;
-    text.SetColor(ink);
-    return text;
-}
-
-void Build(World& world, bool chinese) {
-    SceneObject& root = world.CreateObject("Canvas");
-    root.AddComponent<RectTransform>();
-    root.AddComponent<Canvas>();
-    Box(world, root, "Shade", {0, 0, 1, 1}, {0.08f, 0.06f, 0.05f, 0.9f});
-    SceneObject& sheet = Box(world, root, "Sheet", {0.2f, 0.08f, 0.6f, 0.84f}, Paper);
-    Box(world, sheet, "Stripe", {0, 0.86f, 1, 0.02f}, Accent);
-    Text& title = Label(world, sheet, chinese ? "<b>暂停 · 第三班</b>" : "<b>PAUSED · SHIFT 3</b>",
-                        {0.06f, 0.88f, 0.88f, 0.1f}, 34, Ink);
-    title.characterSpacing = 8;
-    Label(world, sheet,
-          chinese ? "余额：1 250,50 ₽ · 已削土豆 12 个" : "Balance: 1,250.50 ₽ · 12 potatoes peeled",
-          {0.06f, 0.76f, 0.88f, 0.08f}, 20, Ink);
-    const char* english[] = {"Resume the shift", "Settings · 设置", "Save and leave to the main menu"};
-    const char* zh[] = {"继续值班", "设置 · Settings", "保存并返回主菜单"};
-    for (int i = 0; i < 3; ++i) {
-        SceneObject& button = Box(world, sheet, "Button", {0.1f, 0.52f - 0.15f * float(i), 0.8f, 0.12f},
-                                  i == 0 ? Accent : Color{0.33f, 0.23f, 0.14f, 1});
-        button.AddComponent<Button>();
-        Label(world, button, chinese ? zh[i] : english[i], {0.05f, 0.05f, 0.9f, 0.9f}, 24, {1, 0.92f, 0.8f, 1}).align =
-            TextAlign::Center;
+SceneObject* Build(const Sheet& sheet) {
+    const std::string path = std::string(MARVOLK_UI_SHEETS) + "/" + sheet.name + ".json";
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string error;
+    ContentValue root = ContentValue::Parse(text.str(), error);
+    if (!error.empty()) {
+        std::fprintf(stderr, "%s: %s\n", path.c_str(), error.c_str());
+        return nullptr;
     }
-    Label(world, sheet, chinese ? "按 <color=#a8211a>Esc</color> 返回" : "Press <color=#a8211a>Esc</color> to go back",
-          {0.06f, 0.02f, 0.88f, 0.06f}, 16, Ink);
+    return Templates::Instantiate(Template(path, std::move(root)));
+}
+
+void ShowStates(SceneObject& root, const Sheet& sheet) {
+    if (SceneObject* selected = root.Find(sheet.selected); selected && EventSystem::Current())
+        EventSystem::Current()->SetSelected(selected);
+    if (SceneObject* hovered = root.Find(sheet.hovered)) {
+        if (Selectable* control = hovered->GetComponent<Selectable>()) control->OnPointerEnter({});
+    }
+    if (SceneObject* marked = sheet.marked ? root.Find(sheet.marked) : nullptr) marked->SetActive(true);
+    if (UIPanel* panel = sheet.phone ? root.GetComponentInChildren<UIPanel>() : nullptr)
+        AndroidMenuSkin::SkinNow(*panel);
+}
+
+/// A camera standing in front of the board, at eye height.
+Mat4 WorldView(IVec2 size) {
+    CameraView camera;
+    camera.position = {-0.2f, 1.6f, -1.6f};
+    camera.rotation = Math::Euler(8, 0, 0);
+    return camera.ViewProjection(size);
+}
+
+bool Shoot(const Sheet& sheet, IVec2 size, bool chinese, const std::string& folder) {
+    std::string failure;
+    auto window = Window::Open({"shots", size}, failure);
+    if (!window) {
+        std::fprintf(stderr, "%s\n", failure.c_str());
+        return false;
+    }
+    GlRenderDevice device;
+    World world;
+    InputSystem input;
+    UiSystem ui(input);
+    UiDeviceDrawer drawer(device);
+    ui.SetDrawer(&drawer);
+    world.AddSystem(ui, SystemPhase::Draw);
+    if (sheet.world) ui.SetWorldView(WorldView(size));
+    const float notch = sheet.phone ? std::round(float(size.x) * 0.04f) : 0.0f;
+    UiScreen::Set(window->DrawableSize(), sheet.phone ? 400 : 0, {notch, 0, float(size.x) - notch, float(size.y)});
+    Localization::Main().SelectLocale(chinese ? "zh-Hans" : "en");
+    SceneObject* root = Build(sheet);
+    if (!root) return false;
+    world.RunFrame();
+    ShowStates(*root, sheet);
+    device.BindTarget(0, {0, 0, size.x, size.y});
+    const Color clear = sheet.world ? Color{0.16f, 0.21f, 0.3f, 1} : Color{0.2f, 0.25f, 0.3f, 1};
+    device.Clear(&clear, true);
+    world.RunFrame();
+    RenderImage image{window->DrawableSize(), device.ReadPixels({0, 0, size.x, size.y})};
+    const std::string path =
+        fmt::format("{}/{}_{}x{}_{}.png", folder, sheet.shot, size.x, size.y, chinese ? "zh" : "en");
+    Screenshot::WritePng(path, image);
+    std::printf("%s draw calls %d\n", path.c_str(), drawer.LastDrawCalls());
+    return true;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string folder = argc > 1 ? argv[1] : ".";
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    Game::RegisterOnce();
+    Localization::Main().LoadFolder(FileSystem::Disk(), ContentFiles::Root() / "text");
     const IVec2 sizes[] = {{1280, 720}, {1280, 800}, {2400, 1080}};
-    for (const IVec2& size : sizes) {
-        for (bool chinese : {false, true}) {
-            std::string failure;
-            auto window = Window::Open({"shots", size}, failure);
-            if (!window) {
-                std::fprintf(stderr, "%s\n", failure.c_str());
-                return 1;
-            }
-            GlRenderDevice device;
-            World world;
-            InputSystem input;
-            UiSystem ui(input);
-            UiDeviceDrawer drawer(device);
-            ui.SetDrawer(&drawer);
-            world.AddSystem(ui, SystemPhase::Draw);
-            UiScreen::Set(window->DrawableSize(), 0, {0, 0, float(size.x), float(size.y)});
-            Build(world, chinese);
-            device.BindTarget(0, {0, 0, size.x, size.y});
-            const Color clear{0.2f, 0.25f, 0.3f, 1};
-            device.Clear(&clear, true);
-            world.RunFrame();
-            RenderImage image{window->DrawableSize(), device.ReadPixels({0, 0, size.x, size.y})};
-            const std::string path =
-                fmt::format("{}/panel_{}x{}_{}.png", folder, size.x, size.y, chinese ? "zh" : "en");
-            Screenshot::WritePng(path, image);
-            std::printf("%s draw calls %d\n", path.c_str(), drawer.LastDrawCalls());
-        }
-    }
+    for (const Sheet& sheet : Sheets)
+        for (const IVec2& size : sizes)
+            for (bool chinese : {false, true})
+                if (!Shoot(sheet, size, chinese, folder)) return 1;
     return 0;
 }

@@ -1,4 +1,5 @@
-// Canvases: quads in screen pixels, coloured per vertex and textured from the interface atlas.
+// Canvases: quads in screen pixels (or a world canvas's units, through its camera), coloured per vertex
+// and textured from the interface atlas.
 #blend alpha
 #zwrite off
 #ztest off
@@ -15,7 +16,7 @@ out vec4 v_Color;
 void main() {
     v_Uv = a_Uv0;
     v_Color = a_Color;
-    gl_Position = u_Screen * vec4(a_Position.xy, 0.0, 1.0);
+    gl_Position = u_Screen * vec4(a_Position, 1.0);
 }
 
 #fragment

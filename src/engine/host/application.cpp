@@ -48,13 +48,12 @@ bool Application::QuitRequested() const { return _quitRequested || s_signalled; 
 
 void Application::Run(World& world) {
     while (!QuitRequested()) {
-        const double frameStart = Time::RealNow();
         PumpEvents();
         if (QuitRequested()) break;
         world.RunFrame();
         if (_window) _window->Swap();
         if (_options.frameLimit >= 0 && ++_frames >= _options.frameLimit) Quit();
-        Pace(frameStart);
+        Pace();
     }
     if (s_signalled) Log::Info("Quitting on a signal.");
     _quitting.Raise();
@@ -77,11 +76,11 @@ void Application::PumpEvents() {
     }
 }
 
-void Application::Pace(double frameStart) {
-    if (_targetFrameRate <= 0) return;
-    const double frameTime = 1.0 / _targetFrameRate;
-    const double remaining = frameStart + frameTime - Time::RealNow();
-    if (remaining > 0) std::this_thread::sleep_for(std::chrono::duration<double>(remaining));
+void Application::Pace() {
+    const double now = Time::RealNow();
+    const double wait = _pacer.NextFrameAt(now, _targetFrameRate) - now;
+    // One sleep to the deadline: the thread gives up the core instead of spinning for the last moment.
+    if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }
 
 std::string Application::SystemLanguage() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "engine/core/frame_pacer.h"
 #include "engine/host/input_events.h"
 #include "engine/host/window.h"
 
@@ -63,13 +64,14 @@ public:
 
 private:
     void PumpEvents();
-    void Pace(double frameStart);
+    void Pace();
 
     ApplicationOptions _options;
     std::unique_ptr<Window> _window;
     bool _quitRequested = false;
     bool _hasFocus = true;
     int _targetFrameRate = 0;
+    FramePacer _pacer;
     int64_t _frames = 0;
     Event<const void*> _systemEvents;
     Event<> _quitting;

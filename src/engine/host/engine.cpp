@@ -29,6 +29,8 @@ Engine::Engine(World& world, Application* application, HostProfile profile, bool
     _ui->SetPointerBlocked([this] { return _hostInput->MouseCaptured(); });
     world.AddSystem(*_ui, SystemPhase::PointerInput);
     world.AddSystem(*_ui, SystemPhase::Draw);
+    _uiOverlay = std::make_unique<UiOverlay>(*_ui, _drawing->GetRenderer().Device());
+    _drawing->AddOverlay(*_uiOverlay);
     float dpi = 0;
     if (window && SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) != 0) dpi = 0;
     SetScreen(window ? window->DrawableSize() : IVec2(1280, 720), dpi);
@@ -63,6 +65,7 @@ void Engine::StartDrawing(Window* window) {
 Engine::~Engine() {
     _resized = {};
     _drawingResized = {};
+    _uiOverlay.reset();
     _drawing.reset();
     _audio.reset();
     _physics.reset();

@@ -7,6 +7,7 @@
 #include "engine/input/input_system.h"
 #include "engine/physics/scene_physics.h"
 #include "engine/render/scene_renderer.h"
+#include "engine/ui/ui_overlay.h"
 #include "engine/ui/ui_system.h"
 
 #include <memory>
@@ -49,6 +50,7 @@ private:
     std::unique_ptr<ScenePhysics> _physics;
     std::unique_ptr<SceneRenderer> _drawing;
     std::unique_ptr<UiSystem> _ui;
+    std::unique_ptr<UiOverlay> _uiOverlay;
     Subscription _systemEvents, _resized, _drawingResized;
     Subscriptions _lifeEvents;
 };

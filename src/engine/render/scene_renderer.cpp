@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_source.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
@@ -51,6 +52,8 @@ void SceneRenderer::DrawCamera(Camera& camera) {
         if (camera.cullingMask.Contains(renderer->Owner().Layer())) renderer->Collect(_list);
     for (ParticleSystem* particles : _world.FindAll<ParticleSystem>())
         if (camera.cullingMask.Contains(particles->Owner().Layer())) particles->Collect(_list, view);
+    for (DrawSource* source : DrawSource::All())
+        if (camera.cullingMask.Contains(source->DrawLayer())) source->CollectDraws(view, _drawable, _list);
     _renderer.DrawView(view, _list, _lights);
     _drawn.push_back(&camera);
 }

@@ -32,6 +32,7 @@ struct ComponentType {
     std::function<bool(Component&, const ContentValue&, LoadContext&)> readFields;
     std::vector<std::string> fieldNames;
     std::map<std::string, ComponentOperation, std::less<>> operations;
+    bool declared = false;  ///< Named and described, but without behaviour: content cannot make it.
 };
 
 class ComponentRegistry {
@@ -52,6 +53,10 @@ public:
 
     template <typename T>
     Adder<T> Add();
+    /// A type that content may name and whose fields are known, but that has no behaviour in this
+    /// build: making it from content fails with an error that says so.
+    template <typename T>
+    void Declare();
     const ComponentType* Find(std::string_view name) const;
     const std::map<std::string, ComponentType, std::less<>>& Types() const { return _types; }
 
@@ -117,6 +122,16 @@ ComponentRegistry::Adder<T> ComponentRegistry::Add() {
     detail::FieldNameCollector collector{type.fieldNames};
     T::DescribeFields(collector);
     return Adder<T>(Insert(std::move(type)));
+}
+
+template <typename T>
+void ComponentRegistry::Declare() {
+    ComponentType type;
+    type.name = std::string(T::StaticTypeName());
+    type.declared = true;
+    detail::FieldNameCollector collector{type.fieldNames};
+    T::DescribeFields(collector);
+    Insert(std::move(type));
 }
 
 template <typename T>

@@ -16,9 +16,19 @@ void Canvas::Enabled() {
 
 void Canvas::Disabled() { std::erase(s_all, this); }
 
+void Canvas::SetReferenceResolution(Vec2 value) {
+    referenceResolution = value;
+    MarkLayoutDirty();
+}
+
+void Canvas::SetScaleFactor(float value) {
+    scaleFactor = value;
+    MarkLayoutDirty();
+}
+
 float Canvas::PixelsPerUnit() const {
     if (renderMode == CanvasMode::World) return worldPixelsPerUnit;
-    if (!scaleWithScreen) return 1;
+    if (!scaleWithScreen) return scaleFactor > 0 ? scaleFactor : 1;
     const Vec2 screen = Vec2(glm::max(UiScreen::Size(), IVec2(1)));
     const Vec2 reference = glm::max(referenceResolution, Vec2(1));
     const float logWidth = std::log2(screen.x / reference.x), logHeight = std::log2(screen.y / reference.y);
@@ -54,7 +64,7 @@ void Canvas::Layout() {
     RectTransform* root = Root();
     if (!root) return;
     if (renderMode == CanvasMode::World) {
-        root->Layout({0, 0, 0, 0}, {});
+        root->LayoutAsWorldRoot();
     } else {
         const Vec2 size = CanvasSize();
         root->LayoutAsRoot({0, 0, size.x, size.y});

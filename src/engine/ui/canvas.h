@@ -20,15 +20,18 @@ public:
     int sortingOrder = 0;                 ///< Larger draws later, on top, and is hit first.
     Vec2 referenceResolution{1280, 720};  ///< The screen the layout is made for.
     float matchWidthOrHeight = 0.5f;      ///< 0 scales with the width, 1 with the height, between in log space.
-    bool scaleWithScreen = true;          ///< False: one canvas unit is one pixel.
-    float worldPixelsPerUnit = 2;         ///< A world canvas's text is drawn this sharp per canvas unit.
-    AUTHORED(Canvas, renderMode, sortingOrder, referenceResolution, matchWidthOrHeight, scaleWithScreen,
+    bool scaleWithScreen = true;          ///< False: one canvas unit is `scaleFactor` pixels.
+    float scaleFactor = 1;
+    float worldPixelsPerUnit = 2;  ///< A world canvas's text is drawn this sharp per canvas unit.
+    AUTHORED(Canvas, renderMode, sortingOrder, referenceResolution, matchWidthOrHeight, scaleWithScreen, scaleFactor,
              worldPixelsPerUnit)
 
     /// Every enabled canvas, in no order.
     static const std::vector<Canvas*>& All() { return s_all; }
 
     void SetSortingOrder(int order) { sortingOrder = order; }
+    void SetReferenceResolution(Vec2 value);
+    void SetScaleFactor(float value);
     /// Screen pixels per canvas unit for a screen canvas; `worldPixelsPerUnit` for a world canvas.
     float PixelsPerUnit() const;
     /// The canvas area in canvas units.

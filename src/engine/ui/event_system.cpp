@@ -96,13 +96,9 @@ bool EventSystem::FindActions() {
     return false;
 }
 
-void EventSystem::Process(bool pointersAllowed) {
+void EventSystem::Process(bool mouseAllowed) {
     if (!FindActions()) return;
-    if (pointersAllowed) {
-        ProcessPointers();
-    } else {
-        CancelAllPointers();
-    }
+    ProcessPointers(mouseAllowed);
     ProcessNavigation();
     ProcessSubmit();
 }
@@ -124,7 +120,7 @@ SceneObject* EventSystem::Raycast(Vec2 screenPoint) {
     return nullptr;
 }
 
-void EventSystem::ProcessPointers() {
+void EventSystem::ProcessPointers(bool mouseAllowed) {
     for (auto& [id, pointer] : _pointers) pointer.seen = false;
     bool touched = false;
     for (InputDevice* device : UiSystem::Current()->Input().Devices()) {
@@ -136,11 +132,18 @@ void EventSystem::ProcessPointers() {
         }
     }
     const InputDevice* pointDevice = _point ? _point->ActiveDevice() : nullptr;
-    if (_point && !touched && (!pointDevice || pointDevice->Kind() == DeviceKind::Mouse)) {
+    if (!mouseAllowed) {
+        if (auto mouse = _pointers.find(-1);
+            mouse != _pointers.end() && mouse->second.data.type == PointerType::Mouse) {
+            Cancel(mouse->second);
+            _pointers.erase(mouse);
+        }
+    } else if (_point && !touched && (!pointDevice || pointDevice->Kind() == DeviceKind::Mouse)) {
         const Vec2 scroll = _scroll ? _scroll->ReadVector2() : Vec2(0);
         UpdatePointer(-1, PointerType::Mouse, _point->ReadVector2(), _click && _click->IsPressed(), scroll);
     }
     for (auto it = _pointers.begin(); it != _pointers.end();) {
+        it->second.Load();
         if (!it->second.seen && it->second.data.type == PointerType::Touch) {
             if (it->second.down) Release(it->second);
             SendTo<IPointerExitHandler>(it->second.data.hovered, [&](auto& h) { h.OnPointerExit(it->second.data); });
@@ -153,6 +156,7 @@ void EventSystem::ProcessPointers() {
 
 void EventSystem::UpdatePointer(int64_t id, PointerType type, Vec2 position, bool down, Vec2 scroll) {
     Pointer& pointer = _pointers[id];
+    pointer.Load();
     PointerEventData& data = pointer.data;
     pointer.seen = true;
     data.pointerId = id;
@@ -173,7 +177,9 @@ void EventSystem::UpdatePointer(int64_t id, PointerType type, Vec2 position, boo
         pointer.down = true;
         Press(pointer);
     } else if (down && data.pressed) {
-        if (!data.dragging && glm::length(position - data.pressPosition) >= dragThreshold) {
+        const bool moved = data.useDragThreshold ? glm::length(position - data.pressPosition) >= dragThreshold
+                                                 : position != data.pressPosition;
+        if (!data.dragging && moved) {
             data.dragging = FindHandler<IDragHandler>(data.pressed) != nullptr;
             if (data.dragging) FindHandler<IDragHandler>(data.pressed)->OnBeginDrag(data);
         }
@@ -186,6 +192,7 @@ void EventSystem::UpdatePointer(int64_t id, PointerType type, Vec2 position, boo
     if (scroll != Vec2(0) && hit) {
         if (IScrollHandler* handler = FindHandler<IScrollHandler>(hit)) handler->OnScroll(data);
     }
+    pointer.Store();
 }
 
 void EventSystem::Press(Pointer& pointer) {
@@ -194,12 +201,16 @@ void EventSystem::Press(Pointer& pointer) {
     SceneObject* holder = nullptr;
     data.pressed = nullptr;
     data.dragging = false;
+    data.useDragThreshold = true;
     if (!hit) return;
     if (IPointerDownHandler* down = FindHandler<IPointerDownHandler>(hit, &holder)) {
         data.pressed = holder;
         down->OnPointerDown(data);
     } else if (FindHandler<IPointerClickHandler>(hit, &holder) || FindHandler<IDragHandler>(hit, &holder)) {
         data.pressed = holder;
+    }
+    if (data.pressed && FindHandler<IDragHandler>(data.pressed)) {
+        SendTo<IInitializePotentialDragHandler>(data.pressed, [&](auto& h) { h.OnInitializePotentialDrag(data); });
     }
 }
 
@@ -224,12 +235,14 @@ void EventSystem::Release(Pointer& pointer) {
 }
 
 void EventSystem::Cancel(Pointer& pointer) {
+    pointer.Load();
     PointerEventData& data = pointer.data;
     SendTo<IPointerCancelHandler>(data.pressed, [&](auto& h) { h.OnPointerCancel(data); });
     SendTo<IPointerExitHandler>(data.hovered, [&](auto& h) { h.OnPointerExit(data); });
     data.pressed = data.hovered = nullptr;
     data.dragging = false;
     pointer.down = false;
+    pointer.Store();
 }
 
 void EventSystem::CancelAllPointers() {

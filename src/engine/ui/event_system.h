@@ -43,8 +43,9 @@ public:
     /// button can leave it alone.
     bool UsedPressThisFrame() const;
 
-    /// One frame of events; pointers are canceled and ignored while `pointersAllowed` is false.
-    void Process(bool pointersAllowed);
+    /// One frame of events; the mouse pointer is canceled and ignored while `mouseAllowed` is false (the
+    /// desktop holds the mouse for play), while fingers go on.
+    void Process(bool mouseAllowed);
     /// The topmost object whose graphic a pointer ray at a screen point hits; null for none.
     static SceneObject* Raycast(Vec2 screenPoint);
 
@@ -53,12 +54,22 @@ private:
         PointerEventData data;
         bool down = false;
         bool seen = false;
+        /// What `data` names, held weakly: an object may be destroyed while a finger is on it.
+        Ref<SceneObject> pressed, hovered;
+        void Load() {
+            data.pressed = pressed.Get();
+            data.hovered = hovered.Get();
+        }
+        void Store() {
+            pressed = data.pressed;
+            hovered = data.hovered;
+        }
     };
 
     void Enabled() override;
     void Disabled() override;
     bool FindActions();
-    void ProcessPointers();
+    void ProcessPointers(bool mouseAllowed);
     void UpdatePointer(int64_t id, PointerType type, Vec2 position, bool down, Vec2 scroll);
     void Press(Pointer& pointer);
     void Release(Pointer& pointer);

@@ -20,6 +20,7 @@ struct PointerEventData {
     SceneObject* pressed = nullptr;  ///< The object that took the press.
     SceneObject* hovered = nullptr;  ///< The object under the pointer.
     bool dragging = false;
+    bool useDragThreshold = true;  ///< False starts a drag with the first movement.
 };
 
 enum class MoveDirection : uint8_t { Left, Right, Up, Down };
@@ -54,6 +55,11 @@ struct IDragHandler {
     virtual void OnBeginDrag(const PointerEventData&) {}
     virtual void OnDrag(const PointerEventData& data) = 0;
     virtual void OnEndDrag(const PointerEventData&) {}
+};
+/// Told when a press may become a drag, before any movement: may switch the drag threshold off.
+struct IInitializePotentialDragHandler {
+    virtual ~IInitializePotentialDragHandler() = default;
+    virtual void OnInitializePotentialDrag(PointerEventData& data) = 0;
 };
 struct IScrollHandler {
     virtual ~IScrollHandler() = default;

@@ -72,21 +72,27 @@ void RectTransform::MarkLayoutDirty() {
     if (Canvas* canvas = OwnerCanvas()) canvas->MarkLayoutDirty();
 }
 
-void RectTransform::Place(const UiRect& parentRect, const UiPlacement& parentPlacement) {
+void RectTransform::Place(const UiRect& parentRect, const UiPlacement& parentPlacement, bool ownScale) {
     const Vec2 lowAnchor = parentRect.Min() + parentRect.Size() * anchorMin;
     const Vec2 highAnchor = parentRect.Min() + parentRect.Size() * anchorMax;
     const Vec2 size = glm::max(highAnchor - lowAnchor + sizeDelta, Vec2(0));
     const Vec2 pivotInParent = lowAnchor + (highAnchor - lowAnchor) * pivot + anchoredPosition;
     _rect = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
-    const Vec2 scale{Owner().LocalScale().x, Owner().LocalScale().y};
+    const Vec2 scale = ownScale ? Vec2(Owner().LocalScale()) : Vec2(1);
     _placement = {parentPlacement.Apply(pivotInParent), parentPlacement.scale * scale};
 }
 
 void RectTransform::Layout(const UiRect& parentRect, const UiPlacement& parentPlacement) {
-    Place(parentRect, parentPlacement);
+    Layout(parentRect, parentPlacement, true);
+}
+
+void RectTransform::LayoutAsWorldRoot() { Layout({0, 0, 0, 0}, {}, false); }
+
+void RectTransform::Layout(const UiRect& parentRect, const UiPlacement& parentPlacement, bool ownScale) {
+    Place(parentRect, parentPlacement, ownScale);
     if (auto* group = GetComponent<LayoutGroup>(); group && group->IsActiveAndEnabled()) {
         // A group that fits its own size to its children is placed again at that size.
-        if (group->Arrange(*this)) Place(parentRect, parentPlacement);
+        if (group->Arrange(*this)) Place(parentRect, parentPlacement, ownScale);
     }
     for (const auto& child : Owner().Children()) {
         if (!child->ActiveSelf()) continue;

@@ -42,12 +42,16 @@ public:
     void Layout(const UiRect& parentRect, const UiPlacement& parentPlacement);
     /// A screen canvas's own rectangle: the whole area, bottom left at the origin of its units.
     void LayoutAsRoot(const UiRect& area);
+    /// A world canvas's own rectangle: its size around its pivot, in canvas units; the object's pose and
+    /// scale carry it into the world when it is drawn.
+    void LayoutAsWorldRoot();
 
 private:
     void Wake() override;
     void Enabled() override { MarkLayoutDirty(); }
     void Disabled() override { MarkLayoutDirty(); }
-    void Place(const UiRect& parentRect, const UiPlacement& parentPlacement);
+    void Layout(const UiRect& parentRect, const UiPlacement& parentPlacement, bool ownScale);
+    void Place(const UiRect& parentRect, const UiPlacement& parentPlacement, bool ownScale);
 
     UiRect _rect;
     UiPlacement _placement;

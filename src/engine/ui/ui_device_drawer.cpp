@@ -58,29 +58,40 @@ void UiDeviceDrawer::Upload(const Canvas& canvas, Uploaded& uploaded) {
     uploaded.version = batch.version;
 }
 
-void UiDeviceDrawer::Draw(const std::vector<Canvas*>& canvases, IVec2 screen) {
+void UiDeviceDrawer::DrawCanvas(const Canvas& canvas, const Mat4& transform) {
+    if (canvas.Batch().commands.empty()) return;
+    Uploaded& uploaded = _canvases[canvas.InstanceId()];
+    Upload(canvas, uploaded);
+    _device.SetMatrix(_screenLocation, transform);
+    for (const UiDrawCommand& command : canvas.Batch().commands) {
+        if (command.page >= _pages.size()) continue;
+        _device.SetTexture(0, _atlasLocation, _pages[command.page].mesh);
+        _device.DrawMesh(uploaded.mesh, command.firstIndex, command.indexCount, 0, 1);
+        ++_drawCalls;
+    }
+}
+
+void UiDeviceDrawer::Draw(const std::vector<Canvas*>& canvases, IVec2 screen, const Mat4* worldViewProjection) {
     _drawCalls = 0;
     UploadPages();
     _device.BindTarget(0, {0, 0, screen.x, screen.y});
     RenderState state;
     state.blend = BlendMode::Alpha;
     state.cull = CullMode::Off;
-    state.depthTest = false;
     state.depthWrite = false;
-    _device.SetState(state);
     _device.UseProgram(_program);
-    _device.SetMatrix(_screenLocation, glm::ortho(0.0f, float(screen.x), 0.0f, float(screen.y), -1.0f, 1.0f));
     const InstanceData one;
     _device.SetInstances(std::span<const InstanceData>(&one, 1));
-    for (Canvas* canvas : canvases) {
-        if (canvas->renderMode != CanvasMode::ScreenOverlay || canvas->Batch().commands.empty()) continue;
-        Uploaded& uploaded = _canvases[canvas->InstanceId()];
-        Upload(*canvas, uploaded);
-        for (const UiDrawCommand& command : canvas->Batch().commands) {
-            if (command.page >= _pages.size()) continue;
-            _device.SetTexture(0, _atlasLocation, _pages[command.page].mesh);
-            _device.DrawMesh(uploaded.mesh, command.firstIndex, command.indexCount, 0, 1);
-            ++_drawCalls;
+    state.depthTest = false;
+    _device.SetState(state);
+    if (worldViewProjection) {
+        for (const Canvas* canvas : canvases) {
+            if (canvas->renderMode == CanvasMode::World)
+                DrawCanvas(*canvas, *worldViewProjection * canvas->Owner().LocalToWorld());
         }
+    }
+    const Mat4 pixels = glm::ortho(0.0f, float(screen.x), 0.0f, float(screen.y), -1.0f, 1.0f);
+    for (const Canvas* canvas : canvases) {
+        if (canvas->renderMode == CanvasMode::ScreenOverlay) DrawCanvas(*canvas, pixels);
     }
 }

@@ -1,5 +1,6 @@
-// Draws screen canvases through the graphics device: the atlas pages as textures, each canvas's batch
-// as one mesh, one draw call per run of quads on a page. Only what changed is uploaded again.
+// Draws canvases through the graphics device: the atlas pages as textures, each canvas's batch as one
+// mesh, one draw call per run of quads on a page. Only what changed is uploaded again. World canvases
+// are drawn in the camera's perspective over the finished picture, before the screen canvases.
 #pragma once
 
 #include "engine/render/render_device.h"
@@ -16,7 +17,7 @@ public:
     UiDeviceDrawer(const UiDeviceDrawer&) = delete;
     UiDeviceDrawer& operator=(const UiDeviceDrawer&) = delete;
 
-    void Draw(const std::vector<Canvas*>& canvases, IVec2 screen) override;
+    void Draw(const std::vector<Canvas*>& canvases, IVec2 screen, const Mat4* worldViewProjection) override;
     int LastDrawCalls() const { return _drawCalls; }
 
 private:
@@ -26,6 +27,7 @@ private:
     };
     void UploadPages();
     void Upload(const Canvas& canvas, Uploaded& uploaded);
+    void DrawCanvas(const Canvas& canvas, const Mat4& transform);
 
     RenderDevice& _device;
     DeviceHandle _program = 0;

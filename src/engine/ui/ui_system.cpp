@@ -19,11 +19,16 @@ std::vector<Canvas*> UiSystem::SortedCanvases() {
     return canvases;
 }
 
+void UiSystem::DrawNow(UiDrawer& drawer, IVec2 screen, const Mat4* worldViewProjection) {
+    for (Canvas* canvas : Canvas::All()) canvas->Update();
+    drawer.Draw(SortedCanvases(), screen, worldViewProjection);
+}
+
 void UiSystem::Run(SystemPhase phase) {
     for (Canvas* canvas : Canvas::All()) canvas->Update();
     if (phase == SystemPhase::PointerInput) {
         if (EventSystem* events = EventSystem::Current()) events->Process(!(_pointerBlocked && _pointerBlocked()));
     } else if (phase == SystemPhase::Draw && _drawer) {
-        _drawer->Draw(SortedCanvases(), UiScreen::Size());
+        _drawer->Draw(SortedCanvases(), UiScreen::Size(), _worldView ? &*_worldView : nullptr);
     }
 }

@@ -1,10 +1,12 @@
 // The user interface's part of a frame: pointer and navigation events in step 4, and in step 6 every
-// canvas brought up to date and drawn, in sorting order, through the drawer the host gives it.
+// canvas brought up to date and drawn, in sorting order, through the drawer the host gives it: world
+// canvases after the 3D view, through its camera, then the screen canvases over everything.
 #pragma once
 
 #include "engine/scene/world.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class Canvas;
@@ -14,8 +16,9 @@ class InputSystem;
 class UiDrawer {
 public:
     virtual ~UiDrawer() = default;
-    /// Canvases in drawing order; `screen` in pixels.
-    virtual void Draw(const std::vector<Canvas*>& canvases, IVec2 screen) = 0;
+    /// Canvases in drawing order; `screen` in pixels. World canvases are drawn through
+    /// `worldViewProjection`, the camera of the 3D view they belong to, and skipped when it is null.
+    virtual void Draw(const std::vector<Canvas*>& canvases, IVec2 screen, const Mat4* worldViewProjection) = 0;
 };
 
 class UiSystem : public EngineSystem {
@@ -28,10 +31,16 @@ public:
     static UiSystem* Current() { return s_current; }
     InputSystem& Input() { return _input; }
 
-    /// While this answers true (the desktop holds the mouse for play), canvases get no pointer events.
+    /// While this answers true (the desktop holds the mouse for play), the mouse gives canvases no events.
     void SetPointerBlocked(std::function<bool()> blocked) { _pointerBlocked = std::move(blocked); }
     void SetDrawer(UiDrawer* drawer) { _drawer = drawer; }
+    /// The camera that world canvases are seen through this frame, set by whoever draws the 3D view.
+    void SetWorldView(const Mat4& viewProjection) { _worldView = viewProjection; }
+    void ClearWorldView() { _worldView.reset(); }
     void Run(SystemPhase phase) override;
+    /// Brings every canvas up to date and draws them through `drawer`: for a host that draws the
+    /// canvases as its own last pass.
+    void DrawNow(UiDrawer& drawer, IVec2 screen, const Mat4* worldViewProjection);
 
     /// Screen canvases in drawing order: by sorting order, then by the order they were enabled.
     static std::vector<Canvas*> SortedCanvases();
@@ -41,4 +50,5 @@ private:
     InputSystem& _input;
     std::function<bool()> _pointerBlocked;
     UiDrawer* _drawer = nullptr;
+    std::optional<Mat4> _worldView;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input_action_map.h"
 #include "engine/scene/component.h"
+#include "engine/scene/scene_loader.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/selectable.h"
 #include "frame/input/input_scheme_tracker.h"
@@ -10,7 +11,7 @@
 #include <algorithm>
 
 namespace {
-Subscription s_schemeChanged;
+Subscription s_schemeChanged, s_sceneLoaded;
 }
 
 bool UIFocus::IsLive(IUIFocusScope* scope) {
@@ -112,4 +113,5 @@ void UIFocus::Reset() {
     s_blocked = false;
     s_lastPopFrame = -1;
     s_schemeChanged = InputSchemeTracker::OnSchemeChanged().Subscribe([](const std::string&) { Refresh(); });
+    s_sceneLoaded = SceneLoader::Loaded().Subscribe([](Scene&) { s_blocked = false; });
 }

@@ -26,7 +26,8 @@ public:
     static SceneObject* FirstSelectableIn(SceneObject* root);
     static bool IsSelectable(const SceneObject* object);
     static bool IsInside(const SceneObject* object, const SceneObject* root);
-    /// Clears the stack and hooks the scheme change once: at start-up, before the first scene.
+    /// Clears the stack and hooks the scheme change and scene loads (each lifts a block) once: at start-up,
+    /// before the first scene.
     static void Reset();
     static const std::vector<IUIFocusScope*>& Scopes() { return s_scopes; }
 

@@ -6,6 +6,7 @@
 #include "frame/shift_loading_overlay.h"
 
 #include <algorithm>
+#include "persistence/settings/input_bindings.h"
 
 void UIManager::Wake() {
     if (UIManager* live = Instance(); live && live != this) {
@@ -72,13 +73,13 @@ UIPanel* UIManager::Show(UIPanel* panel) {
 
 void UIManager::HandleEscape() {
     // Under the loading cover, back must not open the pause panel: the shift would never become ready.
-    if (ShiftLoadingOverlay::BlocksGameplay) return;
+    if (ShiftLoadingOverlay::BlocksGameplay || InputBindings::RebindInProgress()) return;
     if (GoBack()) return;
     if (ModalPanels::CloseFirstOpen()) return;
     Show(pausePanel.Get());
 }
 
 void UIManager::OnCancelPerformed(bool fromGamepad) {
-    if (!fromGamepad) return;
+    if (!fromGamepad || InputBindings::RebindInProgress()) return;
     if (!GoBack()) ModalPanels::CloseFirstOpen();
 }

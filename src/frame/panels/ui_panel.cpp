@@ -1,9 +1,11 @@
 #include "frame/panels/ui_panel.h"
 
 #include "engine/core/log.h"
+#include "engine/host/engine.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
+#include "frame/panels/android_menu_skin.h"
 #include "frame/panels/ui_focus.h"
 #include "frame/panels/ui_manager.h"
 #include "frame/panels/ui_transition.h"
@@ -70,6 +72,8 @@ void UIPanel::CompleteShow() {
     _isTransitioning = false;
     SetLive(true);
     OnShowCompleted();
+    if (WearsPhoneSkin() && Engine::Exists() && Engine::Current().IsPhone())
+        StartRoutine(AndroidMenuSkin::Apply(Ref<UIPanel>(this)));
     UIFocus::Push(this);
 }
 

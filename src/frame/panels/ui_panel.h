@@ -32,6 +32,9 @@ public:
     virtual SceneObject* FirstSelectedControl() const;
     /// A panel may refuse to close, for instance to close an inner prompt first.
     virtual bool CanClose() { return true; }
+    /// The pause, journal, leaderboard and save-slot panels answer true: on the phone their buttons get
+    /// the touch skin each time they finish showing.
+    virtual bool WearsPhoneSkin() const { return false; }
 
 protected:
     void Wake() override;

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 #include "frame/input/host_cursor.h"
 #include "frame/input/player_input_reader.h"
 #include "frame/player/interactor.h"
@@ -32,6 +33,9 @@ void Player::Wake() {
     interactor->Resolve(*this);
     footsteps->Resolve(*this);
     _wired = true;
+    if (!PlayerSettingsFeed::Current()) return;
+    ApplySettings(*PlayerSettingsFeed::Current());
+    _settingsApplied = PlayerSettingsFeed::Applied().Subscribe([this](const PlayerSettings& s) { ApplySettings(s); });
 }
 
 void Player::Frame() {
@@ -45,7 +49,10 @@ void Player::Frame() {
 
 void Player::LateFrame() { HostCursor::Follow(PlayerLook::CursorLocked()); }
 
-void Player::Destroyed() { HostCursor::Release(); }
+void Player::Destroyed() {
+    _settingsApplied.Reset();
+    HostCursor::Release();
+}
 
 void Player::SetControlsEnabled(bool isEnabled, bool updateCursor) {
     if (updateCursor) PlayerLook::SetCursorLocked(isEnabled);
@@ -73,4 +80,6 @@ void Player::ApplySettings(const PlayerSettings& settings) {
         input->invertY = settings.invertY;
     }
     if (look) look->SetSmoothing(settings.cameraSmoothing);
+    if (auto* camera = playerCamera ? playerCamera->GetComponent<::Camera>() : nullptr)
+        camera->fieldOfView = settings.fieldOfView;
 }

@@ -48,4 +48,5 @@ private:
 
     bool _controlsEnabled = true;
     bool _wired = false;
+    Subscription _settingsApplied;
 };

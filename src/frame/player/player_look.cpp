@@ -1,8 +1,14 @@
 #include "frame/player/player_look.h"
 
+#include "engine/core/time.h"
 #include "frame/input/host_cursor.h"
 #include "frame/input/input_scheme_tracker.h"
 #include "frame/input/player_input_reader.h"
+#include "frame/input/touch/touch_shift_link.h"
+#include "frame/input/touch_gamepad.h"
+#include "frame/modal_panels.h"
+#include "frame/panels/ui_focus.h"
+#include "frame/panels/ui_manager.h"
 #include "frame/player/player.h"
 
 #include <cmath>
@@ -34,7 +40,7 @@ void PlayerLook::Resolve(Player& player) {
 }
 
 void PlayerLook::Tick(float deltaTime) {
-    const Vec2 look = _player ? _player->Input().Look() : Vec2(0);
+    const Vec2 look = (_player ? _player->Input().Look() : Vec2(0)) + TakeFreeLook();
     const float dx = look.x * rotationSpeed, dy = look.y * rotationSpeed;
     _pitch = ClampPitch(_pitch - dy);
     _yaw = Normalize180(_yaw + dx);
@@ -50,6 +56,19 @@ void PlayerLook::Tick(float deltaTime) {
         _shownPitch += t * (_pitch - _shownPitch);
     }
     ApplyShown();
+}
+
+Vec2 PlayerLook::TakeFreeLook() const {
+    TouchGamepad* pad = TouchGamepad::Active();
+    if (!pad || !_player) return {0, 0};
+    const Vec2 taken = pad->TakeFreeLook();
+    UIManager* panels = UIManager::Instance();
+    const bool usable = Time::Scale() > 0 && !ModalPanels::AnyOpen() && !(panels && panels->IsAnyOpen()) &&
+                        !UIFocus::AnyOpen() && !TouchShiftLink::Current().IsPeeling();
+    if (!usable) return {0, 0};
+    const PlayerInputReader& input = _player->Input();
+    const float k = std::sqrt(4 * input.mouseSensitivity);
+    return {taken.x * k, k * (input.invertY ? -taken.y : taken.y)};
 }
 
 void PlayerLook::SetRotation(float yaw, float pitch) {

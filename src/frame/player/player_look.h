@@ -43,6 +43,8 @@ public:
 
 private:
     void ApplyShown();
+    /// The touch layer's free look in the look action's degrees; dropped under menus and while peeling.
+    Vec2 TakeFreeLook() const;
     float ClampPitch(float pitch) const;
 
     Player* _player = nullptr;

@@ -1,6 +1,7 @@
 // Draws the shared yard with the OpenGL ES back end under SDL's offscreen driver and reads the pixels back.
 #include "engine/host/window.h"
 #include "engine/render/gl_render_device.h"
+#include "engine/render/material.h"
 #include "engine/render/render_test_scene.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screenshot.h"
@@ -86,4 +87,19 @@ TEST_F(GlRenderTest, StaticShadowsAreDrawnOnceAndKept) {
     scene.items[1].world[3].y += 0.5f;
     Draw("moved");
     EXPECT_TRUE(renderer->LastFrame().staticShadowsDrawn) << "a static caster that moved redraws the kept map";
+}
+
+TEST_F(GlRenderTest, TheBrightnessPassLiftsTheDarkPartsMoreThanTheBright) {
+    const Vec3 snowPoint{-2.6f, 0.0f, 4.6f}, crateSide{-1.6f, 0.9f, 5.9f};
+    const RenderImage plain = Draw("gamma_neutral");
+    auto gamma = Material::Create("Hidden/Korvane/ScreenGamma");
+    gamma->SetFloat("_InvGamma", 1 / 1.8f);
+    renderer->Passes().push_back({gamma, true});
+    const RenderImage bright = Draw("gamma_bright");
+    for (const Vec3& point : {snowPoint, crateSide}) {
+        const float before = Luma(At(plain, scene.camera, point)) / 255,
+                    after = Luma(At(bright, scene.camera, point)) / 255;
+        EXPECT_NEAR(after, std::pow(before, 1 / 1.8f), 0.03f) << "the screen follows level^(1/gamma)";
+        EXPECT_GT(after, before);
+    }
 }

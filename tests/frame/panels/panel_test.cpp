@@ -7,6 +7,7 @@
 #include "frame/panels/ui_focus.h"
 #include "frame/panels/ui_manager.h"
 #include "frame/shift_loading_overlay.h"
+#include "persistence/settings/input_bindings.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -115,10 +116,14 @@ TEST_F(PanelTest, TheButtonThatClosesAPanelDoesNotReachPlayTheSameFrame) {
     EXPECT_EQ(jumpsSeenByPlay, 0);
 }
 
-TEST_F(PanelTest, EscapeDoesNothingUnderTheLoadingCover) {
+TEST_F(PanelTest, EscapeDoesNothingUnderTheLoadingCoverOrWhileAKeyIsRebound) {
     ShiftLoadingOverlay::BlocksGameplay = true;
     manager->HandleEscape();
     ShiftLoadingOverlay::BlocksGameplay = false;
+    EXPECT_FALSE(pause->IsOpen());
+    InputBindings::SetRebindInProgress(true);
+    manager->HandleEscape();
+    InputBindings::SetRebindInProgress(false);
     EXPECT_FALSE(pause->IsOpen());
     manager->HandleEscape();
     EXPECT_TRUE(pause->IsOpen());

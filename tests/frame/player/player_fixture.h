@@ -15,6 +15,7 @@
 
 class PlayerTest : public GameTest {
 protected:
+    explicit PlayerTest(HostProfile profile = HostProfile::Desktop) : GameTest(profile) {}
     void SetUp() override {
         StartGame("Floor");
         player = &Find<Player>("Player");

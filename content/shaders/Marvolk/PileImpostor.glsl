@@ -1,0 +1,65 @@
+// Far potatoes of the pile as quads turned to the eye that shade like a lit, speckled potato: two
+// triangles where a mesh would spend a dozen on a few pixels. The quad's corners are at x, y = ±1; the
+// instance's first column gives the potato's long axis and its scale.
+#property texture _SkinAlbedo white
+#property color _SkinTint 0.62 0.45 0.29 1
+#property color _AmbientLiftColor 0.5 0.45 0.4 1
+#property float _AmbientLiftStrength 0.15
+#property vector _HalfSize 0.05 0.034 0 0
+#cull off
+#shadows off
+
+#vertex
+#include "Marvolk/Common.glsl"
+out vec3 v_World;
+out vec2 v_Corner;
+out vec3 v_Major;
+out vec3 v_Minor;
+out vec3 v_Toward;
+out vec3 v_Local;
+void main() {
+    mat4 world = InstanceWorld();
+    vec3 center = world[3].xyz;
+    float scale = length(world[0].xyz);
+    vec3 toward = normalize(u_CameraPosition.xyz - center);
+    // The long axis as the eye sees it is the long axis of the outline.
+    vec3 axis = world[0].xyz / scale;
+    vec3 major = axis - toward * dot(axis, toward);
+    major = dot(major, major) > 1e-4 ? normalize(major) : normalize(cross(vec3(0.0, 1.0, 0.0), toward));
+    vec3 minor = cross(toward, major);
+    v_World = center + (major * a_Position.x * _HalfSize.x + minor * a_Position.y * _HalfSize.y) * scale;
+    v_Corner = a_Position.xy;
+    v_Major = major;
+    v_Minor = minor;
+    v_Toward = toward;
+    v_Local = (major * a_Position.x * _HalfSize.x + minor * a_Position.y * _HalfSize.y) + fract(center * 7.31);
+    gl_Position = u_ViewProjection * vec4(v_World, 1.0);
+}
+
+#fragment
+#include "Marvolk/Common.glsl"
+#include "Marvolk/Lighting.glsl"
+in vec3 v_World;
+in vec2 v_Corner;
+in vec3 v_Major;
+in vec3 v_Minor;
+in vec3 v_Toward;
+in vec3 v_Local;
+out vec4 o_Color;
+
+// The skin texture seen along the three axes, as the potato's own shader paints it.
+vec3 Triplanar(vec3 p, vec3 n) {
+    vec3 w = pow(abs(n), vec3(4.0));
+    w /= dot(w, vec3(1.0));
+    return texture(_SkinAlbedo, p.yz * 12.0).rgb * w.x + texture(_SkinAlbedo, p.xz * 12.0).rgb * w.y +
+           texture(_SkinAlbedo, p.xy * 12.0).rgb * w.z;
+}
+
+void main() {
+    float r2 = dot(v_Corner, v_Corner);
+    if (r2 > 1.0) discard;
+    vec3 n = normalize(v_Major * v_Corner.x + v_Minor * v_Corner.y + v_Toward * sqrt(1.0 - r2));
+    vec3 skin = Triplanar(v_Local, n) * _SkinTint.rgb;
+    vec3 color = Shade(skin, v_World, n, 0.15, 1.0) + skin * _AmbientLiftColor.rgb * _AmbientLiftStrength;
+    o_Color = vec4(ToneMap(ApplyFog(color, v_World)), 1.0);
+}

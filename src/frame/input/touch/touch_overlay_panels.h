@@ -1,0 +1,41 @@
+// The panels of the touch layer: the help button with its instructions (from which the layout editor
+// opens) and the quest journal. Each hides the controls while it shows.
+#pragma once
+
+#include "engine/core/event.h"
+#include "frame/input/touch/touch_shift_link.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+class SceneObject;
+class Sprite;
+class Text;
+struct TouchLabels;
+
+class TouchOverlayPanels {
+public:
+    struct Actions {
+        std::function<void()> openHelp, close, beginEdit;
+    };
+    void Build(SceneObject& controls, SceneObject& safeArea, std::shared_ptr<Sprite> capsule, TouchLabels& labels,
+               const Actions& actions);
+
+    bool HelpOpen() const;
+    bool JournalOpen() const;
+    void ShowHelp(bool shown);
+    void ShowJournal(bool shown, bool chinese);
+    void RefreshJournal(bool chinese);
+    void SetLanguage(bool chinese);
+    const Text* JournalText() const { return _journalText; }
+
+    static std::string Journal(const std::optional<TouchJournalPage>& page, bool chinese);
+    static std::string_view Help(bool chinese);
+
+private:
+    SceneObject *_helpPanel = nullptr, *_journalPanel = nullptr;
+    Text *_helpText = nullptr, *_journalText = nullptr;
+    Subscriptions _clicks;
+};

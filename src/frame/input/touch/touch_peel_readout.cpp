@@ -1,0 +1,106 @@
+#include "frame/input/touch/touch_peel_readout.h"
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "frame/input/touch/touch_ui_parts.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+int64_t Tenths(float fraction) { return int64_t(std::nearbyint(double(fraction) * 1000.0)); }
+
+std::string Rubles(int64_t hundredths) {
+    const int64_t whole = (hundredths < 0 ? -hundredths : hundredths);
+    return fmt::format("{}{}.{:02}", hundredths < 0 ? "-" : "", whole / 100, whole % 100);
+}
+
+std::string Percent(int64_t tenths) { return fmt::format("{:.1f}", double(tenths) / 10.0); }
+}  // namespace
+
+TouchPeelReading TouchPeelReading::From(const TouchPeelState& state, bool chinese) {
+    TouchPeelReading reading;
+    reading.peeled = Tenths(state.peeledFraction);
+    reading.goal = Tenths(state.completeThreshold);
+    reading.rot = Tenths(state.rotRemaining);
+    reading.waste = Tenths(state.wasteFraction);
+    reading.yield = Tenths(state.remainingFraction);
+    reading.blood = state.blood;
+    reading.chinese = chinese;
+    if (state.price) {
+        const double share =
+            std::clamp(double(state.peeledFraction) / std::max(double(state.completeThreshold), 1e-5), 0.0, 1.0);
+        const TouchPeelState::Price& p = *state.price;
+        const double value = share * p.paidBasePrice * p.wasteMultiplier * p.bloodMultiplier * p.rotMultiplier;
+        reading.estimate = state.comboBonus + int64_t(std::nearbyint(value));
+    }
+    return reading;
+}
+
+std::string TouchPeelReading::Text() const {
+    const std::string estimateText =
+        estimate ? (chinese ? "　估价 " : "   Est. ") + Rubles(*estimate) + "₽" : std::string();
+    if (chinese) {
+        return fmt::format("已削 {}% / 目标 {}%　腐烂 {}%　血污 {}\n损耗 {}%　出成 {}%{}", Percent(peeled),
+                           Percent(goal), Percent(rot), blood, Percent(waste), Percent(yield), estimateText);
+    }
+    return fmt::format("Peeled {}% / goal {}%   Rot {}%   Blood {}\nWaste {}%   Yield {}%{}", Percent(peeled),
+                       Percent(goal), Percent(rot), blood, Percent(waste), Percent(yield), estimateText);
+}
+
+void TouchPeelReadout::Build(SceneObject& controls, SceneObject& canvasRoot, SceneObject& safeArea,
+                             std::shared_ptr<Sprite> plate) {
+    _plate = &TouchUiParts::AddImage(controls, "Peel Progress Plate", std::move(plate));
+    _plate->Rect()->SetAnchors({0.25f, 0.15f}, {0.75f, 0.25f});
+    _plate->Rect()->SetSizeDelta({0, 0});
+    _plate->SetType(ImageType::Sliced);
+    _plate->SetColor({0.16f, 0.11f, 0.07f, 0.88f});
+    _text = &TouchUiParts::MakeDetail(_plate->Owner(), "Peel Progress", 0, 1, 24, "");
+    _plate->Owner().SetActive(false);
+    RectTransform& reticle = TouchUiParts::Rect(canvasRoot, "Blade Reticle");
+    reticle.SetAnchors({0, 0}, {0, 0});
+    reticle.SetSizeDelta({34, 34});
+    _reticle = &reticle.Owner().AddComponent<Text>();
+    _reticle->SetAutoSize(9, 28);
+    _reticle->align = TextAlign::Center;
+    _reticle->verticalAlign = TextVerticalAlign::Middle;
+    _reticle->raycastTarget = false;
+    _reticle->SetColor(TouchUiParts::PanelInk);
+    reticle.Owner().SetActive(false);
+    _hint = &TouchUiParts::MakeDetail(safeArea, "Blade Hint", 0.9f, 0.97f, 20, "");
+    _hint->Owner().SetActive(false);
+}
+
+bool TouchPeelReadout::PlateShown() const { return _plate && _plate->Owner().ActiveSelf(); }
+
+void TouchPeelReadout::Update(const std::optional<TouchPeelState>& state, bool chinese) {
+    if (PlateShown() != state.has_value()) _plate->Owner().SetActive(state.has_value());
+    if (!state) return;
+    const TouchPeelReading reading = TouchPeelReading::From(*state, chinese);
+    if (_displayed == reading) return;
+    _displayed = reading;
+    _text->SetText(reading.Text());
+}
+
+void TouchPeelReadout::UpdateReticle(bool show) {
+    Vec2 point{0, 0};
+    bool onPotato = false;
+    show = show && TouchShiftLink::Current().TryGetTouchBladeScreenPoint(point, onPotato);
+    RectTransform* rect = _reticle->Rect();
+    const Canvas* canvas = rect->OwnerCanvas();
+    show = show && canvas && canvas->PixelsPerUnit() > 0;
+    if (show) {
+        rect->SetAnchoredPosition(point / canvas->PixelsPerUnit());
+        _reticle->SetText(onPotato ? "●" : "○");
+    }
+    if (_reticle->Owner().ActiveSelf() != show) _reticle->Owner().SetActive(show);
+    if (_hint->Owner().ActiveSelf() != show) _hint->Owner().SetActive(show);
+}
+
+void TouchPeelReadout::SetLanguage(bool chinese) {
+    _hint->SetText(chinese ? "划土豆削皮｜拨动摇杆旋转" : "Swipe the potato to peel · Use Rotate to turn");
+}

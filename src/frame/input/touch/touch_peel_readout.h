@@ -1,0 +1,44 @@
+// The readouts of the touch layer while a potato is peeled: a plate with the peeled share, the goal, rot,
+// blood, waste, yield and the price it would fetch, rewritten only when a reading changes; and the blade
+// reticle with its hint, where the knife meets the potato on the screen.
+#pragma once
+
+#include "frame/input/touch/touch_shift_link.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class Image;
+class SceneObject;
+class Sprite;
+class Text;
+
+/// One reading of the readout, in tenths of a percent; the estimate in hundredths of a ruble.
+struct TouchPeelReading {
+    int64_t peeled = 0, goal = 0, rot = 0, waste = 0, yield = 0;
+    int blood = 0;
+    std::optional<int64_t> estimate;
+    bool chinese = false;
+    friend bool operator==(const TouchPeelReading&, const TouchPeelReading&) = default;
+
+    static TouchPeelReading From(const TouchPeelState& state, bool chinese);
+    std::string Text() const;
+};
+
+class TouchPeelReadout {
+public:
+    void Build(SceneObject& controls, SceneObject& canvasRoot, SceneObject& safeArea, std::shared_ptr<Sprite> plate);
+    /// The state of the potato in the session while the controls show, else none.
+    void Update(const std::optional<TouchPeelState>& state, bool chinese);
+    /// Places the reticle at the blade's screen point while touch peels, else hides it and the hint.
+    void UpdateReticle(bool show);
+    void SetLanguage(bool chinese);
+    const Text* Readout() const { return _text; }
+    bool PlateShown() const;
+
+private:
+    Image* _plate = nullptr;
+    Text *_text = nullptr, *_reticle = nullptr, *_hint = nullptr;
+    std::optional<TouchPeelReading> _displayed;
+};

@@ -1,0 +1,12 @@
+// A focus scope for one page of a panel (an on-screen keyboard, a prompt inside a panel). Declared so
+// that content naming it is understood; it has no behaviour in this build and cannot be made.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/ui/selectable.h"
+
+class GamepadFocusScope : public Component {
+public:
+    Ref<Selectable> firstSelected;  ///< Selected when the page gains focus; empty: the first usable control.
+    AUTHORED(GamepadFocusScope, firstSelected)
+};

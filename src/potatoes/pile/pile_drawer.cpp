@@ -1,0 +1,90 @@
+#include "potatoes/pile/pile_drawer.h"
+
+#include "engine/render/material.h"
+
+#include <algorithm>
+
+PileVariantLook PileDrawer::TierFor(const PileVariantLook& look, const PileDrawSettings& settings, float sqrDistance) {
+    if (settings.impostorMesh && sqrDistance > settings.impostorDistance * settings.impostorDistance)
+        return {settings.impostorMesh, nullptr, settings.impostorMaterial ? settings.impostorMaterial : look.material};
+    if (sqrDistance > settings.farDistance * settings.farDistance)
+        return {look.far ? look.far : (settings.farMesh ? settings.farMesh : look.near), nullptr, look.material};
+    return {look.near, nullptr, look.material};
+}
+
+const Material* PileDrawer::Instancing(const Material* material) {
+    if (material->EnableInstancing()) return material;
+    std::shared_ptr<Material>& copy = _instancing[material];
+    if (!copy) {
+        copy = material->Copy(material->Name() + " (instanced)");
+        copy->SetEnableInstancing(true);
+    }
+    return copy.get();
+}
+
+std::span<const Mat4> PileDrawer::Thinned(std::span<const Mat4> all, const PileDrawSettings& settings) {
+    _thinned.clear();
+    for (size_t i = 0; i < all.size(); i += static_cast<size_t>(settings.thinStride)) {
+        Mat4 matrix = all[i];
+        for (int c = 0; c < 3; ++c) matrix[c] *= settings.thinScaleBoost;
+        _thinned.push_back(matrix);
+    }
+    return _thinned;
+}
+
+bool PileDrawer::FacesAway(const PotatoPileStore& store, const PileCell& cell, const Vec3& eye, float limit) {
+    const Vec3& normal = store.SurfaceNormal(cell);
+    const Vec3 toEye = eye - cell.bounds.Center();
+    const float length = glm::length(toEye);
+    return length > 0 && glm::dot(normal, toEye) < limit * length;
+}
+
+bool PileDrawer::LineUnderTheHeap(PotatoPileStore& store, const Vec3& eye, const Vec3& target, float margin) {
+    // In steps of a surface bin, leaving out the last half metre: the target's own potatoes.
+    const float step = store.CellSize() / SurfaceBins, length = glm::length(Vec2(target.x - eye.x, target.z - eye.z));
+    for (float along = step; along < length - 0.5f; along += step) {
+        const Vec3 point = glm::mix(eye, target, along / length);
+        if (store.SurfaceHeight(point) > point.y + margin) return true;
+    }
+    return false;
+}
+
+bool PileDrawer::BehindTheHeap(PotatoPileStore& store, const PileCell& cell, const Vec3& eye, float margin) {
+    if (margin < 0) return false;
+    const Bounds& box = cell.bounds;
+    // The corners of the cell at the height of the highest potato over its square, and a potato more.
+    const float top = std::min(box.max.y, store.SurfaceCeiling(cell) + 0.1f);
+    const Vec3 corners[] = {{box.min.x, top, box.min.z},
+                            {box.max.x, top, box.min.z},
+                            {box.min.x, top, box.max.z},
+                            {box.max.x, top, box.max.z}};
+    for (const Vec3& corner : corners)
+        if (!LineUnderTheHeap(store, eye, corner, margin)) return false;
+    return true;
+}
+
+int PileDrawer::Collect(PotatoPileStore& store, const std::vector<PileVariantLook>& looks,
+                        const PileDrawSettings& settings, const CameraView& camera, IVec2 surface, DrawList& list) {
+    if (store.Count() == 0) return 0;
+    const Frustum frustum = camera.FrustumPlanes(surface);
+    int visible = 0;
+    for (size_t c = 0; c < store.Cells().size(); ++c) {
+        const PileCell& stored = store.Cells()[c];
+        if (stored.Total() == 0 || !frustum.Intersects(stored.bounds)) continue;
+        const PileCell& cell = store.VisibleCell(static_cast<int32_t>(c));
+        if (FacesAway(store, cell, camera.position, settings.backFacing) ||
+            BehindTheHeap(store, cell, camera.position, settings.occlusionMargin))
+            continue;
+        visible += cell.VisibleCount();
+        const float sqrDistance = cell.bounds.SqrDistance(camera.position);
+        const bool thin = settings.thinStride > 1 && sqrDistance > settings.thinDistance * settings.thinDistance;
+        for (size_t v = 0; v + 1 < cell.drawStart.size() && v < looks.size(); ++v) {
+            const uint32_t first = cell.drawStart[v], count = cell.drawStart[v + 1] - first;
+            const PileVariantLook tier = TierFor(looks[v], settings, sqrDistance);
+            if (count == 0 || !tier.near || !tier.material) continue;
+            const std::span<const Mat4> all = std::span<const Mat4>(cell.draw).subspan(first, count);
+            list.AddInstanced(tier.near, 0, Instancing(tier.material), thin ? Thinned(all, settings) : all);
+        }
+    }
+    return visible;
+}

@@ -1,0 +1,65 @@
+// Draws the stored pile: the cells that a camera sees, their potatoes that are not buried, one instanced
+// draw a variant a cell, with a cheaper mesh for cells farther away.
+#pragma once
+
+#include "engine/render/camera_view.h"
+#include "engine/render/draw_list.h"
+#include "potatoes/pile/potato_pile_store.h"
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class Material;
+class Mesh;
+
+/// The meshes and material of one variant; null where there is none.
+struct PileVariantLook {
+    const Mesh* near = nullptr;
+    const Mesh* far = nullptr;  ///< Null: the drawer's shared far mesh, else the near one.
+    const Material* material = nullptr;
+};
+
+struct PileDrawSettings {
+    float farDistance = 6;                       ///< Metres from the eye to a cell beyond which the far mesh is drawn.
+    float impostorDistance = 15;                 ///< Beyond this the impostor is drawn, when there is one.
+    const Mesh* farMesh = nullptr;               ///< Far mesh of the variants without their own.
+    const Mesh* impostorMesh = nullptr;          ///< Shared by every variant; null: no impostor tier.
+    const Material* impostorMaterial = nullptr;  ///< Null: each variant's own material.
+    /// Beyond this (m) a cell draws one potato in `thinStride`, `thinScaleBoost` times as large, where a
+    /// potato is a few pixels and a full count would cost without showing.
+    float thinDistance = 10;
+    int thinStride = 3;
+    float thinScaleBoost = 1.6f;
+    /// A cell whose surface turns away from the eye further than this (the cosine between its normal and
+    /// the way to the eye) lies on the far side of the heap, behind the potatoes in front: it is skipped.
+    /// -1 draws every cell.
+    float backFacing = -0.3f;
+    /// A cell that the heap itself hides from the eye (every line to its top passes under the heap's
+    /// surface by more than this, metres) is skipped; negative draws every cell.
+    float occlusionMargin = 0.1f;
+};
+
+class PileDrawer {
+public:
+    /// Adds what `camera` sees of the pile to `list` and returns how many potatoes that is. The list keeps
+    /// the meshes and materials by pointer, the instancing copies among them: the drawer must outlive the
+    /// frame's drawing.
+    int Collect(PotatoPileStore& store, const std::vector<PileVariantLook>& looks, const PileDrawSettings& settings,
+                const CameraView& camera, IVec2 surface, DrawList& list);
+    /// The mesh and material a cell draws a variant with at `sqrDistance` (squared metres from the eye
+    /// to the cell).
+    static PileVariantLook TierFor(const PileVariantLook& look, const PileDrawSettings& settings, float sqrDistance);
+    /// Forgets the instancing copies of materials that had instancing off.
+    void ReleaseMaterials() { _instancing.clear(); }
+
+private:
+    const Material* Instancing(const Material* material);
+    std::span<const Mat4> Thinned(std::span<const Mat4> all, const PileDrawSettings& settings);
+    static bool FacesAway(const PotatoPileStore& store, const PileCell& cell, const Vec3& eye, float limit);
+    static bool BehindTheHeap(PotatoPileStore& store, const PileCell& cell, const Vec3& eye, float margin);
+    static bool LineUnderTheHeap(PotatoPileStore& store, const Vec3& eye, const Vec3& target, float margin);
+
+    std::unordered_map<const Material*, std::shared_ptr<Material>> _instancing;
+    std::vector<Mat4> _thinned;
+};

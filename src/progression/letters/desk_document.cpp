@@ -1,0 +1,81 @@
+#include "progression/letters/desk_document.h"
+
+#include "engine/core/time.h"
+#include "frame/loc.h"
+#include "frame/panels/ui_focus.h"
+#include "progression/paper_ui.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+constexpr Color Shade{20 / 255.0f, 14 / 255.0f, 10 / 255.0f, 200 / 255.0f};
+
+bool IsBlank(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+}  // namespace
+
+std::string DeskDocument::DefaultDisplayName() const { return _letter ? Loc::Text(objectName) : Owner().Name(); }
+
+std::string DeskDocument::Prompt() const { return _letter ? Loc::Text(prompt) : std::string(); }
+
+bool DeskDocument::CanInteract() const { return _letter && !IsReading(); }
+
+SceneObject* DeskDocument::FirstSelected() const { return _putDown ? &_putDown->Owner() : nullptr; }
+
+void DeskDocument::Open() {
+    if (!CanInteract() || ModalPanels::AnyOpen()) return;
+    const std::string text = _letter->BodyText();
+    if (IsBlank(text)) return;
+    if (!_canvas) Build();
+    _heading->SetText(Loc::Text(_letter->title));
+    _body->SetText(text);
+    _sender->SetText(Loc::Text(_letter->sender));
+    const std::string caption = Loc::Text(closeHint);
+    PaperUI::LabelOf(*_putDown)->SetText(caption.empty() ? "Put down" : caption);
+    _canvas->SetActive(true);
+    _phase = Phase::Read;
+    _openedFrame = Time::FrameCount();
+    ModalPanels::Register(this);
+    UIFocus::Push(this);
+}
+
+void DeskDocument::RequestPutDown() {
+    if (!IsReading() || Time::FrameCount() == _openedFrame) return;
+    Hide();
+    if (_handOff) _handOff();
+}
+
+void DeskDocument::Hide() {
+    _phase = Phase::Idle;
+    if (_canvas) _canvas->SetActive(false);
+    ModalPanels::Unregister(this);
+    UIFocus::Pop(this);
+}
+
+void DeskDocument::Disabled() {
+    if (_phase == Phase::Read) Hide();
+}
+
+void DeskDocument::Destroyed() {
+    ModalPanels::Unregister(this);
+    UIFocus::Pop(this);
+}
+
+std::string DeskDocument::ShownHeading() const { return IsReading() ? _heading->GetText() : std::string(); }
+
+std::string DeskDocument::ShownBody() const { return IsReading() ? _body->GetText() : std::string(); }
+
+void DeskDocument::Build() {
+    SceneObject& canvas = PaperUI::MakeCanvas(Owner(), "Reader", 1100);
+    _canvas = &canvas;
+    PaperUI::MakePlate(canvas, "Shade", {0, 0, 1, 1}, Shade, true);
+    SceneObject& box = PaperUI::MakeSheet(canvas, "Sheet", {0.18f, 0.08f, 0.64f, 0.84f}, "ui/sheet").Owner();
+    _heading = &PaperUI::MakeText(box, "Heading", {0.03f, 0.86f, 0.94f, 0.11f}, 30, true);
+    _body = &PaperUI::MakeText(box, "Body", {0.03f, 0.24f, 0.94f, 0.61f}, 24, false);
+    _body->verticalAlign = TextVerticalAlign::Top;
+    _sender = &PaperUI::MakeText(box, "Sender", {0.03f, 0.15f, 0.94f, 0.08f}, 24, false, TextAlign::Right);
+    _putDown = &PaperUI::MakeButton(box, "Put down", {0.35f, 0.025f, 0.30f, 0.10f});
+    _putDownClick = _putDown->onClick.Subscribe([this] { RequestPutDown(); });
+}

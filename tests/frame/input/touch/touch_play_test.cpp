@@ -1,0 +1,161 @@
+#include "engine/input/input_action.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "frame/input/player_input_reader.h"
+#include "frame/input/touch/touch_gamepad_zone.h"
+#include "frame/input/touch/touch_shift_link.h"
+#include "frame/modal_panels.h"
+#include "touch_fixture.h"
+
+namespace {
+
+TEST_F(TouchTest, FingersAloneWalkLookJumpInteractAndOpenTheJournal) {
+    ASSERT_TRUE(TouchControlOverlay::IsMovementReady(player));
+    int interacts = 0;
+    Subscription counting = player->Input().OnInteractPressed.Subscribe([&] { ++interacts; });
+    const Vec3 start = Body().Position();
+    const float yaw = Look().Yaw();
+    // The left thumb pushes the stick forward while the right thumb swipes free space: both at once.
+    Drag(1, At("Move", {0.4f, 0.5f}), At("Move", {0.4f, 0.5f}) + Vec2(0, 200), 4);
+    Drag(2, Free({0.5f, 0.55f}), Free({0.6f, 0.55f}), 4);
+    RunFrames(30);
+    EXPECT_GT(glm::dot(Body().Position() - start, Body().Forward()), 0.5f) << "walked forward";
+    EXPECT_NE(Look().Yaw(), yaw) << "looked while walking";
+    Finger(1, At("Move"), TouchPhase::Ended);
+    Finger(2, Free({0.6f, 0.55f}), TouchPhase::Ended);
+    RunFrames(2);
+    EXPECT_EQ(Pad().leftStick, Vec2(0));
+
+    const float ground = Body().Position().y;
+    Tap("Jump");
+    RunFrames(10);
+    EXPECT_GT(Body().Position().y, ground + 0.2f);
+    ASSERT_TRUE(RunUntil([this] { return Move().IsGrounded(); }, std::chrono::seconds(3)));
+
+    Tap("Interact");
+    EXPECT_EQ(interacts, 1);
+
+    Tap("Journal");
+    EXPECT_TRUE(Overlay().Panels().JournalOpen());
+    EXPECT_TRUE(ModalPanels::AnyOpen());
+    EXPECT_NE(
+        Overlay().Panels().JournalText()->GetText().find(Overlay().IsChinese() ? "当前没有任务。" : "No active quest."),
+        std::string::npos);
+    devices.Key(Key::Escape, true);
+    RunFrames(1);
+    devices.Key(Key::Escape, false);
+    RunFrames(1);
+    EXPECT_FALSE(Overlay().IsOpen()) << "the back button closes the journal";
+    EXPECT_FALSE(Pad().IsDown(GamepadButton::Start)) << "and does not reach the game as Menu";
+}
+
+TEST_F(TouchTest, AGamepadAlonePlaysTheSameActions) {
+    const Vec3 start = Body().Position();
+    const float yaw = Look().Yaw();
+    devices.PadAxis(GamepadAxis::LeftY, 1);
+    devices.PadAxis(GamepadAxis::RightX, 1);
+    RunFrames(30);
+    EXPECT_GT(glm::length(Body().Position() - start), 0.5f);
+    EXPECT_NE(Look().Yaw(), yaw);
+    devices.PadAxis(GamepadAxis::LeftY, 0);
+    devices.PadAxis(GamepadAxis::RightX, 0);
+    const float ground = Body().Position().y;
+    devices.PadButton(GamepadButton::South, true);
+    RunFrames(10);
+    devices.PadButton(GamepadButton::South, false);
+    EXPECT_GT(Body().Position().y, ground + 0.2f);
+    ASSERT_TRUE(RunUntil([this] { return Move().IsGrounded(); }, std::chrono::seconds(3)));
+    devices.PadButton(GamepadButton::Select, true);
+    RunFrames(2);
+    devices.PadButton(GamepadButton::Select, false);
+    RunFrames(1);
+    EXPECT_TRUE(Overlay().Panels().JournalOpen());
+}
+
+TEST_F(TouchTest, BackWithNothingOpenPressesTheMenuButtonForOneFrame) {
+    int menus = 0;
+    Subscription counting = player->Input().OnMenuPressed.Subscribe([&] { ++menus; });
+    devices.Key(Key::Escape, true);
+    RunFrames(1);
+    EXPECT_TRUE(Pad().IsDown(GamepadButton::Start));
+    devices.Key(Key::Escape, false);
+    RunFrames(3);
+    EXPECT_FALSE(Pad().IsDown(GamepadButton::Start));
+    EXPECT_EQ(menus, 1);
+}
+
+/// A finger holds the stick forward when something takes the screen away from it.
+class TouchInterruptionTest : public TouchTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TouchInterruptionTest, NeverLeavesTheStickHeld) {
+    const std::string what = GetParam();
+    Drag(1, At("Move"), At("Move") + Vec2(0, 150), 3);
+    ASSERT_GT(Pad().leftStick.y, 0.5f);
+    TestMenu menu;
+    if (what == "cancel") Finger(1, At("Move") + Vec2(0, 150), TouchPhase::Canceled);
+    if (what == "panel") menu.open = true;
+    if (what == "resize") UiScreen::Set({1600, 720}, 0, {64, 0, 1536, 720});
+    if (what == "focus") Overlay().Gamepad().ApplicationSuspended();
+    RunFrames(3);
+    EXPECT_EQ(Pad().leftStick, Vec2(0));
+    const Vec3 held = Body().Position();
+    Finger(1, At("Move") + Vec2(0, 180), TouchPhase::Moved);
+    RunFrames(10);
+    EXPECT_EQ(Pad().leftStick, Vec2(0)) << "the old finger writes nothing more";
+    EXPECT_LT(glm::length(Body().Position() - held), 0.05f);
+    UiScreen::Set({1280, 720}, 0, {51, 0, 1229, 720});
+}
+
+INSTANTIATE_TEST_SUITE_P(Interruptions, TouchInterruptionTest, ::testing::Values("cancel", "panel", "resize", "focus"));
+
+/// A bench with the potato under every finger.
+struct PeelingShift : TouchShiftLink {
+    bool IsPeeling() const override { return true; }
+    bool CanStartDirectTouch(Vec2) const override { return true; }
+};
+
+TEST_F(TouchTest, ASwipeOnThePotatoCutsInTheFrameItArrives) {
+    PeelingShift shift;
+    TouchShiftLink::Set(&shift);
+    RunFrames(2);
+    EXPECT_TRUE(Overlay().Visual("Rotate")->slot->Owner().ActiveInHierarchy()) << "the workbench layout shows";
+    EXPECT_FALSE(Overlay().Visual("Move")->slot->Owner().ActiveInHierarchy());
+    TouchGamepad& pad = Overlay().Gamepad();
+    TouchGamepad::PeelSample sample;
+    Finger(1, Free({0.5f, 0.6f}), TouchPhase::Began);
+    RunFrames(1);
+    ASSERT_TRUE(pad.TryReadPeelSample(sample));
+    EXPECT_EQ(sample.phase, TouchGamepad::PeelPhase::Begin);
+    Finger(1, Free({0.5f, 0.6f}) + Vec2(3, 0), TouchPhase::Moved);
+    RunFrames(1);
+    ASSERT_TRUE(pad.TryReadPeelSample(sample)) << "a move of three pixels already cuts: no drag threshold";
+    EXPECT_EQ(sample.phase, TouchGamepad::PeelPhase::Move);
+    EXPECT_EQ(sample.point, Free({0.5f, 0.6f}) + Vec2(3, 0));
+    TouchShiftLink::Set(nullptr);
+}
+
+class DesktopTouchTest : public TouchTest {
+protected:
+    DesktopTouchTest() : TouchTest(HostProfile::Desktop) {}
+};
+
+TEST_F(DesktopTouchTest, TheLayerLivesOnWithTransparentButtonsTabOpensTheJournalAndEscapeGoesBack) {
+    RunFrames(2);
+    EXPECT_FALSE(Overlay().ButtonsShown());
+    EXPECT_TRUE(Overlay().ControlsVisible());
+    devices.Key(Key::Tab, true);
+    RunFrames(1);
+    devices.Key(Key::Tab, false);
+    RunFrames(1);
+    EXPECT_TRUE(Overlay().Panels().JournalOpen());
+    devices.Key(Key::Escape, true);
+    RunFrames(1);
+    devices.Key(Key::Escape, false);
+    RunFrames(2);
+    EXPECT_FALSE(Overlay().IsOpen());
+    Finger(4, Free({0.5f, 0.5f}), TouchPhase::Began);
+    RunFrames(1);
+    EXPECT_TRUE(Overlay().ButtonsShown()) << "a finger on the screen shows the buttons";
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+// The phone skin: plates and ivory text on a panel's buttons, and touch areas grown to finger height
+// without reaching past the safe area or the middle of the gap to a neighbour in the same column.
+#include "engine/scene/component_registry.h"
+#include "engine/scene/content_loader.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_screen.h"
+#include "frame/panels/android_menu_skin.h"
+#include "frame/panels/ui_panel.h"
+#include "support/game_fixture.h"
+
+namespace {
+class PhoneSkinTest : public GameTest {
+protected:
+    void SetUp() override {
+        StartGame();
+        canvas = &TheWorld().CreateObject("Canvas");
+        canvas->AddComponent<RectTransform>();
+        canvas->AddComponent<Canvas>().scaleWithScreen = false;  // One canvas unit is one pixel.
+        NewPanel();
+    }
+    void NewPanel() {
+        if (panel) TheWorld().Destroy(*panel);
+        panel = &TheWorld().CreateObject("Panel", canvas);
+        panel->AddComponent<RectTransform>().Stretch();
+        panel->AddComponent<CanvasGroup>();
+    }
+    void TearDown() override { UiScreen::Set({1280, 720}, 0, {}); }
+
+    /// A button of `height` pixels whose bottom edge is `y` pixels up the screen.
+    Image& MakeButton(const char* name, float x, float y, float height, SceneObject* parent = nullptr) {
+        SceneObject& object = TheWorld().CreateObject(name, parent ? parent : panel);
+        auto& rect = object.AddComponent<RectTransform>();
+        rect.SetAnchors({0, 0}, {0, 0});
+        rect.SetPivot({0, 0});
+        rect.SetAnchoredPosition({x, y});
+        rect.SetSizeDelta({200, height});
+        Image& face = object.AddComponent<Image>();
+        object.AddComponent<Button>().targetGraphic = &face;
+        SceneObject& label = TheWorld().CreateObject("Label", &object);
+        label.AddComponent<RectTransform>().Stretch();
+        label.AddComponent<Text>().SetText(name);
+        return face;
+    }
+
+    /// Skins the panel and gives the grown bottom and top of each face, in pixels.
+    std::vector<Vec2> Grown(const std::vector<Image*>& faces) {
+        UIPanel& own = panel->AddComponent<UIPanel>();
+        canvas->GetComponent<Canvas>()->MarkLayoutDirty();
+        EXPECT_TRUE(AndroidMenuSkin::SkinNow(own));
+        std::vector<Vec2> grown;
+        for (const Image* face : faces) grown.emplace_back(-face->raycastPadding.y, -face->raycastPadding.w);
+        return grown;
+    }
+
+    SceneObject *canvas = nullptr, *panel = nullptr;
+};
+}  // namespace
+
+TEST_F(PhoneSkinTest, ShortButtonsGrowToFingerHeightWithinTheirNeighboursAndTheSafeArea) {
+    struct Case {
+        const char* name;
+        float dpi;
+        IVec2 screen;
+        float y, height, neighbourY;  ///< A neighbour in the same column; below zero for none.
+        float neighbourX;
+        Vec2 expected;  ///< Bottom and top growth.
+    };
+    const Case cases[] = {
+        {"48 dp at 320 dpi: 96 pixels", 320, {1280, 720}, 300, 30, -1, 0, {33, 33}},
+        {"no density: 7.5 % of 1080", 0, {1920, 1080}, 300, 41, -1, 0, {20, 20}},
+        {"the neighbour above is 20 pixels away", 320, {1280, 720}, 300, 30, 350, 0, {33, 10}},
+        {"the neighbour below is 6 pixels away", 320, {1280, 720}, 300, 30, 234, 0, {3, 33}},
+        {"a neighbour beside it does not count", 320, {1280, 720}, 300, 30, 340, 400, {33, 33}},
+        {"the screen's top edge is 10 pixels away", 320, {1280, 720}, 680, 30, -1, 0, {33, 10}},
+        {"a tall button needs nothing", 320, {1280, 720}, 300, 120, -1, 0, {0, 0}},
+        {"overlapping neighbours grow neither way", 320, {1280, 720}, 300, 30, 310, 0, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        UiScreen::Set(c.screen, c.dpi, {});
+        std::vector<Image*> faces{&MakeButton("Button", 100, c.y, c.height)};
+        if (c.neighbourY >= 0) faces.push_back(&MakeButton("Neighbour", 100 + c.neighbourX, c.neighbourY, 60));
+        const std::vector<Vec2> grown = Grown(faces);
+        EXPECT_NEAR(grown[0].x, c.expected.x, 0.01f) << c.name;
+        EXPECT_NEAR(grown[0].y, c.expected.y, 0.01f) << c.name;
+        NewPanel();
+        RunFrames(1);
+    }
+}
+
+TEST_F(PhoneSkinTest, ButtonsOfThePanelGetThePlateAndIvoryTextOthersStayAsTheyAre) {
+    Image& button = MakeButton("Resume", 100, 300, 60);
+    Image& outside = MakeButton("Elsewhere", 400, 300, 60, canvas);
+    SceneObject& toggleObject = TheWorld().CreateObject("Toggle", panel);
+    toggleObject.AddComponent<RectTransform>();
+    Image& box = toggleObject.AddComponent<Image>();
+    toggleObject.AddComponent<Toggle>().targetGraphic = &box;
+    Grown({&button});
+    EXPECT_TRUE(button.sprite);
+    EXPECT_EQ(button.type, ImageType::Sliced);
+    EXPECT_EQ(button.sprite->Border().left, AndroidMenuSkin::PlateBorder);
+    EXPECT_EQ(button.Owner().GetComponentInChildren<Text>()->color, AndroidMenuSkin::Ivory);
+    EXPECT_FALSE(outside.sprite) << "a button outside the panel is left alone";
+    EXPECT_FALSE(box.sprite) << "only buttons are skinned";
+}
+
+TEST_F(PhoneSkinTest, DeclaredComponentsAreKnownButCannotBeMade) {
+    for (const char* name : {"GamepadFocusScope", "ScaleTransition", "SlideTransition", "EasyReadOverlay"}) {
+        const ComponentType* type = ComponentRegistry::Instance().Find(name);
+        ASSERT_NE(type, nullptr) << name;
+        EXPECT_TRUE(type->declared);
+        std::string error;
+        const ContentValue node =
+            ContentValue::Parse(fmt::format(R"({{"name": "Page", "components": {{"{}": {{}}}}}})", name), error);
+        LoadContext context("ui/page.json");
+        SceneObject* object = ContentLoader::BuildObject(node, TheWorld().ActiveScene(), nullptr, context);
+        ASSERT_NE(object, nullptr);
+        EXPECT_EQ(object->Components().size(), 0u) << name;
+        ASSERT_EQ(context.Errors().size(), 1u);
+        EXPECT_NE(context.Errors()[0].find("has no behaviour"), std::string::npos) << context.Errors()[0];
+    }
+}

@@ -1,0 +1,122 @@
+// What the display says of the shift: the objective plate, the mail badge, and doors that say nothing.
+#include "../progression/shift_fixture.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
+#include "frame/loc.h"
+#include "frame/player/interactor.h"
+#include "presentation/hud/mail_indicator_hud.h"
+#include "presentation/hud/objective_hud.h"
+#include "presentation/world/data_only/bunker_door_lock.h"
+#include "presentation/world/data_only/cabinet_door.h"
+#include "presentation/world/data_only/sliding_door_interactable.h"
+#include "presentation/world/data_only/yard_return_door.h"
+#include "progression/letters/desk_document.h"
+#include "progression/letters/letter_clipboard_page.h"
+
+namespace {
+
+class ShiftDisplayTest : public ShiftTest {
+protected:
+    ObjectiveHUD& Plate() { return Find<ObjectiveHUD>("HUD/Objective plate"); }
+    std::string Shown(std::string_view child) {
+        return Find<Text>(std::string("HUD/Objective plate/") + std::string(child)).GetText();
+    }
+    std::vector<std::string> Rows() {
+        std::vector<std::string> rows;
+        for (const ObjectiveRow* row : Plate().Rows()) {
+            if (row->Owner().ActiveSelf()) rows.push_back(row->Shown() + (row->IsEmphasized() ? " *" : ""));
+        }
+        return rows;
+    }
+    void PutDirectiveDown() {
+        DeskDocument& document = *TheWorld().Find<DeskDocument>();
+        document.Open();
+        RunFrames(1);
+        document.RequestPutDown();
+        RunFrames(1);
+    }
+};
+
+TEST_F(ShiftDisplayTest, ThePlateShowsTheActivePageAndWhatItPaysInRubles) {
+    EXPECT_EQ(Shown("Title"), "Reveille");
+    EXPECT_EQ(Shown("Page"), "Page 1 of 9");
+    EXPECT_FALSE(FindObject("HUD/Objective plate/Reward")->ActiveSelf()) << "the page pays nothing";
+    EXPECT_EQ(Rows(), std::vector<std::string>{"Directive read: 0/1 *"});
+    CompletePagesThrough(QuestId::SackRun);
+    RunFrames(1);
+    EXPECT_EQ(Shown("Title"), "First cut");
+    EXPECT_EQ(Shown("Reward"), "Reward: 0.10\u20BD") << "ten hundredths of a ruble";
+    CompletePagesThrough(QuestId::Deliver);
+    RunFor(std::chrono::milliseconds(300));
+    EXPECT_EQ(Shown("Title"), "Requisition");
+    EXPECT_EQ(Shown("Reward"), "Reward: 0.50\u20BD");
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"Report to the requisition booth *", "Paring knife issued: 0/1"}));
+    PlacePlayer({6.8f, 0.02f, -0.5f});
+    EXPECT_EQ(Rows(), std::vector<std::string>{"Paring knife issued: 0/1 *"})
+        << "the booth's shutter reported its flag; the done line folds away";
+}
+
+TEST_F(ShiftDisplayTest, CompactLinesFollowTheFirstAndTheTextsFollowTheLanguage) {
+    CompletePagesThrough(QuestId::BiggerHands);
+    RunFrames(1);
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"Bucket issued: 0/1 *", "Potatoes scooped with the bucket: 0/10"}));
+    Quests().HandleBucketCollected(4);
+    RunFrames(1);
+    EXPECT_EQ(Rows().back(), "Potatoes scooped with the bucket: 4/10");
+    Localization::Main().SelectLocale("zh-Hans");
+    RunFrames(1);
+    EXPECT_EQ(Shown("Title"), "铁桶");
+    EXPECT_EQ(Rows().back(), "用铁桶舀取的土豆：4/10");
+    Localization::Main().SelectLocale("en");
+}
+
+TEST_F(ShiftDisplayTest, ThePlateIsHiddenOnceTheChainIsDone) {
+    CompletePagesThrough(QuestId::BigHaul);
+    RunFrames(2);
+    EXPECT_EQ(Find<CanvasGroup>("HUD/Objective plate").Alpha(), 0.0f);
+}
+
+TEST_F(ShiftDisplayTest, TheMailBadgeShowsWhileTheDirectiveLiesOnTheDesk) {
+    MailIndicatorHUD& badge = Find<MailIndicatorHUD>("HUD/Mail badge");
+    Text& title = Find<Text>("HUD/Mail badge/Title");
+    RunFor(std::chrono::milliseconds(500));
+    EXPECT_TRUE(badge.IsShown());
+    EXPECT_EQ(title.GetText(), "Directive  <size=75%><alpha=#99>On the office desk");
+    Localization::Main().SelectLocale("zh-Hans");
+    EXPECT_EQ(title.GetText(), "指令  <size=75%><alpha=#99>在办公室桌上");
+    Localization::Main().SelectLocale("en");
+    PutDirectiveDown();
+    EXPECT_FALSE(badge.IsShown());
+    EXPECT_TRUE(badge.Occupies()) << "still fading out";
+    RunFor(std::chrono::milliseconds(300));
+    EXPECT_FALSE(badge.Occupies());
+}
+
+TEST(MailBadgeTest, PopsThenBreathes) {
+    MailIndicatorHUD badge;
+    const std::pair<float, float> curve[] = {{0, 1}, {0.25f, 1.35f}, {0.5f, 1}, {1.3f, 1.08f}, {2.1f, 1}};
+    for (const auto& [since, scale] : curve) EXPECT_NEAR(badge.ScaleAt(since), scale, 1e-4f) << since;
+}
+
+TEST_F(ShiftDisplayTest, DoorsWithOnlyTheirDataOfferNothing) {
+    SceneObject& object = TheWorld().CreateObject("Doors");
+    SlidingDoorInteractable& door = object.AddComponent<SlidingDoorInteractable>();
+    const std::vector<InteractableBehaviour*> inert{&door, &object.AddComponent<CabinetDoor>(),
+                                                    &object.AddComponent<BunkerDoorLock>(),
+                                                    &object.AddComponent<YardReturnDoor>()};
+    for (InteractableBehaviour* interactable : inert) {
+        std::vector<InteractionOption> options;
+        interactable->GetOptions(*TheWorld().Find<Interactor>(), options);
+        EXPECT_TRUE(options.empty()) << interactable->TypeName();
+    }
+    const LocalizedString notice = Loc::UI("notice.yard_open");
+    door.SetLocked(true, notice);
+    EXPECT_EQ(door.LockedNotice(), notice);
+    door.SetLocked(false, notice);
+    EXPECT_FALSE(door.LockedNotice().has_value()) << "an open door keeps no notice";
+    door.SetLocked(true, notice);
+    door.SetLocked(true);
+    EXPECT_FALSE(door.LockedNotice().has_value());
+}
+
+}  // namespace

@@ -39,7 +39,7 @@ struct Camp {
         world = std::make_unique<World>();
         engine = std::make_unique<Engine>(*world, application.get(), HostProfile::Desktop, false);
         engine->Drawing().GetRenderer().SetQuality(QualityLevel::Levels().front());
-        if (!Game::Start(*world, {})) {
+        if (!Game::Start(*world, {"Gameplay"})) {
             failure = "the Gameplay scene did not load";
             return;
         }

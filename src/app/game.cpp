@@ -20,6 +20,8 @@
 #include "frame/player/player_look.h"
 #include "persistence/settings/android_startup_locale_selector.h"
 #include "potatoes/potatoes_components.h"
+#include "presentation/store/store_achievements.h"
+#include "presentation/store/store_service.h"
 #include "progression/progression_components.h"
 
 namespace {
@@ -71,6 +73,8 @@ bool Game::Start(World&, const GameStart& start) {
     AppBootstrap::Init();
     PlayerLook::HookSchemeChanges();
     UIFocus::Reset();
+    StoreService::ResetStatics();
+    StoreAchievements::ResetStatics();
     if (!SceneLoader::LoadNow(start.firstScene)) return false;
     return true;
 }

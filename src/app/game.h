@@ -7,7 +7,7 @@
 class World;
 
 struct GameStart {
-    std::string firstScene = "Gameplay";
+    std::string firstScene = "MainMenu";
 };
 
 class Game {

@@ -26,6 +26,8 @@
 #include "frame/player/player_platform_rider.h"
 #include "frame/player/player_zone_tracker.h"
 #include "frame/player/zone_volume.h"
+#include "frame/shift_loader.h"
+#include "frame/shift_loading_overlay.h"
 
 void RegisterFrameComponents(ComponentRegistry& registry) {
     registry.Add<AppSystems>();
@@ -53,5 +55,7 @@ void RegisterFrameComponents(ComponentRegistry& registry) {
     registry.Add<ZoneVolume>();
     registry.Add<PlayerZoneTracker>();
     registry.Add<GroundSurface>();
+    registry.Add<ShiftLoader>();
+    registry.Add<ShiftLoadingOverlay>();
     InputGlyphSet::RegisterLoader();
 }

@@ -11,6 +11,16 @@
 #include "presentation/hud/objective_row.h"
 #include "presentation/hud/standing_input_hint.h"
 #include "presentation/hud/system_notice_hud.h"
+#include "presentation/menus/leaderboard_panel.h"
+#include "presentation/menus/main_menu_controller.h"
+#include "presentation/menus/menu_page.h"
+#include "presentation/menus/pause_ui.h"
+#include "presentation/sound/ambient_scatterer.h"
+#include "presentation/sound/ambient_sound_player.h"
+#include "presentation/sound/data_only/declared_sound.h"
+#include "presentation/sound/zone_ambience.h"
+#include "presentation/store/store_achievements.h"
+#include "presentation/store/store_service.h"
 #include "presentation/world/data_only/bunker_door_lock.h"
 #include "presentation/world/data_only/cabinet_door.h"
 #include "presentation/world/data_only/carpet_fold.h"
@@ -27,6 +37,10 @@ void RegisterPresentationComponents(ComponentRegistry& registry) {
     registry.Add<CenterPromptHUD>();
     registry.Add<SystemNoticeHUD>();
     registry.Add<StandingInputHint>();
+    registry.Add<AmbientSoundPlayer>();
+    registry.Add<AmbientScatterer>();
+    registry.Add<ZoneAmbience>();
+    RegisterDeclaredSound(registry);
     registry.Add<ObjectiveHUD>();
     registry.Add<ObjectiveRow>();
     registry.Add<MailIndicatorHUD>();
@@ -41,4 +55,22 @@ void RegisterPresentationComponents(ComponentRegistry& registry) {
     registry.Add<DogDoorLink>();
     registry.Add<YardReturnDoor>();
     registry.Add<CarpetFold>();
+    registry.Add<MenuPage>();
+    registry.Add<LeaderboardPanel>();
+    registry.Add<PauseUI>();
+    registry.Add<StoreService>();
+    registry.Add<StoreAchievements>();
+    registry.Add<MainMenuController>()
+        .Operation("ShowMain", &MainMenuController::ShowMain)
+        .Operation("ShowSettings", &MainMenuController::ShowSettings)
+        .Operation("ShowSaves", &MainMenuController::ShowSaves)
+        .Operation("ShowLeaderboards", &MainMenuController::ShowLeaderboards)
+        .Operation("ShowCredits", &MainMenuController::ShowCredits)
+        .Operation("ShowQuit", &MainMenuController::ShowQuit)
+        .Operation("QuitGame", &MainMenuController::QuitGame)
+        .Operation("BeginShift", &MainMenuController::BeginShift)
+        .Operation("PickDifficulty", &MainMenuController::PickDifficulty)
+        .Operation("ConfirmBeginShift", &MainMenuController::ConfirmBeginShift)
+        .Operation("ContinueShift", &MainMenuController::ContinueShift)
+        .Operation("LoadSlot", &MainMenuController::LoadSlot);
 }

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -134,6 +135,31 @@ void MenuPlate(Pixmap& art) {
     art.ClipRounded(0, 10);
 }
 
+/// The loading cover's potato: a lumpy tuber lit from the upper left, with speckled skin and a few eyes.
+void PotatoCover(Pixmap& art) {
+    art.Fill({0, 0, 0, 0});
+    const Vec2 centre = Vec2(art.Width(), art.Height()) * 0.5f;
+    const Vec2 radii{126, 104};
+    const Vec2 eyes[] = {{-52, 30}, {38, 46}, {70, -18}, {-20, -48}, {6, 8}};
+    for (int y = 0; y < art.Height(); ++y)
+        for (int x = 0; x < art.Width(); ++x) {
+            const Vec2 p = (Vec2(float(x) + 0.5f, float(y) + 0.5f) - centre) / radii;
+            const float lumps = 0.07f * (ValueNoise(float(x), float(y), 70, 151) - 0.5f);
+            const float edge = 1 + lumps - glm::length(p);
+            if (edge <= 0) continue;
+            const float depth = std::sqrt(Math::Clamp01(edge * 2.2f));
+            const float light = Math::Clamp01(
+                0.55f + 0.45f * glm::dot(glm::normalize(Vec3(p, depth)), glm::normalize(Vec3(-0.5f, 0.55f, 0.7f))));
+            Color skin{0.55f * light + 0.05f, 0.40f * light + 0.03f, 0.22f * light + 0.02f, 1};
+            if (Hash(x, y, 152) < 0.05f) skin = {skin.r * 0.7f, skin.g * 0.68f, skin.b * 0.6f, 1};
+            art.Blend(x, y, skin, Math::Clamp01(edge * 60));
+        }
+    for (Vec2 eye : eyes) {
+        const Vec2 at = centre + eye;
+        art.PaintStroke(at, at + Vec2(7, 2), 7, {0.22f, 0.14f, 0.08f, 1}, 0.3f, 153);
+    }
+}
+
 const SpriteArt Sprites[] = {
     {"ui/sheet", {192, 192}, {40, 40, 40, 40}, 200, Sheet},
     {"ui/fibre", {512, 512}, {0, 0, 0, 0}, 200, Fibre},
@@ -151,6 +177,7 @@ const SpriteArt Sprites[] = {
     {"ui/dot", {24, 24}, {0, 0, 0, 0}, 200, Dot},
     {"ui/ring", {96, 96}, {0, 0, 0, 0}, 200, Ring},
     {"P27Touch/MenuPlate", {96, 96}, {29, 29, 29, 29}, 100, MenuPlate},
+    {"P28/PotatoCover", {290, 288}, {0, 0, 0, 0}, 100, PotatoCover},
 };
 
 bool Write(const std::filesystem::path& folder, const SpriteArt& sprite) {

@@ -1,5 +1,6 @@
 #include "engine/audio/audio_components.h"
 
+#include "engine/audio/audio_clip_container.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_low_pass_filter.h"
 #include "engine/audio/audio_source.h"
@@ -17,6 +18,7 @@ void RegisterAudioComponents(ComponentRegistry& registry) {
 }
 
 void RegisterAudioAssets() {
+    AudioClipContainer::RegisterLoader();
     Assets::RegisterLoader<AudioClip>([](const std::string& path, std::string& error) -> std::shared_ptr<AudioClip> {
         if (!ContentFiles::IsSafe(path)) {
             error = "the path climbs out of the content folders";

@@ -40,6 +40,14 @@ void SceneObject::UpdateActivity(bool parentActive) {
     }
 }
 
+void SceneObject::SetAsFirstSibling() {
+    if (!_parent) return;
+    auto& siblings = _parent->_children;
+    const auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == this; });
+    std::rotate(siblings.begin(), it, it + 1);
+    MarkPoseChanged();
+}
+
 void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
     if (parent == _parent || parent == this || (parent && parent->IsChildOf(*this))) return;
     const Vec3 position = Position();

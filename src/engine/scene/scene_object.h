@@ -39,6 +39,8 @@ public:
     SceneObject& Child(size_t index) const { return *_children[index]; }
     /// Moves this object under `parent` (null: a root of its scene), keeping its world pose when asked.
     void SetParent(SceneObject* parent, bool keepWorldPose = true);
+    /// Moves this object to the front of its parent's children: it is drawn first, behind its siblings.
+    void SetAsFirstSibling();
     /// A descendant by a path of names separated by '/'; "." is this object and ".." its parent.
     SceneObject* Find(std::string_view path);
     std::string Path() const;

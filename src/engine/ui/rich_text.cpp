@@ -44,6 +44,15 @@ std::optional<Color> ParseColor(const std::string& text) {
                  float(value & 0xFF) / 255};
 }
 
+/// "#99": an opacity in two hex digits.
+std::optional<float> ParseOpacity(const std::string& text) {
+    if (text.size() != 3 || text[0] != '#') return std::nullopt;
+    unsigned value = 0;
+    const auto [end, error] = std::from_chars(text.data() + 1, text.data() + text.size(), value, 16);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return float(value) / 255;
+}
+
 std::optional<float> ParseSize(const std::string& text, float fontSize) {
     if (text.empty()) return std::nullopt;
     const bool percent = text.back() == '%';
@@ -69,11 +78,15 @@ public:
             const auto color = ParseColor(tag.value);
             if (!color) return false;
             style.color = color;
+        } else if (tag.name == "alpha") {
+            const auto opacity = ParseOpacity(tag.value);
+            if (!opacity) return false;
+            style.alpha = *opacity;
         } else if (tag.name == "size") {
             const auto scale = ParseSize(tag.value, _fontSize);
             if (!scale) return false;
             style.sizeScale = *scale;
-        } else if (tag.name == "/b" || tag.name == "/color" || tag.name == "/size") {
+        } else if (tag.name == "/b" || tag.name == "/color" || tag.name == "/size" || tag.name == "/alpha") {
             if (_stack.size() > 1) _stack.pop_back();
             return true;
         } else if (tag.name == "br") {

@@ -14,6 +14,7 @@ struct TextStyle {
     bool bold = false;
     std::optional<Color> color;  ///< None: the text's own colour.
     float sizeScale = 1;         ///< Times the text's font size.
+    float alpha = 1;             ///< Times the colour's opacity.
     friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 

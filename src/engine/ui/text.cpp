@@ -98,6 +98,7 @@ void Text::Build(UiMesh& mesh, const UiRect&, const UiBuildContext& context) {
         const TextStyle& style = _shaped->rich.styles[placed.item->style];
         Color ink = style.color.value_or(fill);
         if (style.color) ink.a *= fill.a;
+        ink.a *= style.alpha;
         Emit(mesh, placed, ppu, 0, ink);
     }
 }

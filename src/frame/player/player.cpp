@@ -9,6 +9,7 @@
 #include "frame/player/player_footsteps.h"
 #include "frame/player/player_look.h"
 #include "frame/player/player_move.h"
+#include "frame/shift_loading_overlay.h"
 
 namespace {
 bool Running(const Component* part) { return part && part->IsActiveAndEnabled(); }
@@ -19,6 +20,8 @@ PlayerLook& Player::Look() const { return *look; }
 PlayerMove& Player::Move() const { return *move; }
 Interactor& Player::GetInteractor() const { return *interactor; }
 PlayerFootsteps& Player::Footsteps() const { return *footsteps; }
+
+bool Player::ControlsEnabled() const { return _controlsEnabled && !ShiftLoadingOverlay::BlocksGameplay; }
 
 bool Player::HasParts() const { return input && look && move && interactor && footsteps; }
 

@@ -30,7 +30,8 @@ public:
     Transform* Camera() const { return playerCamera.Get(); }
     Transform& GetTransform() const { return Owner(); }
 
-    bool ControlsEnabled() const { return _controlsEnabled; }
+    /// The switch is on and no loading cover holds the shift back.
+    bool ControlsEnabled() const;
     /// Off: the body stops and the focus clears. On: the interaction waits a frame and a crouch key
     /// still held from the menu is ignored until released. `updateCursor` also sets the cursor wish.
     void SetControlsEnabled(bool isEnabled, bool updateCursor);

@@ -23,12 +23,12 @@ bool RandomAudioClipHandler::PlayRandom(float volumeScale) {
         for (size_t i = 0; i < clips.size(); ++i) _remaining.push_back(i);
     }
     const size_t pick = static_cast<size_t>(Random::RangeInt(0, static_cast<int>(_remaining.size())));
-    const AudioClipContainer& entry = clips[_remaining[pick]];
+    const AudioClipContainer* entry = clips[_remaining[pick]].Get();
     _remaining.erase(_remaining.begin() + static_cast<std::ptrdiff_t>(pick));
-    if (!entry.audioClip) return false;
-    source->group = entry.mixerGroup;
-    source->pitch = entry.pitch + Random::Range(-pitchJitter, pitchJitter);
-    const float volume = entry.volume * volumeScale * (1 + Random::Range(-volumeJitter, volumeJitter));
-    source->PlayOneShot(entry.audioClip.Shared(), volume);
+    if (!entry || !entry->audioClip) return false;
+    source->group = entry->OutputGroup();
+    source->pitch = entry->Pitch() + Random::Range(-pitchJitter, pitchJitter);
+    const float volume = entry->Volume() * volumeScale * (1 + Random::Range(-volumeJitter, volumeJitter));
+    source->PlayOneShot(entry->Clip(), volume);
     return true;
 }

@@ -2,7 +2,7 @@
 // spread of volume and pitch. A record owned by the component that uses it.
 #pragma once
 
-#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_clip_container.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/component.h"
 
@@ -11,18 +11,9 @@
 
 class AudioSource;
 
-/// One authored sound: its clip, level and the mixer group it plays through.
-struct AudioClipContainer {
-    AssetRef<AudioClip> audioClip;
-    float volume = 1;
-    float pitch = 1;
-    std::string mixerGroup = "SFX";
-    RECORD(AudioClipContainer, audioClip, volume, pitch, mixerGroup)
-};
-
 class RandomAudioClipHandler {
 public:
-    std::vector<AudioClipContainer> clips;
+    std::vector<AssetRef<AudioClipContainer>> clips;
     float spatialBlend = 1;  ///< 1 placed in the world, 0 flat.
     float maxDistance = 20;  ///< Metres; at least 1 is used.
     float pitchJitter = 0;   ///< Added to the pitch, plus or minus.

@@ -78,12 +78,15 @@ TEST(TextTest, MarkupStylesRunsAndBrokenTagsShowAsText) {
     for (const Case& c : {Case{"<b>Bold</b> plain", U"Bold plain"}, Case{"<color=#ff0000>red", U"red"},
                           Case{"a <b unclosed", U"a <b unclosed"}, Case{"<wobble>x</wobble>", U"<wobble>x</wobble>"},
                           Case{"<color=#zz>x", U"<color=#zz>x"}, Case{"1<br>2", U"1\n2"},
-                          Case{"key <sprite name=\"south\"> go", U"key \uFFFC go"}}) {
+                          Case{"key <sprite name=\"south\"> go", U"key \uFFFC go"},
+                          Case{"<alpha=#99>dim</alpha>", U"dim"}, Case{"<alpha=#9>x", U"<alpha=#9>x"}}) {
         EXPECT_EQ(RichText::Parse(Utf8::Decode(c.source), true, false, 20).text, c.shown) << c.source;
     }
     const RichText open = RichText::Parse(Utf8::Decode("x<b>yz"), true, false, 20);
     EXPECT_FALSE(open.styles[open.styleOf[0]].bold);
     EXPECT_TRUE(open.styles[open.styleOf[2]].bold) << "a tag left open runs to the end";
+    const RichText dim = RichText::Parse(Utf8::Decode("a<alpha=#99>b"), true, false, 20);
+    EXPECT_FLOAT_EQ(dim.styles[dim.styleOf[1]].alpha, 0x99 / 255.0f);
 }
 
 TEST(TextTest, MalformedUtf8BecomesReplacementCharacters) {

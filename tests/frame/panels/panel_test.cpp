@@ -14,7 +14,7 @@ namespace {
 class PanelTest : public GameTest {
 protected:
     void SetUp() override {
-        StartGame();
+        StartGame("Floor");
         SceneObject& root = TheWorld().CreateObject("UI");
         root.AddComponent<RectTransform>();
         root.AddComponent<Canvas>();

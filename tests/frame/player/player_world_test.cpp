@@ -93,15 +93,19 @@ TEST_F(PlayerTest, ZonesAreEnteredAndLeftOnceEachTheRoomAboveTheHall) {
     EXPECT_EQ(PlayerZoneTracker::CurrentId(), "");
 }
 
-std::shared_ptr<AudioClip> Click(const char* name) {
-    return std::make_shared<AudioClip>(name, std::vector<int16_t>(441, 1000), 1, 44100);
+/// A container of a short click, under a made-up asset id.
+AssetRef<AudioClipContainer> Click(const char* name, uint64_t id) {
+    auto container = std::make_shared<AudioClipContainer>();
+    container->audioClip = {std::make_shared<AudioClip>(name, std::vector<int16_t>(441, 1000), 1, 44100), name, id};
+    return {container, name, id};
 }
 
 TEST_F(PlayerTest, StepsSoundEachStrideAndSnowHasItsOwn) {
     auto& steps = *player->GetComponent<PlayerFootsteps>();
-    steps.stepClips.clips = {{AssetRef<AudioClip>(Click("board"), "board", 1)}};
-    steps.snowStepClips.clips = {{AssetRef<AudioClip>(Click("snow"), "snow", 2)}};
-    steps.landClips.clips = {{AssetRef<AudioClip>(Click("thud"), "thud", 3)}};
+    steps.stepClips.clips = {Click("board", 1)};
+    steps.snowStepClips.clips = {Click("snow", 2)};
+    steps.landClips.clips = {Click("thud", 3)};
+    steps.snowLandClips.clips.clear();
     std::vector<FootstepSound> heard;
     Subscription listen = steps.OnPlayed.Subscribe([&](FootstepSound sound, float) { heard.push_back(sound); });
     Hold({Key::W});

@@ -1,0 +1,142 @@
+#include "presentation/menus/pause_ui.h"
+
+#include "engine/audio/scene_audio.h"
+#include "engine/core/time.h"
+#include "engine/host/application.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/ui/text.h"
+#include "frame/input/player_input_reader.h"
+#include "frame/localized_text.h"
+#include "frame/panels/ui_focus.h"
+#include "frame/panels/ui_manager.h"
+#include "frame/player/player.h"
+#include "frame/player/player_look.h"
+#include "frame/shift_saving.h"
+
+Player* PauseUI::ActivePlayer() { return World::Current().Find<Player>(); }
+
+void PauseUI::Wire(const Ref<Button>& button, void (PauseUI::*handler)()) {
+    if (Button* target = button.Get()) _wiring.Add(target->onClick.Subscribe([this, handler] { (this->*handler)(); }));
+}
+
+void PauseUI::Wake() {
+    UIPanel::Wake();
+    _subscribedPlayer = ActivePlayer();
+    if (Player* player = _subscribedPlayer.Get(); player && player->input) {
+        _menu = player->Input().OnMenuPressed.Subscribe([this] { Toggle(); });
+    }
+    Wire(resumeButton, &PauseUI::Close);
+    Wire(quitButton, &PauseUI::OnQuit);
+    Wire(mainMenuButton, &PauseUI::OnMainMenu);
+    Wire(quitSaveButton, &PauseUI::OnQuitSave);
+    Wire(quitNoSaveButton, &PauseUI::OnQuitNoSave);
+    Wire(quitCancelButton, &PauseUI::HideQuitPrompt);
+    for (const Ref<Button>* hidden : {&troubleshootButton, &debugButton}) {
+        if (Button* button = hidden->Get()) button->Owner().SetActive(false);
+    }
+    HideQuitPrompt();
+}
+
+void PauseUI::Destroyed() {
+    _menu.Reset();
+    _wiring.Clear();
+    if (IsOpen()) Freeze(false);
+    UIPanel::Destroyed();
+}
+
+void PauseUI::Freeze(bool frozen) {
+    Time::SetScale(frozen ? 0.0f : 1.0f);
+    if (SceneAudio* audio = SceneAudio::Current()) audio->System().SetPaused(frozen);
+}
+
+void PauseUI::Toggle() {
+    if (UIManager* manager = UIManager::Instance()) {
+        manager->HandleEscape();
+    } else if (IsOpen()) {
+        Close();
+    } else {
+        Open();
+    }
+}
+
+void PauseUI::OnShowStarted() {
+    HideQuitPrompt();
+    Freeze(true);
+    Player* player = ActivePlayer();
+    _controlsWereEnabled = player && player->ControlsEnabled();
+    if (player) player->SetControlsEnabled(false, true);
+}
+
+void PauseUI::OnHideStarted() {
+    Freeze(false);
+    Player* player = ActivePlayer();
+    if (player && _controlsWereEnabled) {
+        player->SetControlsEnabled(true, true);
+    } else {
+        PlayerLook::SetCursorLocked(true);
+    }
+}
+
+bool PauseUI::CanClose() {
+    if (!QuitPromptVisible()) return true;
+    HideQuitPrompt();
+    return false;
+}
+
+SceneObject* PauseUI::FirstSelectedControl() const {
+    if (QuitPromptVisible() && quitSaveButton) return &quitSaveButton->Owner();
+    if (Button* resume = resumeButton.Get()) return &resume->Owner();
+    return UIPanel::FirstSelectedControl();
+}
+
+void PauseUI::SetPromptText(SceneObject* owner, const LocalizedString& text) {
+    if (!owner || text.IsEmpty()) return;
+    if (LocalizedText* label = owner->GetComponentInChildren<LocalizedText>(true)) label->SetEntry(text);
+}
+
+void PauseUI::ShowLeavePrompt(LeaveTarget target) {
+    _leaveTarget = target;
+    if (!quitPrompt) {
+        OnQuitSave();
+        return;
+    }
+    const bool desktop = target == LeaveTarget::Desktop;
+    SetPromptText(quitPrompt.Get(), desktop ? quitPromptMessage : menuPromptMessage);
+    if (quitSaveButton) SetPromptText(&quitSaveButton->Owner(), desktop ? quitSaveLabel : menuSaveLabel);
+    if (quitNoSaveButton) SetPromptText(&quitNoSaveButton->Owner(), desktop ? quitNoSaveLabel : menuNoSaveLabel);
+    if (menuButtons) menuButtons->SetActive(false);
+    quitPrompt->SetActive(true);
+    UIFocus::Refresh();
+}
+
+void PauseUI::OnQuitSave() {
+    IShiftSaving* saves = World::Current().Find<IShiftSaving>();
+    if (!saves) return;
+    if (saves->TrySave()) {
+        Leave();
+        return;
+    }
+    if (!quitPrompt) return;
+    LocalizedText* message = quitPrompt->GetComponentInChildren<LocalizedText>(true);
+    if (Text* shown = message ? message->text.Get() : nullptr) shown->SetText(saves->SaveProblemText());
+}
+
+void PauseUI::OnQuitNoSave() {
+    if (IShiftSaving* saves = World::Current().Find<IShiftSaving>()) saves->SkipSaveOnQuit();
+    Leave();
+}
+
+void PauseUI::HideQuitPrompt() {
+    if (quitPrompt) quitPrompt->SetActive(false);
+    if (menuButtons) menuButtons->SetActive(true);
+    UIFocus::Refresh();
+}
+
+void PauseUI::Leave() {
+    if (_leaveTarget == LeaveTarget::MainMenu && !mainMenuScene.empty()) {
+        Freeze(false);
+        SceneLoader::Load(mainMenuScene);
+        return;
+    }
+    if (Application* application = Application::Current()) application->Quit();
+}

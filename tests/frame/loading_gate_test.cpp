@@ -1,0 +1,91 @@
+// The loading cover over a shift: it holds play back until every part is ready, and when the shift
+// cannot become ready it leads back to a working menu by tap, Submit or the gamepad.
+#include "engine/scene/scene_loader.h"
+#include "engine/ui/button.h"
+#include "frame/input/input_driver.h"
+#include "frame/player/player.h"
+#include "frame/shift_loading_overlay.h"
+#include "frame/shift_readiness.h"
+#include "support/game_fixture.h"
+
+namespace {
+/// A save manager's entry that a test decides.
+class FakeEntry : public Component, public IShiftEntry {
+public:
+    AUTHORED(FakeEntry)
+    ShiftEntryState answer{true, false};
+    bool throws = false;
+    int asked = 0;
+    ShiftEntryState PrepareMobileEntry(Player&, const ICarveWarmUp*) override {
+        ++asked;
+        if (throws) throw std::runtime_error("the slot is damaged");
+        return answer;
+    }
+};
+
+class LoadingGateTest : public GameTest {
+protected:
+    LoadingGateTest() : keys(Input()) {}
+    void SetUp() override { StartGame("Floor"); }
+    void TearDown() override { ShiftLoadingOverlay::BlocksGameplay = false; }
+
+    /// Covers a reload of the gameplay scene and gives it a shift entry once the scene stands.
+    FakeEntry* CoverReload(ShiftEntryState answer, bool throws = false) {
+        FakeEntry* entry = nullptr;
+        Subscription loaded = SceneLoader::Loaded().Subscribe([&](Scene&) {
+            entry = &TheWorld().CreateObject("Save manager").AddComponent<FakeEntry>();
+            entry->answer = answer;
+            entry->throws = throws;
+        });
+        EXPECT_TRUE(ShiftLoadingOverlay::StartCoveredReload("Gameplay"));
+        EXPECT_TRUE(RunUntil([&] { return entry != nullptr; }, std::chrono::seconds(5)));
+        return entry;
+    }
+    ShiftLoadingOverlay* Overlay() { return TheWorld().Find<ShiftLoadingOverlay>(); }
+
+    InputDriver keys;
+};
+}  // namespace
+
+TEST_F(LoadingGateTest, TheCoverLiftsOnceTheEntryIsPreparedAndTheBodyHasSettled) {
+    FakeEntry* entry = CoverReload({false, false});
+    RunFor(std::chrono::seconds(2));
+    EXPECT_TRUE(ShiftLoadingOverlay::BlocksGameplay);
+    EXPECT_FALSE(TheWorld().Find<Player>()->ControlsEnabled()) << "no walking under the cover";
+    EXPECT_GT(entry->asked, 10) << "asked each frame until it answers";
+    entry->answer = {true, false};
+    ASSERT_TRUE(RunUntil([] { return !ShiftLoadingOverlay::BlocksGameplay; }, std::chrono::seconds(2)));
+    EXPECT_TRUE(log.Contains("[Shift loading] Ready: save, 0 carve variants, touch movement and grounded motor."));
+    RunFrames(2);
+    EXPECT_EQ(Overlay(), nullptr);
+    EXPECT_TRUE(TheWorld().Find<Player>()->ControlsEnabled());
+}
+
+TEST_F(LoadingGateTest, AFailedEntryLeadsBackToTheMenuByEveryRoad) {
+    enum class Press { Click, Enter, South };
+    struct Road {
+        const char* name;
+        bool throws;
+        Press press;
+    };
+    const Road roads[] = {
+        {"click", false, Press::Click}, {"Enter", true, Press::Enter}, {"south", false, Press::South}};
+    for (const Road& road : roads) {
+        CoverReload({false, true}, road.throws);
+        RunFrames(3);
+        ASSERT_NE(Overlay(), nullptr) << road.name;
+        EXPECT_TRUE(Overlay()->HasFailed()) << road.name;
+        EXPECT_NE(Overlay()->Caption()->GetText().find("存档"), std::string::npos) << "the save-kept caption";
+        EXPECT_TRUE(log.Contains("[Shift loading] Not ready: player=True, input=True, save=False, carve=True"));
+        if (road.press == Press::Click) Overlay()->Caption()->GetComponent<Button>()->Press();
+        if (road.press == Press::Enter) keys.Key(Key::Enter, true);
+        if (road.press == Press::South) keys.PadButton(GamepadButton::South, true);
+        RunFrames(1);
+        keys.Key(Key::Enter, false);
+        keys.PadButton(GamepadButton::South, false);
+        RunFrames(3);
+        EXPECT_FALSE(ShiftLoadingOverlay::BlocksGameplay) << road.name;
+        EXPECT_NE(TheWorld().FindScene("MainMenu"), nullptr) << road.name;
+        EXPECT_EQ(Overlay(), nullptr) << road.name;
+    }
+}

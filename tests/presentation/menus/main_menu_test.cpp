@@ -1,0 +1,110 @@
+// The main menu played by keys, a gamepad and its own operations: what shows first, what a press
+// selects, and the flags a shift is begun or resumed with.
+#include "engine/core/preferences.h"
+#include "engine/render/camera.h"
+#include "frame/death_reload.h"
+#include "frame/game_session.h"
+#include "frame/player/player.h"
+#include "menu_fixture.h"
+
+#include <chrono>
+
+namespace {
+std::string Lines(const LogCapture& log) {
+    std::string text;
+    for (const std::string& line : log.lines) text += line + "\n";
+    return text;
+}
+
+MenuSlotInfo SavedAt(int32_t slot, int64_t unixSeconds) {
+    return {slot, true, std::chrono::system_clock::time_point(std::chrono::seconds(unixSeconds))};
+}
+}  // namespace
+
+TEST_F(MenuTest, EnterTwiceBeginsAFirstShiftOnNormalDuty) {
+    Preferences::Main().SetInt(DeathReload::DeathsKey, 3);
+    GameSession::PendingDifficulty = Difficulty::Hard;
+    StartMenu();
+    EXPECT_FALSE(FindObject("/Menu Canvas/Main/Continue")->ActiveSelf()) << "no save: no continue";
+    Press(Key::Enter);
+    EXPECT_EQ(Page(), "Difficulty");
+    Press(Key::Enter);
+    EXPECT_TRUE(ShiftLoadingOverlay::BlocksGameplay) << "the cover holds the shift";
+    EXPECT_EQ(GameSession::PendingDifficulty, Difficulty::Normal);
+    EXPECT_TRUE(GameSession::StartFresh);
+    EXPECT_EQ(GameSession::PendingLoadSlot, -1);
+    EXPECT_FALSE(Preferences::Main().HasKey(DeathReload::DeathsKey));
+    ASSERT_TRUE(RunUntilShiftReady()) << Lines(log);
+    EXPECT_NE(TheWorld().Find<Player>(), nullptr);
+    EXPECT_EQ(TheWorld().FindScene("MainMenu"), nullptr);
+    ASSERT_NE(Camera::Main(), nullptr);
+    EXPECT_EQ(Camera::Main()->Owner().Name(), "Camera") << "the menu's dusk view is gone with its scene";
+    EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0) << Lines(log);
+}
+
+TEST_F(MenuTest, OneEnterResumesTheNewestSave) {
+    saves.slots = {{0, SavedAt(0, 1'700'000'000)}, {3, SavedAt(3, 1'800'000'000)}};
+    StartMenu();
+    EXPECT_TRUE(FindObject("/Menu Canvas/Main/Continue")->ActiveSelf());
+    EXPECT_TRUE(FindObject("/Menu Canvas/Main/Load")->ActiveSelf());
+    const std::string info = Find<Text>("/Menu Canvas/Main/Continue/Info").GetText();
+    EXPECT_NE(info.find("3 · "), std::string::npos) << info;
+    Press(Key::Enter);
+    EXPECT_TRUE(ShiftLoadingOverlay::BlocksGameplay);
+    EXPECT_FALSE(GameSession::StartFresh);
+    EXPECT_EQ(GameSession::PendingLoadSlot, 3);
+}
+
+TEST_F(MenuTest, AGamepadAloneWorksEveryPage) {
+    StartMenu();
+    struct Step {
+        GamepadButton button;
+        const char* page;
+        const char* selected;
+    };
+    // The first press selects the page's first control and moves on from it, as in every panel.
+    const Step steps[] = {
+        {GamepadButton::DpadDown, "Main", "Records"},    {GamepadButton::South, "", "Back"},
+        {GamepadButton::East, "Main", "New shift"},      {GamepadButton::DpadDown, "Main", "Records"},
+        {GamepadButton::DpadDown, "Main", "Credits"},    {GamepadButton::South, "Credits", "Back"},
+        {GamepadButton::South, "Main", "New shift"},     {GamepadButton::South, "Difficulty", "Normal"},
+        {GamepadButton::DpadDown, "Difficulty", "Hard"}, {GamepadButton::East, "Main", "New shift"},
+    };
+    for (const Step& step : steps) {
+        Tap(step.button);
+        EXPECT_EQ(Page(), step.page);
+        EXPECT_EQ(Selected(), step.selected) << "on " << step.page;
+    }
+}
+
+TEST_F(MenuTest, BackNeverQuitsAndIsIgnoredWhileLoading) {
+    StartMenu();
+    Menu().ShowQuit();
+    Press(Key::Escape);
+    EXPECT_EQ(Page(), "Main");
+    Press(Key::Escape);
+    EXPECT_EQ(Page(), "Main");
+    Menu().BeginShift();
+    Menu().PickDifficulty(2);
+    EXPECT_EQ(GameSession::PendingDifficulty, Difficulty::Hard);
+    for (int i = 0; i < 10; ++i) Press(i % 2 ? Key::Escape : Key::Enter);
+    EXPECT_TRUE(RunUntilShiftReady()) << "keys hammered during the load do no harm";
+    EXPECT_EQ(log.Count(LogLevel::Error), 0) << Lines(log);
+}
+
+TEST_F(MenuTest, ASlotThatDoesNotExistLoadsNothing) {
+    saves.slots = {{1, SavedAt(1, 1'700'000'000)}};
+    StartMenu();
+    for (int slot : {-1, 2, 6}) Menu().LoadSlot(slot);
+    EXPECT_FALSE(Menu().IsLoading());
+    Menu().LoadSlot(1);
+    EXPECT_TRUE(Menu().IsLoading());
+    EXPECT_EQ(GameSession::PendingLoadSlot, 1);
+}
+
+TEST(MainMenuDescription, NamesTheSlotAndItsLocalTime) {
+    EXPECT_EQ(MainMenuController::DescribeContinue({0, false, {}}).find("·"), std::string::npos);
+    const std::string described = MainMenuController::DescribeContinue(SavedAt(3, 1'800'000'000));
+    EXPECT_NE(described.find("3"), std::string::npos);
+    EXPECT_NE(described.find(" · "), std::string::npos) << described;
+}

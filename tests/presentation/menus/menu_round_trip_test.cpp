@@ -1,0 +1,47 @@
+// Twenty trips from the menu into a shift and back through the pause panel's leave prompt leave
+// nothing behind: no focus scope, modal surface, control or canvas more than the first trip had, time
+// running, and no cover holding play.
+#include "engine/core/time.h"
+#include "engine/ui/canvas.h"
+#include "frame/modal_panels.h"
+#include "frame/panels/ui_focus.h"
+#include "frame/player/player.h"
+#include "menu_fixture.h"
+#include "presentation/menus/pause_ui.h"
+
+namespace {
+struct Census {
+    size_t scopes, modals, selectables, canvases;
+    friend bool operator==(const Census&, const Census&) = default;
+};
+
+Census Count() {
+    return {UIFocus::Scopes().size(), ModalPanels::Count(), Selectable::All().size(), Canvas::All().size()};
+}
+}  // namespace
+
+TEST_F(MenuTest, TwentyRoundTripsLeaveNothingBehind) {
+    StartMenu();
+    std::optional<Census> first;
+    for (int trip = 0; trip < 20; ++trip) {
+        Press(Key::Enter);
+        Press(Key::Enter);
+        ASSERT_TRUE(RunUntilShiftReady()) << "trip " << trip;
+        PauseUI* pause = TheWorld().Find<PauseUI>(true);
+        ASSERT_NE(pause, nullptr);
+        pause->Open();
+        EXPECT_EQ(Time::Scale(), 0);
+        pause->OnMainMenu();
+        EXPECT_TRUE(pause->QuitPromptVisible());
+        pause->OnQuitNoSave();
+        ASSERT_TRUE(RunUntil([this] { return TheWorld().FindScene("MainMenu") != nullptr; }, std::chrono::seconds(2)));
+        RunFrames(2);
+        log.lines.clear();
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_FALSE(ShiftLoadingOverlay::BlocksGameplay);
+        EXPECT_EQ(TheWorld().Find<Player>(), nullptr);
+        EXPECT_EQ(Page(), "Main");
+        if (!first) first = Count();
+        EXPECT_EQ(Count(), *first) << "trip " << trip;
+    }
+}

@@ -19,8 +19,9 @@ uint64_t GeometryHash(const GltfMesh& mesh) {
 }
 
 TEST(PotatoModelsTest, CommittedShapesAreClosedPotatoSizedAndPinned) {
-    const uint64_t pinned[] = {17678204158157170480ull, 5531954328127816444ull, 5697239719136915731ull,
-                               1174892933670008707ull};
+    // As the model reader gives them, in our space.
+    const uint64_t pinned[] = {5092232489779017912ull, 2038869810172216436ull, 14575690087353033763ull,
+                               13599717527936744211ull};
     for (int variant = 0; variant < 4; ++variant) {
         std::string error;
         const std::optional<GltfMesh> mesh = ReadGltfMesh(CarvingFixture::ModelPath(variant), &error);

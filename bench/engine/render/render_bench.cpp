@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <sys/resource.h>
 #include <cstdlib>
 
 namespace {
@@ -33,9 +34,9 @@ void DrawListOfTenThousand(benchmark::State& state) {
 }
 BENCHMARK(DrawListOfTenThousand)->Name("Render/DrawList");
 
-/// Frames of the yard at 1280 × 720 with the lowest quality level and a pile of 3,000 instanced bevelled
-/// boxes (about 150,000 triangles in all).
-void YardFrame(benchmark::State& state) {
+/// Frames of the yard at 1280 × 720 with a quality level (the lowest unless named) and a pile of 3,000
+/// instanced bevelled boxes (about 150,000 triangles in all). The label hashes the last picture.
+void YardFrame(benchmark::State& state, const char* level) {
     Window::PrepareProcess();
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     std::string failure;
@@ -45,6 +46,7 @@ void YardFrame(benchmark::State& state) {
         return;
     }
     Renderer renderer(std::make_unique<GlRenderDevice>());
+    renderer.SetQuality(QualityLevel::Levels()[static_cast<size_t>(QualityLevel::IndexOf(level))]);
     RenderTestScene::Dusk(renderer.Environment());
     RenderTestScene scene;
     DrawList list;
@@ -54,6 +56,10 @@ void YardFrame(benchmark::State& state) {
                                                     20 + static_cast<float>(i / 60) * 0.3f)) *
                        glm::scale(Mat4(1), Vec3(0.2f)));
     int64_t triangles = 0;
+    // The processor time of every thread, the rasteriser's included: the work a frame takes, however many
+    // cores are free to share it.
+    struct rusage before {};
+    getrusage(RUSAGE_SELF, &before);
     for (auto _ : state) {
         scene.Fill(list);
         list.AddInstanced(scene.box.get(), 0, scene.materials[2].get(), pile);
@@ -63,8 +69,20 @@ void YardFrame(benchmark::State& state) {
         window->Swap();
         triangles = renderer.LastFrame().triangles;
     }
+    struct rusage after {};
+    getrusage(RUSAGE_SELF, &after);
+    const auto seconds = [](const rusage& r) {
+        return static_cast<double>(r.ru_utime.tv_sec + r.ru_stime.tv_sec) +
+               static_cast<double>(r.ru_utime.tv_usec + r.ru_stime.tv_usec) * 1e-6;
+    };
+    state.counters["all_threads_ms"] =
+        (seconds(after) - seconds(before)) * 1000 / static_cast<double>(state.iterations());
     state.counters["triangles"] = static_cast<double>(triangles);
     state.counters["draws"] = renderer.LastFrame().drawCalls;
+    uint64_t hash = 14695981039346656037ull;
+    for (uint8_t byte : renderer.ReadFrame().rgba) hash = (hash ^ byte) * 1099511628211ull;
+    state.SetLabel(fmt::format("picture {:x}", hash));
 }
-BENCHMARK(YardFrame)->Name("Frame/Draw/TestYard")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(YardFrame, Potato, "Potato")->Name("Frame/Draw/TestYard")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(YardFrame, Low, "Low")->Name("Frame/Draw/TestYard/Low")->Unit(benchmark::kMillisecond);
 }  // namespace

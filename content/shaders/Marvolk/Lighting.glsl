@@ -15,11 +15,11 @@ float SunShadow(vec3 world, vec3 n) {
     if (min(edge.x, edge.y) <= 0.0 || p.z >= 1.0) return 1.0;
     float lit;
     if (u_ShadowParams.w > 0.5) {
+        // Each read is already a filtered 2 × 2 comparison; two reads across the diagonal soften the edge
+        // about as much as four did.
         float o = u_ShadowParams.y * 0.75;
-        lit = 0.25 * (texture(u_ShadowMap, vec3(p.xy + vec2(-o, -o), p.z)) +
-                      texture(u_ShadowMap, vec3(p.xy + vec2(o, -o), p.z)) +
-                      texture(u_ShadowMap, vec3(p.xy + vec2(-o, o), p.z)) +
-                      texture(u_ShadowMap, vec3(p.xy + vec2(o, o), p.z)));
+        lit = 0.5 * (texture(u_ShadowMap, vec3(p.xy + vec2(-o, o * 0.5), p.z)) +
+                     texture(u_ShadowMap, vec3(p.xy + vec2(o, -o * 0.5), p.z)));
     } else {
         lit = texture(u_ShadowMap, p);
     }
@@ -71,7 +71,8 @@ vec3 ApplyFog(vec3 color, vec3 world) {
     if (u_FogParams.x > 0.0) density *= exp(-u_FogParams.x * max(0.5 * (world.y + u_CameraPosition.y) - u_FogParams.y, 0.0));
     float keep = exp(-density * distance);
     float towardsSun = max(dot(normalize(ray), u_SunDirection.xyz), 0.0);
-    vec3 fog = u_FogColor.rgb + u_SunGlow.rgb * (0.35 * pow(towardsSun, 6.0));
+    float sun2 = towardsSun * towardsSun;
+    vec3 fog = u_FogColor.rgb + u_SunGlow.rgb * (0.35 * sun2 * sun2 * sun2);
     return mix(fog, color, keep);
 }
 

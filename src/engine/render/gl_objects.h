@@ -36,6 +36,9 @@ struct GlRenderDevice::Objects {
     std::map<DeviceHandle, GlTarget> targets;
     uint32_t frameBuffer = 0, instanceBuffer = 0, emptyVao = 0;
     DeviceHandle boundTarget = 0;
+    /// Triangles a software rasteriser is given before its work so far is sent to its threads; 0 on a GPU.
+    int64_t flushTriangles = 0;
+    int64_t unflushed = 0;
 };
 
 /// Deletes the framebuffers and render buffers of a target; its texture is deleted with the others.

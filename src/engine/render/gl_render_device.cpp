@@ -27,6 +27,13 @@ GlRenderDevice::GlRenderDevice() : _objects(std::make_unique<Objects>()) {
     glVertexAttrib4f(Uv1, 0, 0, 0, 0);
     glFrontFace(GL_CW);
     ApplyState(_state, true);
+    // Mesa's software rasteriser sets up every triangle of a pass on this thread and shades pixels on its
+    // own threads only when the pass is flushed: flushing every so many triangles lets them shade while
+    // this thread sets up the rest. A GPU needs no help, and a tiled one would pay for each flush.
+    const GLubyte* renderer = glGetString(GL_RENDERER);
+    if (renderer &&
+        std::string_view(reinterpret_cast<const char*>(renderer)).find("llvmpipe") != std::string_view::npos)
+        _objects->flushTriangles = FlushTriangles;
 }
 
 GlRenderDevice::~GlRenderDevice() {

@@ -41,8 +41,14 @@ public:
     std::vector<uint8_t> ReadPixels(const PixelRect& rect) override;
     DeviceStats TakeStats() override { return std::exchange(_stats, {}); }
 
+    /// Triangles between flushes on a software rasteriser: enough to keep its threads busy while this one
+    /// sets up more, few enough that they start early.
+    static constexpr int64_t FlushTriangles = 20000;
+
 private:
     struct Objects;
+    void DrawInstances(uint32_t indexCount, uint32_t indexType, size_t indexOffset, uint32_t firstInstance,
+                       uint32_t instanceCount);
     void ApplyState(const RenderState& state, bool force);
 
     std::unique_ptr<Objects> _objects;

@@ -139,6 +139,7 @@ void GlRenderDevice::BindTarget(DeviceHandle handle, const PixelRect& viewport) 
         framebuffer = target.multisampled ? target.multisampled : target.framebuffer;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    _objects->unflushed = 0;  // Changing targets sends the work so far.
     _objects->boundTarget = handle;
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
@@ -246,20 +247,34 @@ void GlRenderDevice::DrawMesh(DeviceHandle handle, uint32_t firstIndex, uint32_t
     if (indexCount == 0 || instanceCount == 0) return;
     const GlMesh& mesh = _objects->meshes.at(handle);
     glBindVertexArray(mesh.vao);
-    // OpenGL ES 3.0 has no base instance: the instance streams are pointed at the batch's first one.
     glBindBuffer(GL_ARRAY_BUFFER, _objects->instanceBuffer);
+    const size_t offset = static_cast<size_t>(firstIndex) * mesh.indexSize;
+    const int64_t triangles = std::max<int64_t>(indexCount / 3, 1);
+    const int64_t budget = _objects->flushTriangles;
+    // On a software rasteriser a large instanced draw goes in pieces, with a flush after each full one.
+    const auto piece = static_cast<uint32_t>(budget > 0 ? (budget + triangles - 1) / triangles : instanceCount);
+    for (uint32_t done = 0; done < instanceCount; done += piece) {
+        const uint32_t count = std::min(piece, instanceCount - done);
+        DrawInstances(indexCount, mesh.indexType, offset, firstInstance + done, count);
+        _objects->unflushed += triangles * count;
+        if (budget > 0 && _objects->unflushed >= budget) glFlush(), _objects->unflushed = 0;
+    }
+    ++_stats.drawCalls;
+    _stats.triangles += static_cast<int64_t>(indexCount / 3) * instanceCount;
+    _stats.instances += instanceCount;
+}
+
+void GlRenderDevice::DrawInstances(uint32_t indexCount, uint32_t indexType, size_t indexOffset, uint32_t firstInstance,
+                                   uint32_t instanceCount) {
+    // OpenGL ES 3.0 has no base instance: the instance streams are pointed at the draw's first one.
     const size_t base = firstInstance * sizeof(InstanceData);
     for (GLuint column = 0; column < 4; ++column)
         glVertexAttribPointer(InstanceWorld + column, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
                               reinterpret_cast<const void*>(base + column * sizeof(Vec4)));
     glVertexAttribPointer(InstanceVector, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
                           reinterpret_cast<const void*>(base + sizeof(Mat4)));
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), mesh.indexType,
-                            reinterpret_cast<const void*>(static_cast<size_t>(firstIndex) * mesh.indexSize),
-                            static_cast<GLsizei>(instanceCount));
-    ++_stats.drawCalls;
-    _stats.triangles += static_cast<int64_t>(indexCount / 3) * instanceCount;
-    _stats.instances += instanceCount;
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), indexType,
+                            reinterpret_cast<const void*>(indexOffset), static_cast<GLsizei>(instanceCount));
 }
 
 void GlRenderDevice::DrawFullScreen() {

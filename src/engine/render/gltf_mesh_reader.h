@@ -1,4 +1,4 @@
-// Reads the geometry of a binary glTF model.
+// Reads the geometry of a glTF model, through the same reader as every other model, so in our space.
 #pragma once
 
 #include "engine/core/math.h"

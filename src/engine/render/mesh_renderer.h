@@ -36,8 +36,6 @@ public:
 
     /// Adds a draw item a sub-mesh, posed by the object, to `list`.
     void Collect(DrawList& list) const;
-
-protected:
     /// The mesh that is drawn: `SharedMesh`, or a morphed copy of it.
     virtual const Mesh* DrawnMesh() const { return SharedMesh(); }
 

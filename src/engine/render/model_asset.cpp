@@ -11,7 +11,9 @@ std::string FilePart(const std::string& path) { return path.substr(0, path.find(
 AssetRef<ModelAsset> LoadModel(const std::string& file) {
     std::string error;
     AssetRef<ModelAsset> model = Assets::Load<ModelAsset>(file, error);
-    if (!model) throw AssetError(error);
+    // The mesh's own load says that it cannot be had; the model's reason is enough after that.
+    const std::string said = "cannot load '" + file + "': ";
+    if (!model) throw AssetError(error.starts_with(said) ? error.substr(said.size()) : error);
     return model;
 }
 }  // namespace

@@ -92,12 +92,12 @@ void ParticleSystem::Collect(DrawList& list, const CameraView& view) {
     const Mat4 toWorld = space == ParticleSpace::Local ? Owner().LocalToWorld() : Mat4(1);
     const Mat4 facing = glm::mat4_cast(view.rotation);
     _order.resize(_particles.size());
-    std::vector<float> distance(_particles.size());
+    _distances.resize(_particles.size());
     for (size_t i = 0; i < _particles.size(); ++i) {
         _order[i] = i;
-        distance[i] = glm::dot(Vec3(toWorld * Vec4(_particles[i].position, 1)) - view.position, view.Forward());
+        _distances[i] = glm::dot(Vec3(toWorld * Vec4(_particles[i].position, 1)) - view.position, view.Forward());
     }
-    std::sort(_order.begin(), _order.end(), [&](size_t a, size_t b) { return distance[a] > distance[b]; });
+    std::sort(_order.begin(), _order.end(), [&](size_t a, size_t b) { return _distances[a] > _distances[b]; });
     _worlds.clear(), _colors.clear();
     for (size_t i : _order) {
         const Particle& p = _particles[i];

@@ -74,7 +74,8 @@ private:
     Particle Born() const;
 
     std::vector<Particle> _particles;
-    std::vector<size_t> _order;
+    std::vector<size_t> _order;  ///< Farthest first, for the view being drawn.
+    std::vector<float> _distances;
     std::vector<Mat4> _worlds;
     std::vector<Vec4> _colors;
     float _time = 0, _credit = 0;

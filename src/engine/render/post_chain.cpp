@@ -7,6 +7,7 @@ PostChain::PostChain(RenderDevice& device, GpuResources& resources)
     : _device(device),
       _resources(resources),
       _composite(Material::Create("Hidden/Marvolk/Composite", "Composite")),
+      _compositeNoGlow(Material::Create("Hidden/Marvolk/CompositeNoGlow", "Composite without glow")),
       _extract(Material::Create("Hidden/Marvolk/BloomExtract", "Bloom extract")),
       _blur(Material::Create("Hidden/Marvolk/Blur", "Bloom blur")) {}
 
@@ -32,8 +33,8 @@ void PostChain::Prepare(IVec2 drawable, float renderScale, int samples) {
         _sceneSize = scene;
         _samples = samples;
         Free(_bloomA), Free(_bloomB);
-        const IVec2 quarter = glm::max(scene / 4, IVec2(1));
-        _bloomA = Make(quarter), _bloomB = Make(quarter);
+        const IVec2 glow = glm::max(scene / GlowDivisor, IVec2(1));
+        _bloomA = Make(glow), _bloomB = Make(glow);
     }
     if (drawable != _drawable) {
         _drawable = drawable;
@@ -61,7 +62,8 @@ void PostChain::Blit(const Material& material, DeviceHandle source, DeviceHandle
 void PostChain::Bloom(const PostSettings& settings) {
     _extract->SetFloat("_Threshold", settings.bloomThreshold);
     Blit(*_extract, _scene, _bloomA.handle, _bloomA.size);
-    const Vec2 texel = 1.0f / Vec2(_bloomA.size);
+    // Steps of half a texel here reach as far on screen as whole texels of a quarter-size glow did.
+    const Vec2 texel = (4.0f / GlowDivisor) / Vec2(_bloomA.size);
     _blur->SetVector("_Direction", Vec4(texel.x, 0, 0, 0));
     Blit(*_blur, _bloomA.handle, _bloomB.handle, _bloomB.size);
     _blur->SetVector("_Direction", Vec4(0, texel.y, 0, 0));
@@ -72,15 +74,16 @@ void PostChain::Present(const PostSettings& settings, bool bloom, const std::vec
     _device.Resolve(_scene);
     const bool glow = bloom && settings.bloomIntensity > 0;
     if (glow) Bloom(settings);
-    _composite->SetVector("_Grade", Vec4(settings.vignette, settings.saturation, settings.contrast,
-                                         glow ? settings.bloomIntensity : 0.0f));
-    _composite->SetColor("_Tint", settings.tint);
-    _composite->SetFloat("_Dither", settings.dither ? 1.0f : 0.0f);
+    Material& composite = glow ? *_composite : *_compositeNoGlow;
+    composite.SetVector("_Grade", Vec4(settings.vignette, settings.saturation, settings.contrast,
+                                       glow ? settings.bloomIntensity : 0.0f));
+    composite.SetColor("_Tint", settings.tint);
+    composite.SetFloat("_Dither", settings.dither ? 1.0f : 0.0f);
     std::vector<const Material*> extra;
     for (const FullScreenPass& pass : passes)
         if (pass.enabled && pass.material) extra.push_back(pass.material.get());
     if (!extra.empty() && !_pingPong[0].handle) _pingPong[0] = Make(_drawable), _pingPong[1] = Make(_drawable);
-    Blit(*_composite, _scene, extra.empty() ? 0 : _pingPong[0].handle, _drawable, _bloomA.handle);
+    Blit(composite, _scene, extra.empty() ? 0 : _pingPong[0].handle, _drawable, glow ? _bloomA.handle : 0);
     for (size_t i = 0; i < extra.size(); ++i) {
         const DeviceHandle source = _pingPong[i % 2].handle;
         const DeviceHandle destination = i + 1 == extra.size() ? 0 : _pingPong[(i + 1) % 2].handle;

@@ -46,6 +46,9 @@ private:
         DeviceHandle handle = 0;
         IVec2 size{};
     };
+    /// The glow is drawn this many times smaller than the view a side; it is soft, so little is lost.
+    static constexpr int GlowDivisor = 8;
+
     Target Make(IVec2 size, int samples = 1);
     void Free(Target& target);
     void Bloom(const PostSettings& settings);
@@ -60,5 +63,5 @@ private:
     IVec2 _sceneSize{}, _drawable{};
     int _samples = 1;
     Target _bloomA, _bloomB, _pingPong[2];
-    std::shared_ptr<Material> _composite, _extract, _blur;
+    std::shared_ptr<Material> _composite, _compositeNoGlow, _extract, _blur;
 };

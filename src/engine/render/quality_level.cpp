@@ -1,10 +1,10 @@
 #include "engine/render/quality_level.h"
 
 const std::vector<QualityLevel>& QualityLevel::Levels() {
-    // A first start uses the first: it keeps shadows and baked light, which carry the look, and saves on
-    // pixels, lights and the glow.
+    // A first start uses the first: it keeps shadows with soft edges and baked light, which carry the look,
+    // and saves on pixels, lights and the glow.
     static const std::vector<QualityLevel> levels{
-        {"Potato", 1024, 30, 0.75f, 1, 4, false, false},
+        {"Potato", 1024, 30, 0.75f, 1, 4, false, true},
         {"Low", 1024, 40, 0.85f, 1, 6, true, true},
         {"Mid", 2048, 60, 1.0f, 4, 8, true, true},
     };

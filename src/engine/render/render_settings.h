@@ -7,8 +7,8 @@
 #include "engine/scene/component.h"
 #include "engine/scene/field_readers.h"
 
-/// The active scene's settings are applied to every view of a frame; with none, the renderer's defaults
-/// hold. Colours are sRGB.
+/// The active scene's settings (or else the first found) are applied to every view of a frame; with none,
+/// the defaults of `RenderEnvironment` are. Colours are sRGB.
 class RenderSettings : public Component {
 public:
     Color ambientSky = RenderEnvironment{}.ambientSky;

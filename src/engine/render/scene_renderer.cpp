@@ -29,14 +29,12 @@ SceneRenderer* SceneRenderer::Current() { return s_current; }
 void SceneRenderer::SetDrawableSize(IVec2 size) { _drawable = glm::max(size, IVec2(1)); }
 
 void SceneRenderer::ApplySettings() {
-    _sun = nullptr;
     const std::vector<RenderSettings*> all = _world.FindAll<RenderSettings>();
     const RenderSettings* chosen = all.empty() ? nullptr : all.front();
     for (const RenderSettings* settings : all)
         if (settings->Owner().OwnerScene() == &_world.ActiveScene()) chosen = settings;
-    if (!chosen) return;
-    _renderer.Environment() = chosen->Environment();
-    _sun = chosen->sun.Get();
+    _renderer.Environment() = chosen ? chosen->Environment() : RenderEnvironment{};
+    _sun = chosen ? chosen->sun.Get() : nullptr;
 }
 
 void SceneRenderer::CollectLights() {

@@ -41,6 +41,8 @@ public:
 
     /// The cameras of the last frame, in the order they were drawn.
     const std::vector<Ref<Camera>>& DrawnCameras() const { return _drawn; }
+    /// The live lights of the last frame, the sun first.
+    const std::vector<LightData>& Lights() const { return _lights; }
 
     void Run(SystemPhase phase) override;
 

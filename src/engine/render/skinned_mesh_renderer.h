@@ -18,8 +18,6 @@ public:
     float GetBlendShapeWeight(int shape) const;
     /// Clamped to 0 … 100; a shape the mesh lacks is ignored.
     void SetBlendShapeWeight(int shape, float weight);
-
-protected:
     const Mesh* DrawnMesh() const override;
 
 private:

@@ -1,4 +1,4 @@
-// The bright parts of the view, a quarter of its size.
+// The bright parts of the view, an eighth of its size: four filtered reads spread over each 8 × 8 block.
 #property float _Threshold 0.72
 #ztest off
 #zwrite off
@@ -12,7 +12,7 @@ uniform sampler2D _MainTex;
 in vec2 v_Uv;
 out vec4 o_Color;
 void main() {
-    vec2 texel = 1.0 / vec2(textureSize(_MainTex, 0));
+    vec2 texel = 2.0 / vec2(textureSize(_MainTex, 0));
     vec3 c = 0.25 * (texture(_MainTex, v_Uv + texel * vec2(-1.0, -1.0)).rgb + texture(_MainTex, v_Uv + texel * vec2(1.0, -1.0)).rgb +
                      texture(_MainTex, v_Uv + texel * vec2(-1.0, 1.0)).rgb + texture(_MainTex, v_Uv + texel * vec2(1.0, 1.0)).rgb);
     float bright = max(max(c.r, c.g), c.b);

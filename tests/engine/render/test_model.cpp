@@ -1,0 +1,106 @@
+#include "engine/render/test_model.h"
+
+#include <tiny_gltf.h>
+
+#include <cstring>
+
+namespace {
+template <typename T>
+int AddAccessor(tinygltf::Model& model, const std::vector<T>& values, int type, int component, size_t count) {
+    tinygltf::Buffer& buffer = model.buffers[0];
+    const size_t offset = buffer.data.size();
+    buffer.data.resize(offset + values.size() * sizeof(T));
+    std::memcpy(buffer.data.data() + offset, values.data(), values.size() * sizeof(T));
+    tinygltf::BufferView view;
+    view.buffer = 0;
+    view.byteOffset = offset;
+    view.byteLength = values.size() * sizeof(T);
+    model.bufferViews.push_back(view);
+    tinygltf::Accessor accessor;
+    accessor.bufferView = static_cast<int>(model.bufferViews.size() - 1);
+    accessor.componentType = component;
+    accessor.type = type;
+    accessor.count = count;
+    model.accessors.push_back(accessor);
+    return static_cast<int>(model.accessors.size() - 1);
+}
+
+template <typename V>
+int Floats(tinygltf::Model& model, const std::vector<V>& vectors, int type) {
+    std::vector<float> flat;
+    for (const V& v : vectors)
+        for (int i = 0; i < V::length(); ++i) flat.push_back(v[i]);
+    const int index = AddAccessor(model, flat, type, TINYGLTF_COMPONENT_TYPE_FLOAT, vectors.size());
+    if (type == TINYGLTF_TYPE_VEC3 && !vectors.empty()) {
+        V low = vectors[0], high = vectors[0];
+        for (const V& v : vectors) low = glm::min(low, v), high = glm::max(high, v);
+        model.accessors[static_cast<size_t>(index)].minValues = {low[0], low[1], low[2]};
+        model.accessors[static_cast<size_t>(index)].maxValues = {high[0], high[1], high[2]};
+    }
+    return index;
+}
+
+tinygltf::Primitive Convert(tinygltf::Model& model, const TestModel::Primitive& source) {
+    tinygltf::Primitive primitive;
+    primitive.mode = TINYGLTF_MODE_TRIANGLES;
+    primitive.material = source.material;
+    primitive.attributes["POSITION"] = Floats(model, source.positions, TINYGLTF_TYPE_VEC3);
+    if (!source.normals.empty()) primitive.attributes["NORMAL"] = Floats(model, source.normals, TINYGLTF_TYPE_VEC3);
+    if (!source.uvs.empty()) primitive.attributes["TEXCOORD_0"] = Floats(model, source.uvs, TINYGLTF_TYPE_VEC2);
+    if (!source.colors.empty()) primitive.attributes["COLOR_0"] = Floats(model, source.colors, TINYGLTF_TYPE_VEC4);
+    primitive.indices = AddAccessor(model, source.indices, TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT,
+                                    source.indices.size());
+    for (const auto& morph : source.morphs)
+        primitive.targets.push_back({{"POSITION", Floats(model, morph, TINYGLTF_TYPE_VEC3)}});
+    return primitive;
+}
+}  // namespace
+
+TestModel::Primitive TestModel::FromOurSpace(const Mesh& mesh, int subMesh, int material) {
+    Primitive primitive;
+    primitive.material = material;
+    for (const Vec3& p : mesh.Positions()) primitive.positions.push_back({p.x, p.y, -p.z});
+    for (const Vec3& n : mesh.Normals()) primitive.normals.push_back({n.x, n.y, -n.z});
+    primitive.indices = mesh.Triangles(subMesh);
+    for (size_t i = 0; i < primitive.indices.size(); i += 3)
+        std::swap(primitive.indices[i + 1], primitive.indices[i + 2]);
+    return primitive;
+}
+
+bool TestModel::Write(const std::string& path) const {
+    tinygltf::Model model;
+    model.asset.version = "2.0";
+    model.buffers.emplace_back();
+    for (const MeshSpec& spec : meshes) {
+        tinygltf::Mesh mesh;
+        mesh.name = spec.name;
+        for (const Primitive& primitive : spec.primitives) mesh.primitives.push_back(Convert(model, primitive));
+        if (!spec.targetNames.empty()) {
+            tinygltf::Value::Array names;
+            for (const std::string& name : spec.targetNames) names.emplace_back(name);
+            mesh.extras = tinygltf::Value(tinygltf::Value::Object{{"targetNames", tinygltf::Value(names)}});
+        }
+        model.meshes.push_back(mesh);
+    }
+    for (const MaterialSpec& spec : materials) {
+        tinygltf::Material material;
+        material.name = spec.name;
+        material.pbrMetallicRoughness.baseColorFactor = {spec.baseColor.x, spec.baseColor.y, spec.baseColor.z,
+                                                         spec.baseColor.w};
+        material.alphaMode = spec.alphaMode;
+        model.materials.push_back(material);
+    }
+    for (const NodeSpec& spec : nodes) {
+        tinygltf::Node node;
+        node.name = spec.name;
+        node.mesh = spec.mesh;
+        node.children = spec.children;
+        node.translation = {spec.translation.x, spec.translation.y, spec.translation.z};
+        node.rotation = {spec.rotation.x, spec.rotation.y, spec.rotation.z, spec.rotation.w};
+        model.nodes.push_back(node);
+    }
+    model.scenes.emplace_back().nodes = roots;
+    model.defaultScene = 0;
+    const bool binary = path.ends_with(".glb");
+    return tinygltf::TinyGLTF().WriteGltfSceneToFile(&model, path, true, true, !binary, binary);
+}

@@ -19,12 +19,17 @@ void PauseUI::Wire(const Ref<Button>& button, void (PauseUI::*handler)()) {
     if (Button* target = button.Get()) _wiring.Add(target->onClick.Subscribe([this, handler] { (this->*handler)(); }));
 }
 
-void PauseUI::Wake() {
-    UIPanel::Wake();
+void PauseUI::Start() {
+    UIPanel::Start();
+    // The player of a scene wakes after the panels when its file comes later, so it is looked for here.
     _subscribedPlayer = ActivePlayer();
     if (Player* player = _subscribedPlayer.Get(); player && player->input) {
         _menu = player->Input().OnMenuPressed.Subscribe([this] { Toggle(); });
     }
+}
+
+void PauseUI::Wake() {
+    UIPanel::Wake();
     Wire(resumeButton, &PauseUI::Close);
     Wire(quitButton, &PauseUI::OnQuit);
     Wire(mainMenuButton, &PauseUI::OnMainMenu);

@@ -57,6 +57,7 @@ public:
 
 private:
     void Wake() override;
+    void Start() override;
     void Destroyed() override;
     void OnShowStarted() override;
     void OnHideStarted() override;

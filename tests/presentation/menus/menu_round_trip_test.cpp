@@ -45,3 +45,20 @@ TEST_F(MenuTest, TwentyRoundTripsLeaveNothingBehind) {
         EXPECT_EQ(Count(), *first) << "trip " << trip;
     }
 }
+
+TEST_F(MenuTest, TheMenuButtonInAShiftOpensThePausePanelAndClosesItAgain) {
+    StartMenu();
+    Press(Key::Enter);
+    Press(Key::Enter);
+    ASSERT_TRUE(RunUntilShiftReady());
+    PauseUI* pause = TheWorld().Find<PauseUI>(true);
+    ASSERT_NE(pause, nullptr);
+    Tap(GamepadButton::Start);
+    RunFrames(30);
+    EXPECT_TRUE(pause->IsOpen()) << "the player found by the panel hears the menu button";
+    EXPECT_EQ(Time::Scale(), 0);
+    Tap(GamepadButton::Start);
+    RunFrames(30);
+    EXPECT_FALSE(pause->IsOpen());
+    EXPECT_EQ(Time::Scale(), 1);
+}

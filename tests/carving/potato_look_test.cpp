@@ -33,7 +33,7 @@ AssetRef<Mesh> PotatoModel() {
     return AssetRef<Mesh>(std::move(mesh), "models/potatoes/potato_0.glb", id);
 }
 
-class PotatoLookTest : public ::testing::Test {
+class GlPotatoLookTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -135,7 +135,7 @@ protected:
     std::shared_ptr<Material> bench, skin;
 };
 
-TEST_F(PotatoLookTest, FirstCutSwapsTheModelWithoutAVisiblePop) {
+TEST_F(GlPotatoLookTest, FirstCutSwapsTheModelWithoutAVisiblePop) {
     VoxelPotato& potato = AddPotato();
     const RenderImage uncut = Draw(potato, "potato_uncut");
     // A nick on the far side, out of the camera's sight: only the swap of model for carved mesh shows.
@@ -146,7 +146,7 @@ TEST_F(PotatoLookTest, FirstCutSwapsTheModelWithoutAVisiblePop) {
     EXPECT_LT(MeanDifference(uncut, carved), 1.5f);
 }
 
-TEST_F(PotatoLookTest, CutFleshIsPaleAndTheSkinEarthy) {
+TEST_F(GlPotatoLookTest, CutFleshIsPaleAndTheSkinEarthy) {
     VoxelPotato& half = AddPotato();
     Peel(half, 0.15f, true, 3);
     const RenderImage image = Draw(half, "potato_half_peeled");

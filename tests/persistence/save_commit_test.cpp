@@ -131,8 +131,9 @@ TEST_F(SaveCommitTest, RefusedSavesLeaveTheOldFileAndNoTemporaryFile) {
     SaveSnapshot unbalanced = Version(2);
     unbalanced.expectedTotal += 1;
     SaveSnapshot badCarve = Version(2);
+    // Seven bytes for a grid of many voxels: a carve whose bytes do not fit it.
     badCarve.potatoes[0].carve->Deflated.clear();
-    badCarve.potatoes[0].carve->Raw.pop_back();
+    badCarve.potatoes[0].carve->Raw.assign(7, 0);
     for (const SaveSnapshot* refused : {&impossible, &unbalanced, &badCarve}) {
         StartWithOld();
         EXPECT_FALSE(SaveGameIO::Write(FileSystem::Disk(), slot, *refused).Ok());

@@ -18,7 +18,7 @@ namespace {
 namespace number = icu::number;
 
 /// A format read into the settings of a formatter.
-struct Spec {
+struct FormatRules {
     bool general = true;
     int minFraction = 0, maxFraction = 0, minInteger = 1;
     bool grouping = false, percent = false;
@@ -33,41 +33,41 @@ std::optional<int> PrecisionOf(std::string_view digits, int fallback) {
     return value;
 }
 
-Spec ParseCustom(std::string_view pattern) {
-    Spec spec{false, 0, 0, 0};
+FormatRules ParseCustom(std::string_view pattern) {
+    FormatRules rules{false, 0, 0, 0};
     bool fraction = false;
     for (size_t i = 0; i < pattern.size(); ++i) {
         const char c = pattern[i];
         if (c == '0') {
-            (fraction ? spec.minFraction : spec.minInteger) += 1;
-            spec.maxFraction += fraction ? 1 : 0;
+            (fraction ? rules.minFraction : rules.minInteger) += 1;
+            rules.maxFraction += fraction ? 1 : 0;
         } else if (c == '#') {
-            spec.maxFraction += fraction ? 1 : 0;
+            rules.maxFraction += fraction ? 1 : 0;
         } else if (c == ',' && !fraction) {
-            spec.grouping = true;
+            rules.grouping = true;
         } else if (c == '.' && !fraction) {
             fraction = true;
         } else if (c == '%' && i + 1 == pattern.size()) {
-            spec.percent = true;
+            rules.percent = true;
         } else {
-            return Spec{};
+            return FormatRules{};
         }
     }
-    return spec;
+    return rules;
 }
 
-Spec Parse(std::string_view format) {
-    if (format.empty()) return Spec{};
+FormatRules Parse(std::string_view format) {
+    if (format.empty()) return FormatRules{};
     if (!std::isalpha(static_cast<unsigned char>(format[0]))) return ParseCustom(format);
     const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(format[0])));
     const std::optional<int> digits = PrecisionOf(format.substr(1), letter == 'D' ? 1 : 2);
-    if (!digits) return Spec{};
+    if (!digits) return FormatRules{};
     switch (letter) {
-        case 'N': return Spec{false, *digits, *digits, 1, true};
-        case 'P': return Spec{false, *digits, *digits, 1, true, true};
-        case 'F': return Spec{false, *digits, *digits, 1, false};
-        case 'D': return Spec{false, 0, 0, *digits, false};
-        default: return Spec{};
+        case 'N': return FormatRules{false, *digits, *digits, 1, true};
+        case 'P': return FormatRules{false, *digits, *digits, 1, true, true};
+        case 'F': return FormatRules{false, *digits, *digits, 1, false};
+        case 'D': return FormatRules{false, 0, 0, *digits, false};
+        default: return FormatRules{};
     }
 }
 
@@ -77,16 +77,16 @@ struct Formatters {
 };
 
 Formatters Build(std::string_view format, std::string_view locale) {
-    const Spec spec = Parse(format);
+    const FormatRules rules = Parse(format);
     auto with = number::NumberFormatter::with().roundingMode(UNUM_ROUND_HALFEVEN);
-    if (spec.general) {
+    if (rules.general) {
         with = with.precision(number::Precision::unlimited()).grouping(UNUM_GROUPING_OFF);
     } else {
-        with = with.precision(number::Precision::minMaxFraction(spec.minFraction, spec.maxFraction))
-                   .integerWidth(number::IntegerWidth::zeroFillTo(spec.minInteger))
-                   .grouping(spec.grouping ? UNUM_GROUPING_ON_ALIGNED : UNUM_GROUPING_OFF);
+        with = with.precision(number::Precision::minMaxFraction(rules.minFraction, rules.maxFraction))
+                   .integerWidth(number::IntegerWidth::zeroFillTo(rules.minInteger))
+                   .grouping(rules.grouping ? UNUM_GROUPING_ON_ALIGNED : UNUM_GROUPING_OFF);
     }
-    if (spec.percent) with = with.unit(icu::MeasureUnit::getPercent()).scale(number::Scale::powerOfTen(2));
+    if (rules.percent) with = with.unit(icu::MeasureUnit::getPercent()).scale(number::Scale::powerOfTen(2));
     const icu::Locale culture = icu::Locale(Culture::IdOf(locale).c_str());
     const auto scientific =
         number::Notation::scientific().withMinExponentDigits(2).withExponentSignDisplay(UNUM_SIGN_ALWAYS);

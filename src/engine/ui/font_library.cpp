@@ -118,19 +118,20 @@ FontLibrary::FontLibrary(std::vector<FontSpec> families) : _impl(std::make_uniqu
         return;
     }
     FcInit();
-    for (const FontSpec& spec : families) {
+    for (const FontSpec& wanted : families) {
         bool missing = false;
         for (int weight = 0; weight < Weights; ++weight) {
             std::string file;
             int index = 0;
-            if (FindFile(spec.family, weight == 1, file, index)) {
+            if (FindFile(wanted.family, weight == 1, file, index)) {
                 _impl->Open(file, index, weight);
             } else {
                 missing = true;
             }
         }
         if (missing) {
-            Log::Error("The font \"{}\" is not installed; install the Debian package {}.", spec.family, spec.package);
+            Log::Error("The font \"{}\" is not installed; install the Debian package {}.", wanted.family,
+                       wanted.package);
         }
     }
     // A weight without faces borrows the other's, so bold text still shows where only regular exists.

@@ -71,32 +71,32 @@ bool TestModel::Write(const std::string& path) const {
     tinygltf::Model model;
     model.asset.version = "2.0";
     model.buffers.emplace_back();
-    for (const MeshSpec& spec : meshes) {
+    for (const MeshSpec& described : meshes) {
         tinygltf::Mesh mesh;
-        mesh.name = spec.name;
-        for (const Primitive& primitive : spec.primitives) mesh.primitives.push_back(Convert(model, primitive));
-        if (!spec.targetNames.empty()) {
+        mesh.name = described.name;
+        for (const Primitive& primitive : described.primitives) mesh.primitives.push_back(Convert(model, primitive));
+        if (!described.targetNames.empty()) {
             tinygltf::Value::Array names;
-            for (const std::string& name : spec.targetNames) names.emplace_back(name);
+            for (const std::string& name : described.targetNames) names.emplace_back(name);
             mesh.extras = tinygltf::Value(tinygltf::Value::Object{{"targetNames", tinygltf::Value(names)}});
         }
         model.meshes.push_back(mesh);
     }
-    for (const MaterialSpec& spec : materials) {
+    for (const MaterialSpec& described : materials) {
         tinygltf::Material material;
-        material.name = spec.name;
-        material.pbrMetallicRoughness.baseColorFactor = {spec.baseColor.x, spec.baseColor.y, spec.baseColor.z,
-                                                         spec.baseColor.w};
-        material.alphaMode = spec.alphaMode;
+        material.name = described.name;
+        material.pbrMetallicRoughness.baseColorFactor = {described.baseColor.x, described.baseColor.y,
+                                                         described.baseColor.z, described.baseColor.w};
+        material.alphaMode = described.alphaMode;
         model.materials.push_back(material);
     }
-    for (const NodeSpec& spec : nodes) {
+    for (const NodeSpec& described : nodes) {
         tinygltf::Node node;
-        node.name = spec.name;
-        node.mesh = spec.mesh;
-        node.children = spec.children;
-        node.translation = {spec.translation.x, spec.translation.y, spec.translation.z};
-        node.rotation = {spec.rotation.x, spec.rotation.y, spec.rotation.z, spec.rotation.w};
+        node.name = described.name;
+        node.mesh = described.mesh;
+        node.children = described.children;
+        node.translation = {described.translation.x, described.translation.y, described.translation.z};
+        node.rotation = {described.rotation.x, described.rotation.y, described.rotation.z, described.rotation.w};
         model.nodes.push_back(node);
     }
     model.scenes.emplace_back().nodes = roots;

@@ -92,15 +92,15 @@ void TouchControlOverlay::BuildContainers() {
 }
 
 void TouchControlOverlay::BuildControls() {
-    for (const TouchZoneSpec& spec : TouchZoneTable::Controls) {
-        TouchControlVisual visual = TouchControlVisual::Build(_buttons->Owner(), spec, *_gamepad, _sprites);
-        const auto [english, chinese] = TouchZoneTable::LabelFor(spec.caption, spec.chinese);
+    for (const TouchZoneSpec& row : TouchZoneTable::Controls) {
+        TouchControlVisual visual = TouchControlVisual::Build(_buttons->Owner(), row, *_gamepad, _sprites);
+        const auto [english, chinese] = TouchZoneTable::LabelFor(row.caption, row.chinese);
         _labels.Add(*visual.label, english, chinese);
         SceneObject& slot = visual.slot->Owner();
-        if (spec.role == TouchLayoutRole::Walk) _walkZones.push_back(&slot);
-        if (spec.role == TouchLayoutRole::Peel) _peelZones.push_back(&slot);
-        if (spec.role == TouchLayoutRole::Conditional) slot.SetActive(false);
-        if (spec.caption == "Pour") visual.input->SetInputAvailable(false);
+        if (row.role == TouchLayoutRole::Walk) _walkZones.push_back(&slot);
+        if (row.role == TouchLayoutRole::Peel) _peelZones.push_back(&slot);
+        if (row.role == TouchLayoutRole::Conditional) slot.SetActive(false);
+        if (row.caption == "Pour") visual.input->SetInputAvailable(false);
         _visuals.push_back(std::move(visual));
     }
 }

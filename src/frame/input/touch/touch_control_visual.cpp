@@ -42,27 +42,27 @@ std::shared_ptr<Sprite> TouchFaceSprites::Get(const std::string& name) {
     return found->second;
 }
 
-TouchControlVisual TouchControlVisual::Build(SceneObject& parent, const TouchZoneSpec& spec, TouchGamepad& pad,
+TouchControlVisual TouchControlVisual::Build(SceneObject& parent, const TouchZoneSpec& row, TouchGamepad& pad,
                                              const Sprites& sprites) {
     TouchControlVisual v;
-    v.caption = std::string(spec.caption);
-    v.defaultRegion = spec.region;
-    v.isPill = TouchZoneTable::IsPill(spec.caption);
+    v.caption = std::string(row.caption);
+    v.defaultRegion = row.region;
+    v.isPill = TouchZoneTable::IsPill(row.caption);
     v.slot = &TouchUiParts::Rect(parent, v.caption);
-    v.slot->SetRegion(spec.region);
+    v.slot->SetRegion(row.region);
     SceneObject& slot = v.slot->Owner();
     Image& hit = TouchUiParts::AddImage(slot, "Touch Hit", nullptr);
     hit.Rect()->Stretch();
     hit.SetColor(Clear);
     hit.raycastTarget = true;
     v.input = &hit.Owner().AddComponent<TouchGamepadZone>();
-    v.input->Configure(pad, spec.mode, spec.button);
+    v.input->Configure(pad, row.mode, row.button);
     v.circle = &TouchUiParts::Rect(slot, "Control Face");
     v.plate = &TouchUiParts::AddImage(v.circle->Owner(), "Metal Face", v.isPill ? sprites.capsule : nullptr);
     v.plate->Rect()->Stretch();
     if (v.isPill) v.plate->SetType(ImageType::Sliced);
     v.icon = &TouchUiParts::AddImage(v.circle->Owner(), "Action", nullptr);
-    TouchVisualStyle::SetGlyph(*v.icon, TouchZoneTable::IconFor(spec.caption));
+    TouchVisualStyle::SetGlyph(*v.icon, TouchZoneTable::IconFor(row.caption));
     v.label = &AddLabel(slot, "Label", 9, 24, FaceInk);
     v.label->SetOutline(0.13f, KeyInk);
     Image& keycap = TouchUiParts::AddImage(slot, "Keycap", sprites.keycap);
@@ -71,11 +71,11 @@ TouchControlVisual TouchControlVisual::Build(SceneObject& parent, const TouchZon
     v.badge = &AddLabel(*v.keycap, "Key", 9, 17, KeyInk);
     v.badge->align = TextAlign::Center;
     v.badge->characterSpacing = v.caption == "Move" ? 5 : 0;
-    v.badge->SetText(std::string(TouchZoneTable::BadgeFor(spec.caption)));
+    v.badge->SetText(std::string(TouchZoneTable::BadgeFor(row.caption)));
     v.keycap->SetActive(!v.badge->GetText().empty());
     if (v.caption == "Move")
         v.knob = &TouchUiParts::AddImage(v.circle->Owner(), "Stick Knob", sprites.faces->Get("Knob"));
-    if (!v.isPill) v.SetFace(*sprites.faces, v.caption, TouchZoneTable::IconFor(spec.caption));
+    if (!v.isPill) v.SetFace(*sprites.faces, v.caption, TouchZoneTable::IconFor(row.caption));
     return v;
 }
 

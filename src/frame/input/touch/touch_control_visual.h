@@ -47,7 +47,7 @@ struct TouchControlVisual {
         TouchFaceSprites* faces = nullptr;
     };
     /// Builds the control under `parent` ("Gameplay Controls") from its row of the zone table.
-    static TouchControlVisual Build(SceneObject& parent, const TouchZoneSpec& spec, TouchGamepad& pad,
+    static TouchControlVisual Build(SceneObject& parent, const TouchZoneSpec& row, TouchGamepad& pad,
                                     const Sprites& sprites);
 
     /// Places face, caption and keycap for a slot; `u` is a 720th of the safe-area height and `safeArea` its

@@ -81,10 +81,10 @@ void TouchLayoutEditor::AddMarker(size_t index) {
     auto& button = TouchUiParts::MakeCapsuleButton(
         _preview->Owner(), visual.caption, visual.Region(), _context.capsule, [] {}, label, _clicks);
     const bool throwInstead = visual.caption == "Pour" && !_context.bucketAvailable();
-    const auto* spec = std::find_if(TouchZoneTable::Controls.begin(), TouchZoneTable::Controls.end(),
-                                    [&](const TouchZoneSpec& s) { return s.caption == visual.caption; });
+    const auto* row = std::find_if(TouchZoneTable::Controls.begin(), TouchZoneTable::Controls.end(),
+                                   [&](const TouchZoneSpec& s) { return s.caption == visual.caption; });
     const auto words = throwInstead ? std::pair<std::string, std::string>{"Throw", "投掷"}
-                                    : TouchZoneTable::LabelFor(visual.caption, spec->chinese);
+                                    : TouchZoneTable::LabelFor(visual.caption, row->chinese);
     const std::string& chinese = words.second;
     label->SetText(_context.chinese() ? chinese : words.first);
     auto& marker = button.Owner().AddComponent<TouchLayoutMarker>();

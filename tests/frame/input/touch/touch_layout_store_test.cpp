@@ -14,8 +14,8 @@ namespace {
 class TouchLayoutStoreTest : public ::testing::Test {
 protected:
     TouchLayoutStoreTest() {
-        for (const TouchZoneSpec& spec : TouchZoneTable::Controls)
-            entries.push_back({std::string(spec.caption), spec.region, spec.region});
+        for (const TouchZoneSpec& row : TouchZoneTable::Controls)
+            entries.push_back({std::string(row.caption), row.region, row.region});
     }
     size_t Index(std::string_view name) const {
         for (size_t i = 0; i < entries.size(); ++i)

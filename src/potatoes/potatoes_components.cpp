@@ -10,6 +10,7 @@
 #include "potatoes/peeling/potato_instance.h"
 #include "potatoes/peeling/potato_scale_plane.h"
 #include "potatoes/peeling/vegetable.h"
+#include "potatoes/pile/potato_pile_activator.h"
 #include "potatoes/pile/potato_pile_renderer.h"
 
 void RegisterPotatoesComponents(ComponentRegistry& registry) {
@@ -17,6 +18,7 @@ void RegisterPotatoesComponents(ComponentRegistry& registry) {
     registry.Add<UpgradeManager>();
     registry.Add<PotatoTracker>();
     registry.Add<PotatoPileRenderer>();
+    registry.Add<PotatoPileActivator>();
     registry.Add<PotatoInstance>();
     registry.Add<PotatoScalePlane>();
     registry.Declare<Vegetable>();

@@ -12,6 +12,8 @@
 #include "potatoes/peeling/vegetable.h"
 #include "potatoes/pile/potato_pile_activator.h"
 #include "potatoes/pile/potato_pile_renderer.h"
+#include "potatoes/sacks/patato_sack.h"
+#include "potatoes/sacks/patato_sack_interactable.h"
 
 void RegisterPotatoesComponents(ComponentRegistry& registry) {
     registry.Add<EconomyManager>();
@@ -19,6 +21,8 @@ void RegisterPotatoesComponents(ComponentRegistry& registry) {
     registry.Add<PotatoTracker>();
     registry.Add<PotatoPileRenderer>();
     registry.Add<PotatoPileActivator>();
+    registry.Add<PatatoSack>();
+    registry.Add<PatatoSackInteractable>();
     registry.Add<PotatoInstance>();
     registry.Add<PotatoScalePlane>();
     registry.Declare<Vegetable>();

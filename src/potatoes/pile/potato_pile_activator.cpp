@@ -29,17 +29,11 @@ void PotatoPileActivator::Start() {
     if (!potatoPrefab) return;
     // The template made once, asleep under a holder that never wakes, for the warm-up to read.
     SceneObject& holder = World::Current().CreateInactiveObject("Pile pool", *Owner().OwnerScene(), &Owner());
-    _poolRoot = holder;
     if (SceneObject* made = Templates::Instantiate(*potatoPrefab, &holder))
         _prototype = made->GetComponent<PotatoInstance>();
     if (!_prototype) Log::Error("[Pile] The potato template '{}' has no PotatoInstance.", potatoPrefab.Path());
     _warmVariantCount = pileRenderer ? pileRenderer->VariantCount() : 1;
     _nextWarmFrame = Time::FrameCount() + 2;
-}
-
-void PotatoPileActivator::Destroyed() {
-    for (Ref<PotatoInstance>& potato : _pool)
-        if (potato) World::Current().Destroy(potato->Owner());
 }
 
 bool PotatoPileActivator::IsMobileCarveReady() const { return !pileRenderer || !potatoPrefab || _carveReady; }

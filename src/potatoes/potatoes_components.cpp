@@ -2,18 +2,21 @@
 
 #include "engine/physics/box_collider.h"
 #include "engine/scene/component_registry.h"
-#include "frame/player/player.h"
 #include "engine/scene/content_files.h"
 #include "engine/scene/record_asset.h"
+#include "frame/player/player.h"
 #include "potatoes/economy/economy_manager.h"
 #include "potatoes/economy/potato_price_config.h"
 #include "potatoes/economy/potato_tracker.h"
 #include "potatoes/economy/upgrade_manager.h"
 #include "potatoes/peeling/knives/peel_knife.h"
 #include "potatoes/peeling/knives/peel_knife_definition.h"
+#include "potatoes/peeling/potato_instance.h"
+#include "potatoes/peeling/potato_scale_plane.h"
 #include "potatoes/peeling/session/peel_session.h"
 #include "potatoes/peeling/tools/peel_tool_loadout.h"
 #include "potatoes/peeling/tools/player_tool_switcher.h"
+#include "potatoes/peeling/vegetable.h"
 #include "potatoes/peeling/workstation/workstation.h"
 #include "potatoes/pile/potato_pile_renderer.h"
 #include "potatoes/shift_touch_link.h"
@@ -23,6 +26,9 @@ void RegisterPotatoesComponents(ComponentRegistry& registry) {
     registry.Add<UpgradeManager>();
     registry.Add<PotatoTracker>();
     registry.Add<PotatoPileRenderer>();
+    registry.Add<PotatoInstance>();
+    registry.Add<PotatoScalePlane>();
+    registry.Declare<Vegetable>();
     registry.Add<PeelSession>();
     registry.Add<PeelKnife>();
     registry.Add<PeelToolLoadout>();

@@ -1,7 +1,7 @@
 // Strokes on a real potato body: what a tap and a short stroke cut, how a pass ramps in, holds one layer
 // until the blade lifts or turns back, and stops at a guarded tool's depth.
 #include "carving/voxel_potato.h"
-#include "carving_fixture.h"
+#include "carving/carving_fixture.h"
 #include "engine/core/time.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"

@@ -107,11 +107,12 @@ TEST_F(PeelStrokeTest, TapAndShortStrokeCutNothing) {
 TEST_F(PeelStrokeTest, PassRampsInOverTheEntryLength) {
     PeelStroke plain, ramped;
     Draw({{-0.025f, -0.01f}, {-0.015f, -0.01f}}, plain);
-    tuning.BladeEntryLength = 0.02f;
+    tuning.BladeEntryLength = 0.1f;
     Draw({{0.015f, -0.01f}, {0.025f, -0.01f}}, ramped);
     const float full = Depth(-0.02f, -0.01f), entering = Depth(0.02f, -0.01f);
     EXPECT_GT(full, 0.001f);
-    EXPECT_LT(entering, 0.6f * full) << "the first centimetre of a pass cuts at 35 % rising to about 50 %";
+    // The first centimetre of a 10 cm entry cuts at 37 % of the full depth.
+    EXPECT_LT(entering, 0.55f * full);
     EXPECT_GT(entering, 0.2f * full);
 }
 
@@ -141,8 +142,8 @@ TEST_F(PeelStrokeTest, ScrubbingBackAndForthCutsALayerEachWayUnlessTheGuardStops
         Draw({{0.01f, z}, {-0.01f, z}, {0.01f, z}, {-0.01f, z}, {0.01f, z}, {-0.01f, z}}, stroke);
         stroke.Commit(body, tuning, 1);
         const float scrubbed = Depth(0, z);
-        const float guard = 1.8f * Skin + body->VoxelSize();
-        EXPECT_GT(scrubbed, once) << c.guard;
+        const float guard = 1.8f * Skin + 0.5f * body->VoxelSize();
+        EXPECT_EQ(scrubbed > once + 0.5f * body->VoxelSize(), c.deeperThanGuard) << c.guard;
         EXPECT_EQ(scrubbed > guard, c.deeperThanGuard) << "guard " << c.guard << ": " << scrubbed << " m deep";
     }
 }

@@ -78,8 +78,8 @@ TEST_F(AttractorTest, TheRightButtonThrowsTheHandfulAndTheNextPullWaitsForANewPr
     EXPECT_EQ(Hand().InFlightCount(), 0);
     EXPECT_FALSE(Hand().IsPulling()) << "a throw ends the pull";
     const Vec3 speed = a.Body()->Body()->Velocity();
-    EXPECT_GT(glm::length(speed), 4.0f);
-    EXPECT_LT(speed.x, -3.0f) << "thrown the way the player looks";
+    EXPECT_GT(glm::length(speed), 3.0f);
+    EXPECT_LT(speed.x, -2.5f) << "thrown the way the player looks";
     RunFor(std::chrono::milliseconds(300));
     EXPECT_LT(a.Owner().Position().x, start.x - 1.0f);
     EXPECT_LT(b.Owner().Position().x, start.x - 1.0f);

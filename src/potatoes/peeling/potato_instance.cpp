@@ -104,8 +104,11 @@ void PotatoInstance::EndCarry(const Vec3& velocity) {
 
 void PotatoInstance::EnsurePeelCollider() {
     if (_peelCollider) return;
-    MeshCollider& collider = Owner().AddComponent<MeshCollider>();
-    collider.convex = true;
+    // Joins the physics only once it has its hull: an empty one on a moving body would be refused.
+    auto made = std::make_unique<MeshCollider>();
+    made->convex = true;
+    made->SetEnabled(false);
+    auto& collider = static_cast<MeshCollider&>(Owner().AddComponent(std::move(made)));
     _peelCollider = collider;
     if (VoxelPotato* voxel = _voxel.Get()) {
         voxel->AttachCollider(collider);

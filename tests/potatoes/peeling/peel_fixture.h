@@ -187,7 +187,7 @@ protected:
     }
 
     /// Degrees to turn the potato after face `n`: steps that come round to every side in a few dozen.
-    static Vec2 Turn(int n) { return n % 4 == 3 ? Vec2(13, 67) : Vec2(61, 9); }
+    static Vec2 Turn(int n) { return n % 4 == 3 ? Vec2(13, 67) : Vec2(61, 9 + 11 * float(n % 5)); }
 
     /// Lines across the middle of the view from left to right, each cut in steps of `Step` with `move`
     /// (a change of aim, and whether the blade presses), the blade lifted between lines.

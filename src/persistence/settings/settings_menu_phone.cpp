@@ -90,7 +90,9 @@ void SettingsMenu::AddMobileCards(SceneObject& parent, std::vector<Ref<Button>>&
         Image& face = card.AddComponent<Image>();
         Button& button = card.AddComponent<Button>();
         button.targetGraphic = &face;
+        // The card's plate shows its choice; no state tints it.
         button.normalColor = button.highlightedColor = button.pressedColor = button.selectedColor = {1, 1, 1, 1};
+        button.disabledColor = {1, 1, 1, 1};
         Text& label = MobileLabel(card, CardsHeight);
         label.Rect()->Stretch();
         _wiring.Add(button.onClick.Subscribe([this, i, quality] {

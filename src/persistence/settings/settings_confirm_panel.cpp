@@ -13,6 +13,11 @@ void SettingsConfirmPanel::Show(float seconds) {
     UIFocus::Refresh();
 }
 
+void SettingsConfirmPanel::Hide() {
+    Root().SetActive(false);
+    UIFocus::Refresh();
+}
+
 void SettingsConfirmPanel::UpdateTimer(float secondsLeft) {
     Text* shown = timerText.Get();
     if (!shown) return;

@@ -19,7 +19,8 @@ public:
 
     /// Shows the prompt with `seconds` on its timer and moves the gamepad selection into it.
     void Show(float seconds);
-    void Hide() { Root().SetActive(false); }
+    /// Hides the prompt and gives the gamepad selection back to what lies under it.
+    void Hide();
     /// Shows the smallest whole number of seconds not below `secondsLeft`, and never below 0.
     void UpdateTimer(float secondsLeft);
 

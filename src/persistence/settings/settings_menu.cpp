@@ -206,7 +206,6 @@ bool SettingsMenu::CanClose() {
     for (const Ref<SettingsConfirmPanel>* prompt : {&unsavedPrompt, &difficultyPrompt}) {
         if ((*prompt) && (*prompt)->IsVisible()) {
             (*prompt)->Hide();
-            UIFocus::Refresh();
             return false;
         }
     }

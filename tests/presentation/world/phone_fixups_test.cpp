@@ -25,7 +25,8 @@ TEST_F(PhoneFixupsTest, TheShuttersAreDrawnNoSmootherThanTheCapAndTheirMaterialI
         if (renderer->Owner().Name() != MobileShutterLighting::PanelName) continue;
         const Material* material = nullptr;
         for (int i = 0; i < renderer->SharedMesh()->SubMeshCount(); ++i)
-            if (renderer->MaterialAt(i)->Name() == MobileShutterLighting::MaterialName) material = renderer->MaterialAt(i);
+            if (renderer->MaterialAt(i)->Name() == MobileShutterLighting::MaterialName)
+                material = renderer->MaterialAt(i);
         ASSERT_NE(material, nullptr);
         ++shutters;
         const float authored = material->GetFloat("_Smoothness");

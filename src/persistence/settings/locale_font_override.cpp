@@ -8,10 +8,10 @@ void LocaleFontOverride::Enabled() {
 }
 
 void LocaleFontOverride::LocaleChanged() {
-    _localeCode = Localization::Main().SelectedLocale();
+    const std::string& code = Localization::Main().SelectedLocale();
     _active.clear();
     for (const Rule& rule : rules)
-        if (!rule.source.empty() && !rule.replacement.empty() && rule.locale == _localeCode)
+        if (!rule.source.empty() && !rule.replacement.empty() && rule.locale == code)
             _active[rule.source] = rule.replacement;
     if (!_active.empty() && !_hooked) {
         _textChanged = Text::Changed().Subscribe([this](Text& text) { TextChanged(text); });
@@ -69,7 +69,6 @@ void LocaleFontOverride::Disabled() {
     _active.clear();
     _pending.clear();
     _pendingIds.clear();
-    _localeCode.clear();
     RestoreAll();
 }
 

@@ -50,7 +50,6 @@ private:
     std::unordered_map<uint64_t, Swapped> _previous;          ///< By the text's instance id.
     std::unordered_set<uint64_t> _pendingIds;
     std::vector<Ref<Text>> _pending;
-    std::string _localeCode;
     bool _hooked = false;
     bool _settingFont = false;
     Subscription _localeChanged, _textChanged;

@@ -79,8 +79,6 @@ public:
     bool IsDirty() const { return !_pending.Equals(_saved); }
     const GameSettings& Pending() const { return _pending; }
     const GameSettings& Saved() const { return _saved; }
-    int CurrentTab() const { return _tab; }
-    int SectionCount() const { return int(_sections.size()); }
     /// The phone's graphics block; null until built.
     SceneObject* MobileGraphics() const { return _mobileBlock.Get(); }
     const std::vector<Ref<Button>>& QualityCards() const { return _qualityCards; }

@@ -12,12 +12,14 @@ set(MARVOLK_CORE_EXCLUDE
     src/potatoes/pile/pile_drawer.cpp src/potatoes/pile/potato_pile_renderer.cpp
     src/potatoes/pile/potato_pile_activator.cpp src/potatoes/pile/potato_pile_activator_spawn.cpp)
 # The model reader that carving's tests load the committed potatoes with, and the drawing data it fills
-# (meshes, materials and their shaders, decoded textures: no device).
+# (meshes, materials and their shaders, decoded textures: no device); the session's flags, which
+# carving reads.
 set(MARVOLK_CORE_EXTRA
     src/engine/render/asset_path.cpp src/engine/render/gltf_mesh_reader.cpp
     src/engine/render/gltf_model_reader.cpp src/engine/render/gltf_mesh_builder.cpp
     src/engine/render/mesh.cpp src/engine/render/material.cpp src/engine/render/texture.cpp
-    src/engine/render/resource_ids.cpp src/engine/render/shader.cpp src/engine/render/shader_parser.cpp)
+    src/engine/render/resource_ids.cpp src/engine/render/shader.cpp src/engine/render/shader_parser.cpp
+    src/frame/game_session.cpp)
 
 set(MARVOLK_CORE_TESTS
     tests/engine/core/event_test.cpp tests/engine/core/file_system_test.cpp tests/engine/core/math_test.cpp
@@ -29,6 +31,11 @@ set(MARVOLK_CORE_TESTS
     tests/potatoes/economy/economy_manager_test.cpp tests/potatoes/economy/potato_tracker_test.cpp
     tests/potatoes/economy/upgrade_levels_test.cpp
     tests/carving/carving_equivalence_test.cpp tests/carving/potato_models_test.cpp
+    tests/carving/carving_body_test.cpp
+    tests/potatoes/pile/pile_surface_holes_test.cpp tests/potatoes/economy/currency_test.cpp
+    tests/engine/locale/localization_test.cpp tests/engine/locale/number_format_test.cpp
+    tests/engine/locale/text_format_test.cpp tests/engine/scene/content_loader_test.cpp
+    tests/support/temp_content.cpp
     tests/carving/reference/plain_surface.cpp tests/carving/reference/plain_field.cpp
     tests/carving/reference/plain_stamp.cpp tests/carving/reference/plain_voxelizer.cpp
     tests/cross_architecture/cross_architecture_test.cpp)

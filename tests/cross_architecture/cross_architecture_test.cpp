@@ -1,10 +1,12 @@
-// A carve and a save made on one processor load the same on another and are written again byte for byte.
-// The files beside this test were written on x86_64; the same test runs on 64-bit Arm under emulation.
+// A carve, a save and the prices of sold potatoes come out the same on one processor as on another, and a
+// carve and a save are written again byte for byte. The files beside this test were written on x86_64;
+// the same test runs on 64-bit Arm under emulation.
 // MARVOLK_WRITE_FIXTURES=1 writes them anew (then the pinned values below must be updated by hand).
 #include "carving/carve_snapshot.h"
 #include "carving/carving_fixture.h"
 #include "persistence/saves/potato_record_codec.h"
 #include "persistence/saves/save_game_io.h"
+#include "potatoes/economy/potato_price_config.h"
 
 #include <gtest/gtest.h>
 
@@ -203,6 +205,35 @@ TEST_F(CrossArchitectureTest, CommittedSaveLoadsTheSameRecordsAndIsWrittenAgainB
     const Result<Bytes> again = SaveGameIO::Encode(loaded);
     ASSERT_TRUE(again.Ok()) << again.Error();
     EXPECT_EQ(again.Value(), file);
+}
+
+uint32_t Bits(float value) {
+    uint32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+TEST(CrossArchitecturePriceTest, PricesAndTheirMultipliersArePinnedToTheBit) {
+    // A base so large that the last bit of the single-precision product shows in the price.
+    PotatoPriceConfig rules;
+    rules.basePrice = 123456789;
+    struct Case {
+        PotatoCondition potato;
+        float income;
+        int64_t price;
+    };
+    const Case cases[] = {
+        {{0.0f, 0, 0.0f}, 1.0f, 123456792},  {{0.13f, 0, 0.0f}, 1.0f, 97777776}, {{0.37f, 3, 0.0f}, 1.25f, 38667136},
+        {{0.05f, 7, 0.61f}, 0.8f, 16690907}, {{0.5f, 1, 1.0f}, 1.5f, 9444445},   {{0.29f, 12, 0.17f}, 0.9f, 7463207},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rules.EvaluatePrice(c.potato, c.income), c.price)
+            << "waste " << c.potato.waste << ", splats " << c.potato.bloodSplats << ", rot " << c.potato.rotRemaining;
+    // The blood multiplier is a power, which each processor's maths library computes on its own.
+    const uint32_t blood[] = {1062836634, 1060697539, 1058879309, 1057333813,
+                              1055075674, 1052842432, 1050944176, 1049330659};
+    for (int splats = 1; splats <= 8; ++splats)
+        EXPECT_EQ(Bits(rules.BloodMultiplier(splats)), blood[splats - 1]) << splats << " splats";
 }
 
 }  // namespace

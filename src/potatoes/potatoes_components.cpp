@@ -3,6 +3,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/content_files.h"
 #include "engine/scene/record_asset.h"
+#include "engine/scene/spline_container.h"
 #include "potatoes/economy/economy_manager.h"
 #include "potatoes/economy/potato_price_config.h"
 #include "potatoes/economy/potato_tracker.h"
@@ -14,6 +15,7 @@ void RegisterPotatoesComponents(ComponentRegistry& registry) {
     registry.Add<UpgradeManager>();
     registry.Add<PotatoTracker>();
     registry.Add<PotatoPileRenderer>();
+    registry.Add<SplineContainer>();
 }
 
 void RegisterPotatoesAssets() {

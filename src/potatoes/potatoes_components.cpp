@@ -8,6 +8,9 @@
 #include "potatoes/economy/potato_price_config.h"
 #include "potatoes/economy/potato_tracker.h"
 #include "potatoes/economy/upgrade_manager.h"
+#include "potatoes/peeling/potato_instance.h"
+#include "potatoes/peeling/potato_scale_plane.h"
+#include "potatoes/peeling/vegetable.h"
 #include "potatoes/pile/potato_pile_renderer.h"
 
 void RegisterPotatoesComponents(ComponentRegistry& registry) {
@@ -15,6 +18,9 @@ void RegisterPotatoesComponents(ComponentRegistry& registry) {
     registry.Add<UpgradeManager>();
     registry.Add<PotatoTracker>();
     registry.Add<PotatoPileRenderer>();
+    registry.Add<PotatoInstance>();
+    registry.Add<PotatoScalePlane>();
+    registry.Declare<Vegetable>();
     registry.Add<SplineContainer>();
 }
 

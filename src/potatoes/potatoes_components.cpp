@@ -4,6 +4,10 @@
 #include "engine/scene/content_files.h"
 #include "engine/scene/record_asset.h"
 #include "engine/scene/spline_container.h"
+#include "potatoes/delivery/basin_sell_preview.h"
+#include "potatoes/delivery/potato_delivery_zone.h"
+#include "potatoes/delivery/still_water_volume.h"
+#include "potatoes/delivery/water_channel_flow.h"
 #include "potatoes/economy/economy_manager.h"
 #include "potatoes/economy/potato_price_config.h"
 #include "potatoes/economy/potato_tracker.h"
@@ -22,6 +26,10 @@ void RegisterPotatoesComponents(ComponentRegistry& registry) {
     registry.Add<PotatoScalePlane>();
     registry.Declare<Vegetable>();
     registry.Add<SplineContainer>();
+    registry.Add<WaterChannelFlow>();
+    registry.Add<StillWaterVolume>();
+    registry.Add<PotatoDeliveryZone>();
+    registry.Add<BasinSellPreview>();
 }
 
 void RegisterPotatoesAssets() {

@@ -24,11 +24,11 @@ void Add(int64_t& sum, int64_t amount) { sum = SaturatingAdd(sum, amount); }
 }  // namespace
 
 BasinSellSummary BasinSellSummary::Of(const PotatoPriceConfig& rules, float incomeMultiplier,
-                                      std::span<const BasinSale> sales) {
+                                      std::span<const PotatoSale> sales) {
     BasinSellSummary summary;
     const int64_t base = rules.EvaluatePrice({}, incomeMultiplier);
     float wasteSum = 0;
-    for (const BasinSale& sale : sales) {
+    for (const PotatoSale& sale : sales) {
         const PotatoCondition& potato = sale.condition;
         const int64_t wasted = rules.EvaluatePrice({potato.waste, 0, 0}, incomeMultiplier);
         const int64_t bled = rules.EvaluatePrice({potato.waste, potato.bloodSplats, 0}, incomeMultiplier);
@@ -37,8 +37,8 @@ BasinSellSummary BasinSellSummary::Of(const PotatoPriceConfig& rules, float inco
         Add(summary.BloodCut, wasted - bled);
         summary.BloodCount = SaturatingAdd(summary.BloodCount, potato.bloodSplats);
         Add(summary.RotCut, bled - paid);
-        Add(summary.Bonus, sale.bonus);
-        Add(summary.Total, SaturatingAdd(paid, sale.bonus));
+        Add(summary.Bonus, sale.comboBonus);
+        Add(summary.Total, SaturatingAdd(paid, sale.comboBonus));
         summary.Count = SaturatingAdd(summary.Count, 1);
         wasteSum += potato.waste;
     }

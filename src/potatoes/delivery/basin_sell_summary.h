@@ -3,7 +3,7 @@
 // the total.
 #pragma once
 
-#include "potatoes/economy/potato_price_config.h"
+#include "potatoes/delivery/potato_sale.h"
 
 #include <cstdint>
 #include <span>
@@ -11,12 +11,6 @@
 
 class PotatoDeliveryZone;
 class StillWaterVolume;
-
-/// One sellable potato as the basin sees it.
-struct BasinSale {
-    PotatoCondition condition;
-    int64_t bonus = 0;  ///< Hundredths of its combo bonus.
-};
 
 struct BasinSellSummary {
     int32_t Count = 0;      ///< Sellable potatoes in the basin.
@@ -34,9 +28,9 @@ struct BasinSellSummary {
     static BasinSellSummary Compute(const StillWaterVolume* basin, const PotatoPriceConfig* priceConfig,
                                     float threshold, const PotatoDeliveryZone* delivery);
 
-    /// The summary of sellable potatoes in the condition and with the combo bonus of each.
+    /// The summary of these sellable potatoes.
     static BasinSellSummary Of(const PotatoPriceConfig& rules, float incomeMultiplier,
-                               std::span<const BasinSale> sales);
+                               std::span<const PotatoSale> sales);
 
     bool SameAs(const BasinSellSummary& other) const { return *this == other; }
     friend bool operator==(const BasinSellSummary&, const BasinSellSummary&) = default;

@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_clip_container.h"
 #include "engine/core/event.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/component.h"
 #include "potatoes/economy/potato_price_config.h"
@@ -13,7 +14,6 @@
 #include <vector>
 
 class Collider;
-class ParticleSystem;
 class PotatoInstance;
 
 class PotatoDeliveryZone : public Component {

@@ -8,6 +8,7 @@
 #include "engine/scene/layers.h"
 #include "engine/scene/spline_container.h"
 #include "potatoes/delivery/channel_path.h"
+#include "potatoes/delivery/potato_delivery_zone.h"
 #include "potatoes/delivery/water_volumes.h"
 
 #include <cstdint>
@@ -15,7 +16,6 @@
 #include <unordered_map>
 #include <vector>
 
-class PotatoDeliveryZone;
 class PotatoInstance;
 
 /// The width of one branch along its length, in metres.

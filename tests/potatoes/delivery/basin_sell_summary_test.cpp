@@ -34,7 +34,7 @@ TEST_F(BasinSellSummaryTest, AnEmptyBasinShowsAPriceOfNothingAndNoComboOrBloodLi
 
 TEST_F(BasinSellSummaryTest, EachCutIsWhatItTakesOffAfterTheOnesBeforeIt) {
     // 10 × 0.6 = 6; × 0.85² = 4.335 → 4; × 0.65 = 2.8 → 3.
-    const BasinSale sales[] = {{{0.25f, 2, 0.5f}, 0}, {{0, 0, 0}, 30}, {{0.1f, 1, 0}, 0}};
+    const PotatoSale sales[] = {{{0.25f, 2, 0.5f}, 0}, {{0, 0, 0}, 30}, {{0.1f, 1, 0}, 0}};
     const BasinSellSummary summary = BasinSellSummary::Of(rules, 1, sales);
     EXPECT_EQ(summary.Count, 3);
     EXPECT_EQ(summary.FullPrice, 10);
@@ -57,14 +57,14 @@ TEST_F(BasinSellSummaryTest, TheMeanWasteIsRoundedHalfToEven) {
     };
     const Case cases[] = {{{0.1f, 0.2f, 0.25f}, 18}, {{0.125f, 0.125f}, 12}, {{0.375f}, 38}, {{0.005f}, 0}};
     for (const Case& c : cases) {
-        std::vector<BasinSale> sales;
+        std::vector<PotatoSale> sales;
         for (float waste : c.wastes) sales.push_back({{waste, 0, 0}, 0});
         EXPECT_EQ(BasinSellSummary::Of(rules, 1, sales).AvgWastePercent, c.percent) << c.wastes.front();
     }
 }
 
 TEST_F(BasinSellSummaryTest, OnHardThePricesAreHalvedButNotTheBonus) {
-    const BasinSale sales[] = {{{0, 0, 0}, 20}, {{0, 0, 0}, 0}};
+    const PotatoSale sales[] = {{{0, 0, 0}, 20}, {{0, 0, 0}, 0}};
     const BasinSellSummary summary = BasinSellSummary::Of(rules, GameDifficulty::HardIncome, sales);
     EXPECT_EQ(summary.FullPrice, 5);
     EXPECT_EQ(summary.Total, 5 + 20 + 5);

@@ -14,6 +14,7 @@
 #include "engine/physics/scene_physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
+#include "frame/game_session.h"
 #include "potatoes/economy/economy_manager.h"
 #include "potatoes/economy/potato_tracker.h"
 #include "potatoes/peeling/potato_instance.h"
@@ -131,20 +132,25 @@ private:
         return model;
     }
     /// Peels `potato` all round, once for the run, and keeps its carve for every clean potato after it.
-    static const CarveSnapshot& CleanCarve(PotatoInstance& potato) {
+    const CarveSnapshot& CleanCarve(PotatoInstance& potato) {
         static std::shared_ptr<CarveSnapshot> clean;
         if (clean) return *clean;
         VoxelPotato& body = potato.EnsureCarveable();
+        // Peeled to the strictest test there is, hard difficulty's, so that it is clean on any.
+        const Difficulty difficulty = GameDifficulty::Current();
+        GameDifficulty::SetCurrent(Difficulty::Hard);
         std::mt19937 random(7);
         std::uniform_real_distribution<float> unit(-1, 1);
-        for (int i = 0; i < 6000 && !(body.HasBeenCut() && body.IsPeeledClean(0.97f)); ++i) {
+        for (int i = 0; i < 8000 && body.PeeledFraction() < 1; ++i) {
             const Vec3 from = Carve::Scaled(Vec3(unit(random), unit(random), unit(random)) + 1e-3f);
             BrushOp op = CarvingFixture::Stroke(body.Body(), from * 0.2f, Vec3(unit(random), unit(random), 0.2f), 0.02f,
                                                 0.01f, 0.003f);
             op.MaxDepthBelowOriginal = 0.0045f;
             body.ApplyBrush(op);
         }
+        _now += 1;  // The skin islands are recounted at most every 0.15 s of real time.
         EXPECT_TRUE(body.IsPeeledClean(0.97f)) << "the shared clean carve peeled to " << body.PeeledFraction();
+        GameDifficulty::SetCurrent(difficulty);
         clean = body.ExportSnapshot();
         return *clean;
     }

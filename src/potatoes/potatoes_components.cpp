@@ -23,7 +23,10 @@
 #include "potatoes/peeling/tools/player_tool_switcher.h"
 #include "potatoes/peeling/vegetable.h"
 #include "potatoes/peeling/workstation/workstation.h"
+#include "potatoes/pile/potato_pile_activator.h"
 #include "potatoes/pile/potato_pile_renderer.h"
+#include "potatoes/sacks/patato_sack.h"
+#include "potatoes/sacks/patato_sack_interactable.h"
 #include "potatoes/shift_touch_link.h"
 
 void RegisterPotatoesComponents(ComponentRegistry& registry) {
@@ -31,6 +34,9 @@ void RegisterPotatoesComponents(ComponentRegistry& registry) {
     registry.Add<UpgradeManager>();
     registry.Add<PotatoTracker>();
     registry.Add<PotatoPileRenderer>();
+    registry.Add<PotatoPileActivator>();
+    registry.Add<PatatoSack>();
+    registry.Add<PatatoSackInteractable>();
     registry.Add<PotatoInstance>();
     registry.Add<PotatoScalePlane>();
     registry.Declare<Vegetable>();

@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "frame/player/player.h"
 #include "potatoes/delivery/potato_delivery_zone.h"
+#include "potatoes/peeling/session/peel_session.h"
 
 #include <algorithm>
 #include <limits>
@@ -65,6 +66,7 @@ void BasinSellPreview::Disabled() { _localeChanged.Reset(); }
 
 float BasinSellPreview::TargetAlpha() {
     if (!basin || !priceConfig) return 0;
+    if (hideWhilePeeling && PeelSession::Instance() && PeelSession::Instance()->IsAtStation()) return 0;
     if (!_lookedForPlayer) {
         _lookedForPlayer = true;
         if (Player* player = World::Current().Find<Player>()) _player = &player->Owner();

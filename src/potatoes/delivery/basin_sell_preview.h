@@ -25,12 +25,13 @@ public:
     float fadeRange = 0;     ///< Metres further over which it fades out.
     float fadeSpeed = 0;     ///< Opacity a second.
     bool faceCamera = false;
-    float refreshInterval = 0;  ///< Seconds between recounts while shown; at least 0.1.
-    float acceptSlack = 0;      ///< Sellable down to the peel threshold minus this.
+    bool hideWhilePeeling = false;  ///< Hidden while the player peels at a bench.
+    float refreshInterval = 0;      ///< Seconds between recounts while shown; at least 0.1.
+    float acceptSlack = 0;          ///< Sellable down to the peel threshold minus this.
     float fallbackThreshold = 0;
     AUTHORED(BasinSellPreview, basin, priceConfig, group, priceLine, wasteLine, totalLine, comboLine, bloodLine,
-             wasteColor, totalColor, comboColor, showDistance, fadeRange, fadeSpeed, faceCamera, refreshInterval,
-             acceptSlack, fallbackThreshold)
+             wasteColor, totalColor, comboColor, showDistance, fadeRange, fadeSpeed, faceCamera, hideWhilePeeling,
+             refreshInterval, acceptSlack, fallbackThreshold)
 
     /// The figures on the board, once it has been written.
     const BasinSellSummary* Shown() const { return _hasRendered ? &_last : nullptr; }

@@ -6,6 +6,7 @@
 #include "potatoes/delivery/potato_sale.h"
 #include "potatoes/delivery/still_water_volume.h"
 #include "potatoes/peeling/potato_instance.h"
+#include "potatoes/peeling/session/peel_session.h"
 #include "potatoes/peeling/vegetable.h"
 
 #include <vector>
@@ -21,7 +22,8 @@ bool SellableAlone(const PotatoInstance& potato, float threshold) {
 }  // namespace
 
 float BasinSellSummary::AcceptThreshold(float acceptSlack, float fallbackThreshold) {
-    return std::max(0.5f, fallbackThreshold - acceptSlack);
+    const PeelSession* session = PeelSession::Instance();
+    return std::max(0.5f, (session ? session->CompleteThreshold() : fallbackThreshold) - acceptSlack);
 }
 
 BasinSellSummary BasinSellSummary::Compute(const StillWaterVolume* basin, const PotatoPriceConfig* priceConfig,

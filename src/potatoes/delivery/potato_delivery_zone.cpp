@@ -14,6 +14,7 @@
 #include "potatoes/economy/potato_tracker.h"
 #include "potatoes/peeling/potato_instance.h"
 #include "potatoes/peeling/vegetable.h"
+#include "potatoes/pile/potato_pile_activator.h"
 
 #include <algorithm>
 
@@ -66,6 +67,8 @@ void PotatoDeliveryZone::Accept(PotatoInstance& potato) {
     EconomyManager* account = EconomyManager::Instance();
     if (!account || !WouldAccept(&potato)) return;
     potato.SetDeliveryCommitted(true);
+    // The sold potato leaves the pile's count at once, so that the count still balances.
+    if (PotatoPileActivator* pile = World::Current().Find<PotatoPileActivator>()) pile->NoteSold(potato);
     World::Current().Destroy(potato.Owner());
     account->AddIncome(amount, position);
     if (PotatoTracker* tracker = PotatoTracker::Instance()) tracker->HandleDelivered(KindOf(potato), amount);

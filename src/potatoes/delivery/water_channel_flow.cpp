@@ -33,10 +33,12 @@ void WaterChannelFlow::Wake() {
 void WaterChannelFlow::Enabled() {
     WaterVolumes::Register(this);
     Bake();
+    if (cutsPileSurface) PileSurfaceHoles::Register(this);
 }
 
 void WaterChannelFlow::Disabled() {
     WaterVolumes::Unregister(this);
+    PileSurfaceHoles::Unregister(this);
     _states.clear();
 }
 

@@ -10,6 +10,7 @@
 #include "potatoes/delivery/channel_path.h"
 #include "potatoes/delivery/potato_delivery_zone.h"
 #include "potatoes/delivery/water_volumes.h"
+#include "potatoes/pile/pile_surface_holes.h"
 
 #include <cstdint>
 #include <optional>
@@ -32,7 +33,7 @@ struct StreamSample {
     bool flowing = false;  ///< Carried downstream; otherwise it only floats.
 };
 
-class WaterChannelFlow : public Component, public IWaterVolume {
+class WaterChannelFlow : public Component, public IWaterVolume, public IPileSurfaceHole {
 public:
     static constexpr float SurfaceGrace = 0.15f;    ///< Metres above the surface a new potato may be and be taken.
     static constexpr float FallbackRadius = 0.09f;  ///< Metres, for a potato without a collider.
@@ -77,8 +78,8 @@ public:
     /// The nearest centre-line point of any piece whose surface lies within [minY, maxY].
     std::optional<Vec3> TryGetNearestPathPoint(const Vec3& point, float minY, float maxY) const;
     /// The channel's footprint in the pile's walk surface, with `pileHoleMargin` each side.
-    const Bounds& HoleBounds() const { return _path.HoleBounds(); }
-    bool ContainsXZ(const Vec3& point) const;
+    Bounds HoleBounds() const override { return _path.HoleBounds(); }
+    bool ContainsXZ(const Vec3& point) const override;
     /// Half of branch `spline`'s width at `t` from 0 to 1 along it.
     float HalfWidth(int spline, float t) const;
     /// The push factor of the last step: the speed upgrade's times the crowd's.

@@ -72,6 +72,7 @@ void WaterChannelFlow::Bake() {
         _path.AddBranch(points, halfWidths);
     }
     _path.Finish(pileHoleMargin);
+    PileSurfaceHoles::MarkChanged();
 }
 
 void WaterChannelFlow::ProbeCeilings() {

@@ -132,7 +132,7 @@ private:
         return model;
     }
     /// Peels `potato` all round, once for the run, and keeps its carve for every clean potato after it.
-    const CarveSnapshot& CleanCarve(PotatoInstance& potato) {
+    static const CarveSnapshot& CleanCarve(PotatoInstance& potato) {
         static std::shared_ptr<CarveSnapshot> clean;
         if (clean) return *clean;
         VoxelPotato& body = potato.EnsureCarveable();
@@ -148,7 +148,6 @@ private:
             op.MaxDepthBelowOriginal = 0.0045f;
             body.ApplyBrush(op);
         }
-        _now += 1;  // The skin islands are recounted at most every 0.15 s of real time.
         EXPECT_TRUE(body.IsPeeledClean(0.97f)) << "the shared clean carve peeled to " << body.PeeledFraction();
         GameDifficulty::SetCurrent(difficulty);
         clean = body.ExportSnapshot();

@@ -1,0 +1,135 @@
+// Selling in the camp itself: clean potatoes tipped into the channel in the hall float down to the hatch
+// and are each paid once; a raw one at the hatch is pushed back into reach.
+#include "carving/carving_fixture.h"
+#include "carving/voxel_potato.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/template.h"
+#include "frame/game_session.h"
+#include "potatoes/delivery/potato_delivery_zone.h"
+#include "potatoes/economy/economy_manager.h"
+#include "potatoes/economy/potato_tracker.h"
+#include "potatoes/peeling/potato_instance.h"
+#include "support/game_fixture.h"
+
+#include <map>
+#include <random>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr float ChannelX = 10, TroughFloor = 0.08f, RimHeight = 0.35f, HatchWall = -2.0f;
+
+class CampDeliveryTest : public GameTest {
+protected:
+    void SetUp() override {
+        StartGame();
+        std::string error;
+        potatoTemplate = Templates::Load("potatoes/potato", error);
+        ASSERT_TRUE(potatoTemplate) << error;
+        zone = &Find<PotatoDeliveryZone>("Delivery/Hatch");
+        _sales = zone->Delivered().Subscribe(
+            [this](PotatoInstance& potato, int64_t amount) { paid[potato.InstanceId()].push_back(amount); });
+    }
+    void TearDown() override { VoxelPotato::DisposeCache(); }
+
+    PotatoInstance& Spawn(const Vec3& position) {
+        SceneObject* object = Templates::Instantiate(*potatoTemplate, position, Math::Euler(0, 0, 0));
+        return *object->GetComponent<PotatoInstance>();
+    }
+    /// A potato of the camp peeled clean all round; the first is peeled, the rest take its carve.
+    PotatoInstance& SpawnClean(const Vec3& position) {
+        PotatoInstance& potato = Spawn(position);
+        if (clean) {
+            potato.EnsureCarveable(clean.get());
+            return potato;
+        }
+        VoxelPotato& body = potato.EnsureCarveable();
+        std::mt19937 random(11);
+        std::uniform_real_distribution<float> unit(-1, 1);
+        for (int i = 0; i < 12000 && body.PeeledFraction() < 1; ++i) {
+            const Vec3 from = Carve::Scaled(Vec3(unit(random), unit(random), unit(random)) + 1e-3f);
+            BrushOp op = CarvingFixture::Stroke(body.Body(), from * 0.2f, Vec3(unit(random), unit(random), 0.2f), 0.02f,
+                                                0.012f, 0.003f);
+            op.MaxDepthBelowOriginal = 0.004f;
+            body.ApplyBrush(op);
+        }
+        EXPECT_TRUE(body.IsPeeledClean(0.97f)) << "peeled to " << body.PeeledFraction();
+        clean = body.ExportSnapshot();
+        return potato;
+    }
+
+    AssetRef<Template> potatoTemplate;
+    PotatoDeliveryZone* zone = nullptr;
+    std::shared_ptr<CarveSnapshot> clean;
+    std::map<uint64_t, std::vector<int64_t>> paid;
+
+private:
+    Subscription _sales;
+};
+
+TEST_F(CampDeliveryTest, FiftyCleanPotatoesTippedInAtOnceAllArriveAndArePaidOnceEach) {
+    std::vector<Ref<PotatoInstance>> potatoes;
+    std::map<uint64_t, int64_t> price;
+    for (int i = 0; potatoes.size() < 50; ++i) {
+        const Vec3 at(ChannelX + 0.12f * float(i % 3 - 1), 0.45f + 0.13f * float(i / 30),
+                      5.4f - 0.19f * float(i / 3 % 10));
+        PotatoInstance& potato = SpawnClean(at);
+        price[potato.InstanceId()] = zone->PayoutFor(potato);
+        potatoes.emplace_back(&potato);
+    }
+    int64_t owed = 0;
+    for (const auto& [id, amount] : price) owed += amount;
+    const int64_t balanceBefore = EconomyManager::Instance()->Balance();
+
+    // Once in the water a potato stays between the trough's walls and below its rim; once it has had a
+    // second to come up from its plunge, it stays off the bottom.
+    float lowest = 1, highest = 0, widest = 0;
+    std::map<uint64_t, double> landed;
+    const bool arrived = RunUntil(
+        [&] {
+            for (const Ref<PotatoInstance>& potato : potatoes) {
+                if (!potato || !potato->Body() || !potato->Body()->Body()) continue;
+                const Vec3 at = potato->Body()->Body()->GetPose().position;
+                if (at.y < 0.3f && !landed.contains(potato->InstanceId())) landed[potato->InstanceId()] = Time::Now();
+                if (!landed.contains(potato->InstanceId())) continue;
+                highest = std::max(highest, at.y);
+                widest = std::max(widest, std::fabs(at.x - ChannelX));
+                if (Time::Now() > landed[potato->InstanceId()] + 1) lowest = std::min(lowest, at.y);
+            }
+            return paid.size() == potatoes.size();
+        },
+        90s);
+    int stranded = 0;
+    for (const Ref<PotatoInstance>& potato : potatoes) stranded += potato ? 1 : 0;
+    ASSERT_TRUE(arrived) << stranded << " of 50 never reached the hatch";
+    for (const auto& [id, amounts] : paid) {
+        ASSERT_EQ(amounts.size(), 1u) << "a potato was paid " << amounts.size() << " times";
+        EXPECT_EQ(amounts.front(), price[id]);
+    }
+    EXPECT_EQ(EconomyManager::Instance()->Balance() - balanceBefore, owed);
+    EXPECT_EQ(PotatoTracker::Instance()->SoldCount(), 50);
+    EXPECT_EQ(PotatoTracker::Instance()->TotalEarned(), owed);
+    EXPECT_GT(lowest, TroughFloor + 0.033f + 0.01f) << "none sank to the bottom";
+    EXPECT_LT(highest, RimHeight) << "none rose over the rim";
+    EXPECT_LT(widest, 0.24f) << "none left the trough";
+    RunFor(1s);
+    EXPECT_EQ(PotatoTracker::Instance()->SoldCount(), 50) << "nothing sold twice later";
+}
+
+TEST_F(CampDeliveryTest, ARawPotatoAtTheHatchIsRefusedAndLeftWithinReach) {
+    const int64_t balanceBefore = EconomyManager::Instance()->Balance();
+    const Ref<PotatoInstance> raw = &Spawn({ChannelX, 0.45f, -1.75f});
+    RunFor(4s);
+    ASSERT_TRUE(raw) << "still in the camp";
+    EXPECT_EQ(EconomyManager::Instance()->Balance(), balanceBefore);
+    EXPECT_TRUE(paid.empty());
+    const Vec3 at = raw->Body()->Body()->GetPose().position;
+    EXPECT_NEAR(at.x, ChannelX, 0.24f) << "in the trough";
+    EXPECT_GT(at.z, HatchWall + 0.1f) << "on the hall's side of the hatch";
+    EXPECT_LT(at.z, 0.0f) << "floated, not carried off";
+    EXPECT_GT(at.y, TroughFloor + 0.02f) << "afloat";
+    EXPECT_TRUE(raw->CanInteract()) << "the player can take it";
+}
+
+}  // namespace

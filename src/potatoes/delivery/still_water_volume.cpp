@@ -1,5 +1,6 @@
 #include "potatoes/delivery/still_water_volume.h"
 
+#include "engine/core/profiler.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
 #include "potatoes/peeling/potato_instance.h"
@@ -35,6 +36,7 @@ void StillWaterVolume::Disabled() {
 }
 
 void StillWaterVolume::PhysicsStep() {
+    ProfileScope sample("Water.Basin");
     const Bounds box = WorldBounds();
     const float surface = SurfaceY();
     const float keep = 1 - std::min(waterDrag * Time::FixedDelta, 1.0f);

@@ -1,6 +1,7 @@
 #include "potatoes/delivery/water_channel_flow.h"
 
 #include "engine/core/log.h"
+#include "engine/core/profiler.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -61,6 +62,7 @@ void WaterChannelFlow::Start() {
 }
 
 void WaterChannelFlow::PhysicsStep() {
+    ProfileScope sample("Water.Channel");
     if (_path.Empty()) return;
     if (!_ceilingsBaked) ProbeCeilings();
     _crowdScale = Math::MoveTowards(_crowdScale, CrowdTarget(_states.size()), flowRampSpeed * Time::FixedDelta);

@@ -1,7 +1,6 @@
 // Selling in the camp itself: clean potatoes tipped into the channel in the hall float down to the hatch
 // and are each paid once; a raw one at the hatch is pushed back into reach.
-#include "carving/carving_fixture.h"
-#include "carving/voxel_potato.h"
+#include "clean_peel.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/template.h"
 #include "frame/game_session.h"
@@ -12,7 +11,6 @@
 #include "support/game_fixture.h"
 
 #include <map>
-#include <random>
 
 using namespace std::chrono_literals;
 
@@ -45,15 +43,7 @@ protected:
             return potato;
         }
         VoxelPotato& body = potato.EnsureCarveable();
-        std::mt19937 random(11);
-        std::uniform_real_distribution<float> unit(-1, 1);
-        for (int i = 0; i < 12000 && body.PeeledFraction() < 1; ++i) {
-            const Vec3 from = Carve::Scaled(Vec3(unit(random), unit(random), unit(random)) + 1e-3f);
-            BrushOp op = CarvingFixture::Stroke(body.Body(), from * 0.2f, Vec3(unit(random), unit(random), 0.2f), 0.02f,
-                                                0.012f, 0.003f);
-            op.MaxDepthBelowOriginal = 0.004f;
-            body.ApplyBrush(op);
-        }
+        PeelAllRound(body, 11);
         EXPECT_TRUE(body.IsPeeledClean(0.97f)) << "peeled to " << body.PeeledFraction();
         clean = body.ExportSnapshot();
         return potato;

@@ -7,6 +7,7 @@
 #include "carving/carving_fixture.h"
 #include "carving/potato_materials.h"
 #include "carving/voxel_potato.h"
+#include "clean_peel.h"
 #include "engine/core/time.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
@@ -24,7 +25,6 @@
 
 #include <functional>
 #include <memory>
-#include <random>
 
 class DeliveryTest : public ::testing::Test {
 protected:
@@ -139,15 +139,7 @@ private:
         // Peeled to the strictest test there is, hard difficulty's, so that it is clean on any.
         const Difficulty difficulty = GameDifficulty::Current();
         GameDifficulty::SetCurrent(Difficulty::Hard);
-        std::mt19937 random(7);
-        std::uniform_real_distribution<float> unit(-1, 1);
-        for (int i = 0; i < 8000 && body.PeeledFraction() < 1; ++i) {
-            const Vec3 from = Carve::Scaled(Vec3(unit(random), unit(random), unit(random)) + 1e-3f);
-            BrushOp op = CarvingFixture::Stroke(body.Body(), from * 0.2f, Vec3(unit(random), unit(random), 0.2f), 0.02f,
-                                                0.01f, 0.003f);
-            op.MaxDepthBelowOriginal = 0.0045f;
-            body.ApplyBrush(op);
-        }
+        PeelAllRound(body, 7);
         EXPECT_TRUE(body.IsPeeledClean(0.97f)) << "the shared clean carve peeled to " << body.PeeledFraction();
         GameDifficulty::SetCurrent(difficulty);
         clean = body.ExportSnapshot();

@@ -1,10 +1,15 @@
 // Selling in the camp itself: clean potatoes tipped into the channel in the hall float down to the hatch
 // and are each paid once; a raw one at the hatch is pushed back into reach.
 #include "clean_peel.h"
+#include "engine/locale/localization.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/template.h"
+#include "engine/ui/canvas_group.h"
 #include "frame/game_session.h"
+#include "frame/player/player_move.h"
+#include "potatoes/delivery/basin_sell_preview.h"
 #include "potatoes/delivery/potato_delivery_zone.h"
+#include "potatoes/economy/currency.h"
 #include "potatoes/economy/economy_manager.h"
 #include "potatoes/economy/potato_tracker.h"
 #include "potatoes/peeling/potato_instance.h"
@@ -120,6 +125,62 @@ TEST_F(CampDeliveryTest, ARawPotatoAtTheHatchIsRefusedAndLeftWithinReach) {
     EXPECT_LT(at.z, 0.0f) << "floated, not carried off";
     EXPECT_GT(at.y, TroughFloor + 0.02f) << "afloat";
     EXPECT_TRUE(raw->CanInteract()) << "the player can take it";
+}
+
+TEST_F(CampDeliveryTest, ThePriceBoardShowsWhatTheBasinWouldFetchToAPlayerNearBy) {
+    BasinSellPreview& board = Find<BasinSellPreview>("Delivery/Sell basin/Price board");
+    CanvasGroup& group = *board.Owner().GetComponent<CanvasGroup>();
+    PlayerMove& walker = Find<PlayerMove>("Player");
+    Localization::Main().SelectLocale("en");
+    const auto shownCount = [&] { return board.Shown() ? board.Shown()->Count : -1; };
+    const auto line = [&](const char* name) { return board.Owner().Find(name)->GetComponent<Text>()->GetText(); };
+
+    walker.Warp({2, 0.02f, 1});  // in the doorway of the office
+    RunFor(1s);
+    EXPECT_EQ(group.Alpha(), 0);
+    EXPECT_EQ(shownCount(), -1) << "nothing is counted while the board is out of sight";
+
+    walker.Warp({8.6f, 0.02f, 1.6f});
+    RunFor(1s);
+    EXPECT_EQ(group.Alpha(), 1);
+    EXPECT_EQ(shownCount(), 0);
+    EXPECT_EQ(line("Price"), Currency::Format(10) + " x 0 = " + Currency::Format(0));
+    EXPECT_EQ(line("Waste"), "Waste -" + Currency::Format(0) + " (avg. 0%)");
+    EXPECT_FALSE(board.Owner().Find("Combo")->GetComponent<Text>()->IsEnabled()) << "no combo line";
+
+    // Three clean potatoes float in it; one more is in the player's hand, and one is only half peeled.
+    int64_t worth = 0;
+    for (float x : {-0.3f, 0.0f, 0.3f}) worth += zone->PayoutFor(SpawnClean({8.6f + x, 0.9f, 3.1f}));
+    PotatoInstance& held = SpawnClean({8.6f, 1.2f, 3.1f});
+    held.OnGrabbed();
+    held.Body()->Body()->SetPose({{8.6f, 0.7f, 3.0f}, {1, 0, 0, 0}});
+    PotatoInstance& half = Spawn({8.4f, 1.0f, 3.3f});
+    PeelAllRound(half.EnsureCarveable(), 5, 0.7f);
+    RunFor(2s);
+    EXPECT_EQ(shownCount(), 3);
+    EXPECT_EQ(board.Shown()->Total, worth);
+    EXPECT_EQ(line("Price"), Currency::Format(10) + " x 3 = " + Currency::Format(30));
+    EXPECT_EQ(line("Total"), Currency::Format(worth));
+    board.acceptSlack = 0.4f;
+    RunFor(1s);
+    EXPECT_EQ(shownCount(), 3) << "the board's own slack does not make the zone buy a half-peeled potato";
+
+    Localization::Main().SelectLocale("zh-Hans");
+    RunFrames(1);
+    EXPECT_EQ(line("Waste").rfind("损耗", 0), 0u) << "the same figures, written again in the new language";
+
+    walker.Warp({8.6f, 0.02f, -0.5f});  // 4.6 m from the board: it fades out
+    RunFor(0.1s);
+    EXPECT_GT(group.Alpha(), 0.5f) << "fading at three a second";
+    EXPECT_LT(group.Alpha(), 0.9f);
+    RunFor(1s);
+    EXPECT_EQ(group.Alpha(), 0);
+    SpawnClean({8.7f, 0.9f, 3.0f});
+    RunFor(1s);
+    EXPECT_EQ(shownCount(), 3) << "not recounted while hidden";
+    walker.Warp({8.6f, 0.02f, 1.6f});
+    RunFrames(2);
+    EXPECT_EQ(shownCount(), 4) << "recounted as soon as it shows again";
 }
 
 }  // namespace

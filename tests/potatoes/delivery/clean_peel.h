@@ -7,11 +7,11 @@
 
 #include <random>
 
-/// Passes from every side until no skin is left, or `maxPasses` have been made.
-inline void PeelAllRound(VoxelPotato& body, uint32_t seed, int maxPasses = 12000) {
+/// Passes from every side until `share` of the skin is gone, or `maxPasses` have been made.
+inline void PeelAllRound(VoxelPotato& body, uint32_t seed, float share = 1, int maxPasses = 12000) {
     std::mt19937 random(seed);
     std::uniform_real_distribution<float> unit(-1, 1);
-    for (int i = 0; i < maxPasses && body.PeeledFraction() < 1; ++i) {
+    for (int i = 0; i < maxPasses && body.PeeledFraction() < share; ++i) {
         const Vec3 from = Carve::Scaled(Vec3(unit(random), unit(random), unit(random)) + 1e-3f);
         BrushOp op = CarvingFixture::Stroke(body.Body(), from * 0.2f, Vec3(unit(random), unit(random), 0.2f), 0.02f,
                                             0.012f, 0.003f);

@@ -14,6 +14,8 @@
 #include "potatoes/economy/potato_price_config.h"
 #include "potatoes/economy/potato_tracker.h"
 #include "potatoes/economy/upgrade_manager.h"
+#include "potatoes/hand/potato_attractor.h"
+#include "potatoes/hand/potato_bucket.h"
 #include "potatoes/peeling/knives/peel_knife.h"
 #include "potatoes/peeling/knives/peel_knife_definition.h"
 #include "potatoes/peeling/potato_instance.h"
@@ -38,6 +40,8 @@ void RegisterPotatoesComponents(ComponentRegistry& registry) {
     registry.Add<PatatoSack>();
     registry.Add<PatatoSackInteractable>();
     registry.Add<PotatoInstance>();
+    registry.Add<PotatoAttractor>();
+    registry.Add<PotatoBucket>();
     registry.Add<PotatoScalePlane>();
     registry.Declare<Vegetable>();
     registry.Add<PeelSession>();

@@ -15,7 +15,8 @@ void PotatoTracker::Wake() {
         return;
     }
     s_instance = this;
-    _sackRipped = PatatoSackInteractable::OnAnyRipped().Subscribe([this](PatatoSackInteractable&) { HandleSackRipped(); });
+    _sackRipped =
+        PatatoSackInteractable::OnAnyRipped().Subscribe([this](PatatoSackInteractable&) { HandleSackRipped(); });
 }
 
 void PotatoTracker::Destroyed() {

@@ -18,14 +18,14 @@ public:
     float rippingDuration = 0;      ///< Seconds of the tear; read as at least 0.01.
     Curve blendShapeCurve;          ///< Weight (0 to 100) of blend shape 0 over the tear, 0 to 1.
     Curve blendShape2Curve;
-    AssetRef<Template> potatoPrefab;           ///< Only used without a spawn override.
-    std::vector<Ref<Transform>> spillPoints;   ///< Mouths; each pours along its forward direction.
-    int32_t spillCount = 0;                    ///< Potatoes in the sack.
-    Curve spillRateCurve;                      ///< Factor over the tear; none: 1.
-    float spillRateMultiplier = 0;             ///< Potatoes a second at factor 1.
-    int32_t maxSpawnsPerFrame = 0;             ///< Below 2 counts as 1.
-    Vec2 spillSpeedRange{};                    ///< Metres a second.
-    float spillSpread = 0;                     ///< Random spread added to the pour direction.
+    AssetRef<Template> potatoPrefab;          ///< Only used without a spawn override.
+    std::vector<Ref<Transform>> spillPoints;  ///< Mouths; each pours along its forward direction.
+    int32_t spillCount = 0;                   ///< Potatoes in the sack.
+    Curve spillRateCurve;                     ///< Factor over the tear; none: 1.
+    float spillRateMultiplier = 0;            ///< Potatoes a second at factor 1.
+    int32_t maxSpawnsPerFrame = 0;            ///< Below 2 counts as 1.
+    Vec2 spillSpeedRange{};                   ///< Metres a second.
+    float spillSpread = 0;                    ///< Random spread added to the pour direction.
     AUTHORED(PatatoSack, rend, rippingDuration, blendShapeCurve, blendShape2Curve, potatoPrefab, spillPoints,
              spillCount, spillRateCurve, spillRateMultiplier, maxSpawnsPerFrame, spillSpeedRange, spillSpread)
 

@@ -66,7 +66,8 @@ std::string PatatoSackInteractable::DefaultDisplayName() const { return Loc::Tex
 std::string PatatoSackInteractable::Prompt() const { return Loc::Text(prompt); }
 
 bool PatatoSackInteractable::CanInteract() const {
-    return _initialized && sack && !sack->IsRipping() && !_isCarried && RemainingPotatoes() > 0;
+    // Not once the rip has begun: the lift comes before the tear, and a sack tears only once.
+    return _initialized && sack && !_ripStarted && !sack->IsRipping() && !_isCarried && RemainingPotatoes() > 0;
 }
 
 bool PatatoSackInteractable::RipByHand(bool aimAtCamera) {

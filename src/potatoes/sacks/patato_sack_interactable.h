@@ -36,8 +36,8 @@ public:
     AssetRef<AudioClipContainer> ripSound;
     LocalizedString prompt{"UI", "interact.sack"};
     AUTHORED_EXTENDS(PatatoSackInteractable, InteractableBehaviour, sack, initialPotatoCount, body, visual, headLocal,
-                     centerLocal, flipDuration, flipHeight, fadeDelay, fadeDuration, fadeRise, despawnDelay,
-                     ripSound, prompt)
+                     centerLocal, flipDuration, flipHeight, fadeDelay, fadeDuration, fadeRise, despawnDelay, ripSound,
+                     prompt)
 
     /// Every enabled sack.
     static const std::vector<PatatoSackInteractable*>& All() { return s_all; }

@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "potatoes/delivery/potato_delivery_zone.h"
 #include "potatoes/economy/upgrade_manager.h"
+#include "potatoes/hand/potato_puller.h"
 #include "potatoes/peeling/potato_instance.h"
 
 #include <algorithm>
@@ -75,6 +76,7 @@ void WaterChannelFlow::PhysicsStep() {
 }
 
 void WaterChannelFlow::Carry(PotatoInstance& potato) {
+    if (PotatoPuller::IsAnyPulling(&potato)) return;  // the hand has it on its way
     PhysicsBody* body = StreamBody(potato, _path);
     if (!body) return;
     const Vec3 position = body->GetPose().position;

@@ -13,6 +13,7 @@
 #include "potatoes/economy/economy_manager.h"
 #include "potatoes/economy/potato_tracker.h"
 #include "potatoes/peeling/potato_instance.h"
+#include "potatoes/pile/potato_pile_activator.h"
 #include "support/game_fixture.h"
 
 #include <map>
@@ -125,6 +126,45 @@ TEST_F(CampDeliveryTest, ARawPotatoAtTheHatchIsRefusedAndLeftWithinReach) {
     EXPECT_LT(at.z, 0.0f) << "floated, not carried off";
     EXPECT_GT(at.y, TroughFloor + 0.02f) << "afloat";
     EXPECT_TRUE(raw->CanInteract()) << "the player can take it";
+}
+
+TEST_F(CampDeliveryTest, ASaleLeavesThePilesCountAtOnceFromTheLiveListOrTheDetachedStock) {
+    PotatoPileActivator& pile = *TheWorld().Find<PotatoPileActivator>();
+    ASSERT_TRUE(RunUntil([&] { return pile.ExpectedTotal() >= 0; }, 30s)) << "the count's baseline";
+    PlayerMove& walker = Find<PlayerMove>("Player");
+    walker.Warp({9, 0.3f, 15.3f});  // at the foot of the pile
+    ASSERT_TRUE(RunUntil([&] { return pile.ActiveCount() > 0; }, 30s)) << "potatoes taken at the feet";
+    if (!clean) TheWorld().Destroy(SpawnClean({0, 0.1f, 4}).Owner());  // only for its carve
+    for (const bool live : {true, false}) {
+        // A live potato out of the pile, or one restored outside the live list and counted as detached.
+        PotatoInstance* potato = nullptr;
+        if (live) {
+            // Brought to the hatch by the player, near whom it stays a moving body.
+            potato = pile.Active().front().Get();
+            walker.Warp({ChannelX + 0.7f, 0.02f, -1.2f});
+            potato->Body()->SetKinematic(false);
+            potato->Owner().SetPosition({ChannelX, 0.5f, -1.75f});
+            pile.ApplyVariant(*potato, 0);  // the shape the clean carve was cut from
+        } else {
+            pile.RegisterDetached(1);
+            potato = pile.SpawnLoaded({ChannelX, 0.5f, -1.75f}, {1, 0, 0, 0}, 1, false, false, 0);
+        }
+        ASSERT_NE(potato, nullptr);
+        potato->EnsureCarveable(clean.get());
+        const int32_t before = pile.ExpectedTotal();
+        ASSERT_TRUE(pile.Balances());
+        const Ref<PotatoInstance> sold = potato;
+        const bool done = RunUntil(
+            [&] {
+                if (!sold || sold->DeliveryCommitted()) return true;
+                EXPECT_EQ(pile.ExpectedTotal(), before) << (live ? "live" : "detached");
+                return false;
+            },
+            5s);
+        ASSERT_TRUE(done);
+        EXPECT_EQ(pile.ExpectedTotal(), before - 1) << (live ? "live" : "detached") << ": counted out with the sale";
+        EXPECT_TRUE(pile.Balances()) << (live ? "live" : "detached");
+    }
 }
 
 TEST_F(CampDeliveryTest, ThePriceBoardShowsWhatTheBasinWouldFetchToAPlayerNearBy) {

@@ -40,8 +40,10 @@ void PeelSession::PointerFrame() {
     PlayerInputReader& reader = player->Input();
     const Vec2 look = reader.Look();
     const bool rotating = reader.Held(PlayerAction::PeelRotate);
-    if (rotating) RotatePotato(look * rotateSensitivity);
-    else _aim.Nudge(look * aimSensitivity);
+    if (rotating)
+        RotatePotato(look * rotateSensitivity);
+    else
+        _aim.Nudge(look * aimSensitivity);
     SamplePeelCursor(reader.Held(PlayerAction::Attack) && !rotating, false, false, false);
 }
 

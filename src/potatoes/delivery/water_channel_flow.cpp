@@ -46,8 +46,7 @@ void WaterChannelFlow::Disabled() {
 
 void WaterChannelFlow::Start() {
     if (!speedFromUpgrade) return;
-    // Read once every object of the scene has woken, so that the upgrade ladders
-    // are in place.
+    // Read once every object of the scene has woken, so that the upgrade ladders are in place.
     std::optional<float> base;
     int found = 0;
     for (UpgradeManager* upgrades : World::Current().FindAll<UpgradeManager>()) {
@@ -93,7 +92,6 @@ void WaterChannelFlow::Carry(PotatoInstance& potato) {
         tracked = _states.emplace(potato.InstanceId(), fresh).first;
         WaterVolumes::RaisePotatoEntered(potato, position);
     }
-    tracked->second.pathHint = hit->segment;
     tracked->second.seenThisStep = true;
     StreamSample sample{position, body->Velocity(), *hit, tracked->second.radius, Flows(potato)};
     body->AddForce(StreamAcceleration(sample), ForceMode::Acceleration);

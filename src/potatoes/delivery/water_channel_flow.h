@@ -98,7 +98,6 @@ public:
 
 private:
     struct PotatoState {
-        int32_t pathHint = 0;  ///< The piece found in the last step.
         bool seenThisStep = false;
         float radius = FallbackRadius;
     };

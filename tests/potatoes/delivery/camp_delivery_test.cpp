@@ -9,6 +9,7 @@
 #include "frame/player/player_move.h"
 #include "potatoes/delivery/basin_sell_preview.h"
 #include "potatoes/delivery/potato_delivery_zone.h"
+#include "potatoes/delivery/still_water_volume.h"
 #include "potatoes/economy/currency.h"
 #include "potatoes/economy/economy_manager.h"
 #include "potatoes/economy/potato_tracker.h"
@@ -126,6 +127,25 @@ TEST_F(CampDeliveryTest, ARawPotatoAtTheHatchIsRefusedAndLeftWithinReach) {
     EXPECT_LT(at.z, 0.0f) << "floated, not carried off";
     EXPECT_GT(at.y, TroughFloor + 0.02f) << "afloat";
     EXPECT_TRUE(raw->CanInteract()) << "the player can take it";
+}
+
+TEST_F(CampDeliveryTest, APotatoTossedHardIntoTheBasinStaysThere) {
+    // As hard as the bench tosses a finished potato, aimed at the basin's far wall and the channel beyond.
+    StillWaterVolume& basin = Find<StillWaterVolume>("Delivery/Sell basin");
+    std::vector<Ref<PotatoInstance>> tossed;
+    for (float z : {2.95f, 3.1f, 3.25f}) {
+        PotatoInstance& potato = SpawnClean({8.45f, 0.87f, z});
+        RunFrames(1);
+        potato.Body()->Body()->SetVelocity({3.9f, -4.2f, 0.8f});
+        tossed.emplace_back(&potato);
+    }
+    RunFor(3s);
+    EXPECT_TRUE(paid.empty()) << "none went on into the channel";
+    for (const Ref<PotatoInstance>& potato : tossed) {
+        ASSERT_TRUE(potato);
+        EXPECT_TRUE(basin.Contains(potato->Owner().Position()));
+        EXPECT_LT(glm::length(potato->Body()->Body()->Velocity()), 0.05f) << "come to rest";
+    }
 }
 
 TEST_F(CampDeliveryTest, ASaleLeavesThePilesCountAtOnceFromTheLiveListOrTheDetachedStock) {

@@ -236,7 +236,7 @@ TEST_F(WaterTest, TheSpeedUpgradeSetsThePushAndWithoutItTheWaterOnlyFloats) {
 TEST_F(WaterTest, TheBasinFloatsAndSlowsAPotatoAndIgnoresAHeldOne) {
     auto& basin = Create<StillWaterVolume>("Basin", {0, 0, 0}, [](StillWaterVolume& water) {
         water.boxCenter = {0, 0.54f, 0}, water.boxSize = {1.1f, 0.36f, 0.7f};
-        water.buoyancy = 600, water.waterDrag = 6;
+        water.buoyancy = 600, water.waterDrag = 18;
     });
     SceneObject& tub = world.CreateObject("Tub bottom");
     tub.SetPosition({0, 0.33f, 0});

@@ -1,0 +1,16 @@
+// What the touch layer learns of the shift from this area: whether a potato is being peeled, where the
+// blade meets it, and the readout of the potato in hand.
+#pragma once
+
+#include "frame/input/touch/touch_shift_link.h"
+
+class ShiftTouchLink : public TouchShiftLink {
+public:
+    /// Makes this area's link the touch layer's.
+    static void Install();
+
+    bool IsPeeling() const override;
+    bool CanStartDirectTouch(Vec2 screenPoint) const override;
+    bool TryGetTouchBladeScreenPoint(Vec2& point, bool& onPotato) const override;
+    std::optional<TouchPeelState> PeelState() const override;
+};

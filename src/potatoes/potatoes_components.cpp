@@ -18,6 +18,7 @@
 #include "potatoes/peeling/tools/player_tool_switcher.h"
 #include "potatoes/peeling/vegetable.h"
 #include "potatoes/peeling/workstation/workstation.h"
+#include "potatoes/pile/potato_pile_activator.h"
 #include "potatoes/pile/potato_pile_renderer.h"
 #include "potatoes/shift_touch_link.h"
 
@@ -26,6 +27,7 @@ void RegisterPotatoesComponents(ComponentRegistry& registry) {
     registry.Add<UpgradeManager>();
     registry.Add<PotatoTracker>();
     registry.Add<PotatoPileRenderer>();
+    registry.Add<PotatoPileActivator>();
     registry.Add<PotatoInstance>();
     registry.Add<PotatoScalePlane>();
     registry.Declare<Vegetable>();

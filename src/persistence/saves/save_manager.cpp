@@ -16,6 +16,7 @@
 #include "potatoes/economy/economy_manager.h"
 #include "potatoes/economy/potato_tracker.h"
 #include "potatoes/economy/upgrade_manager.h"
+#include "potatoes/peeling/session/peel_session.h"
 #include "potatoes/pile/potato_pile_renderer.h"
 #include "progression/letters/letter_archive.h"
 #include "progression/quests/quest_manager.h"
@@ -59,6 +60,8 @@ void SaveManager::FindParts() {
     FillFromScene(tracker);
     FillFromScene(quests);
     FillFromScene(player);
+    FillFromScene(activator);
+    FillFromScene(loadout);
     if (!upgrades) upgrades = UpgradeManager::FindForScene();
 }
 
@@ -72,7 +75,8 @@ void SaveManager::Destroyed() {
 }
 
 ShiftParts SaveManager::Parts() const {
-    return {pileRenderer.Get(), economy.Get(), upgrades.Get(), tracker.Get(), quests.Get(), player.Get()};
+    return {pileRenderer.Get(), economy.Get(),   upgrades.Get(), tracker.Get(),       quests.Get(),
+            player.Get(),       activator.Get(), loadout.Get(),  Owner().OwnerScene()};
 }
 
 ShiftEntryState SaveManager::PrepareMobileEntry(Player& entering, const ICarveWarmUp*) {
@@ -138,8 +142,17 @@ void SaveManager::ResetAfterFall() {
     if (body->look) body->Look().SetRotation(safe.yaw, safe.pitch);
 }
 
-void SaveManager::OnApplicationQuit() { TrySave(); }
+void SaveManager::EndPeeling() {
+    if (PeelSession* peel = PeelSession::Instance(); peel && peel->IsActive()) peel->End();
+}
+
+void SaveManager::OnApplicationQuit() {
+    EndPeeling();
+    TrySave();
+}
 
 void SaveManager::OnApplicationPause(bool paused) {
-    if (paused) TrySave();
+    if (!paused) return;
+    EndPeeling();
+    TrySave();
 }

@@ -17,6 +17,8 @@
 #include "potatoes/economy/economy_manager.h"
 #include "potatoes/economy/potato_tracker.h"
 #include "potatoes/economy/upgrade_manager.h"
+#include "potatoes/peeling/tools/peel_tool_loadout.h"
+#include "potatoes/pile/potato_pile_activator.h"
 #include "potatoes/pile/potato_pile_renderer.h"
 #include "progression/quests/quest_manager.h"
 
@@ -32,11 +34,13 @@ public:
     Ref<PotatoTracker> tracker;
     Ref<QuestManager> quests;
     Ref<Player> player;
+    Ref<PotatoPileActivator> activator;  ///< Empty: found in the scene, like the loadout.
+    Ref<PeelToolLoadout> loadout;
     float autosaveInterval = 30;  ///< Seconds between autosaves; 0 or less: none.
     float fallResetDepth = 25;    ///< Metres below the last safe pose that put the player back; 0 or less: never.
     bool loadOnStart = true;      ///< A resume without a pending slot takes the autosave when there is one.
-    AUTHORED(SaveManager, pileRenderer, economy, upgrades, tracker, quests, player, autosaveInterval, fallResetDepth,
-             loadOnStart)
+    AUTHORED(SaveManager, pileRenderer, economy, upgrades, tracker, quests, player, activator, loadout,
+             autosaveInterval, fallResetDepth, loadOnStart)
 
     /// The live manager of the shift scene, or null.
     static SaveManager* Instance() { return s_instance; }
@@ -58,7 +62,8 @@ public:
     /// Restores `slot` at the start of the session; once the shift is ready, reloads the scene into it.
     void Load(int32_t slot);
     void ReloadIntoSlot(int slot) override;
-    /// The application's last call before it ends, and its going to the background (`paused` true).
+    /// The application's last call before it ends, and its going to the background (`paused` true). A
+    /// peel session still running is ended first, so that the potato at the bench is saved with it.
     void OnApplicationQuit();
     void OnApplicationPause(bool paused);
     /// Whether this installation wrote the file that `slot` holds now.
@@ -85,6 +90,7 @@ private:
     void SampleSafePose();
     void ResetAfterFall();
     void ResetAutosaveTimer();
+    void EndPeeling();
     void Restore(int32_t slot);
     bool Refuse(std::string_view problem);
     bool WriteSlot(int32_t slot);

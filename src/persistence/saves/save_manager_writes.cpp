@@ -15,6 +15,7 @@
 #include "persistence/saves/shift_capture.h"
 #include "persistence/saves/shift_restore.h"
 #include "persistence/saves/slot_ownership.h"
+#include "potatoes/peeling/session/peel_session.h"
 
 #include <exception>
 
@@ -47,6 +48,8 @@ bool SaveManager::CanSaveToSlot(int32_t slot) {
 bool SaveManager::SaveToSlot(int32_t slot) {
     _lastProblem.reset();
     if (!CanSaveToSlot(slot) || !Parts().HasEssentials()) return Refuse(SaveProblem::Unavailable);
+    if (const PeelSession* peel = PeelSession::Instance(); peel && peel->IsActive())
+        return Refuse(SaveProblem::Peeling);
     try {
         return WriteSlot(slot);
     } catch (const std::exception& failure) {

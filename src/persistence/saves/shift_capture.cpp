@@ -1,9 +1,13 @@
 #include "persistence/saves/shift_capture.h"
 
 #include "frame/game_session.h"
+#include "persistence/saves/loose_potatoes.h"
 #include "potatoes/economy/economy_manager.h"
 #include "potatoes/economy/potato_tracker.h"
 #include "potatoes/economy/upgrade_manager.h"
+#include "potatoes/peeling/session/peel_session.h"
+#include "potatoes/peeling/tools/peel_tool_loadout.h"
+#include "potatoes/pile/potato_pile_activator.h"
 #include "potatoes/pile/potato_pile_renderer.h"
 #include "progression/letters/letter_archive.h"
 #include "progression/quests/quest_manager.h"
@@ -79,10 +83,16 @@ Result<SaveSnapshot> Build(const ShiftParts& parts, const ShiftSession& session,
     CapturePile(store, s);
     CaptureCounters(parts, s);
     CaptureStory(parts, s);
+    s.selectedKnife = parts.loadout ? parts.loadout->SelectedIndex() : 0;
     CapturePlayer(session, s);
-    // Potatoes leave the stored pile only as live potatoes and sacks; while the scene makes none, what
-    // is stored is the whole shift.
-    s.expectedTotal = store.Count();
+    if (const PeelSession* peel = PeelSession::Instance(); peel && peel->IsActive())
+        return Failure{"Exit the peel session before saving."};
+    if (Status loose = LoosePotatoes::CaptureAll(parts.scene, s.potatoes); !loose) return Failure{loose.Error()};
+    const int64_t counted = int64_t(store.Count()) + int64_t(s.potatoes.size());
+    // Without an activator nothing leaves the stored pile; before its first count nothing has.
+    const int32_t expected = parts.activator ? parts.activator->ExpectedTotal() : -1;
+    s.expectedTotal = expected >= 0 ? expected : int32_t(counted);
+    if (counted != s.expectedTotal) return Failure{Unbalanced};
     s.utcTicks = utcTicks;
     FillSummary(session, s);
     return s;

@@ -10,6 +10,8 @@
 
 namespace ShiftCapture {
 
+inline constexpr const char* Unbalanced = "Pile, loose potatoes and sacks do not balance.";
+
 /// The shift as it stands, its summary filled, with the present moment as its save time; or the reason
 /// it cannot be saved now. The parts must have their essentials.
 Result<SaveSnapshot> Build(const ShiftParts& parts, const ShiftSession& session, int64_t utcTicks);

@@ -8,8 +8,11 @@
 #include <optional>
 
 class EconomyManager;
+class PeelToolLoadout;
 class Player;
+class PotatoPileActivator;
 class PotatoPileRenderer;
+class Scene;
 class PotatoTracker;
 class QuestManager;
 class UpgradeManager;
@@ -21,6 +24,10 @@ struct ShiftParts {
     PotatoTracker* tracker = nullptr;
     QuestManager* quests = nullptr;  ///< Optional: a scene without one keeps no quest state.
     Player* player = nullptr;        ///< Optional: without one the saved pose is left out.
+    /// Optional: without one no potato leaves the pile, so no live potato is saved or made.
+    PotatoPileActivator* activator = nullptr;
+    PeelToolLoadout* loadout = nullptr;  ///< Optional: without one the first knife is the only one.
+    const Scene* scene = nullptr;        ///< The shift scene, whose potatoes and benches are saved.
 
     /// The parts without which nothing is saved or restored.
     bool HasEssentials() const { return pile && economy && tracker; }

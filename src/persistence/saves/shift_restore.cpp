@@ -5,11 +5,14 @@
 #include "frame/player/player.h"
 #include "frame/player/player_look.h"
 #include "frame/player/player_move.h"
+#include "persistence/saves/loose_potatoes.h"
 #include "persistence/saves/save_game_io.h"
 #include "persistence/saves/save_limits.h"
 #include "potatoes/economy/economy_manager.h"
 #include "potatoes/economy/potato_tracker.h"
 #include "potatoes/economy/upgrade_manager.h"
+#include "potatoes/peeling/tools/peel_tool_loadout.h"
+#include "potatoes/pile/potato_pile_activator.h"
 #include "potatoes/pile/potato_pile_renderer.h"
 #include "progression/letters/letter_archive.h"
 #include "progression/quests/quest_manager.h"
@@ -21,14 +24,27 @@ namespace ShiftRestore {
 
 namespace {
 
-/// What this scene has no way to rebuild yet: it makes no live potatoes, sacks or knife loadout.
+/// What this scene must have to rebuild the save. It makes no sacks yet.
 Status AdmitScene(const SaveSnapshot& s, const ShiftParts& parts) {
     if (parts.pile->Store().BakedTotal() < s.bakedTotal) return Failure{"The save's pile has more baked records."};
     if (s.hasQuest && !parts.quests) return Failure{"The save holds quests and the shift has none."};
     if (!s.upgradeLevels.empty() && !(parts.upgrades && parts.upgrades->Levels().Supports(s.upgradeLevels)))
         return Failure{"The save's upgrade levels do not fit the shift's ladders."};
-    if (s.selectedKnife != 0) return Failure{"The save's knife is not in the shift's loadout."};
-    if (!s.potatoes.empty() || !s.sacks.empty()) return Failure{"The shift makes no loose potatoes or sacks."};
+    if (s.selectedKnife != 0 && !(parts.loadout && parts.loadout->IsUnlocked(s.selectedKnife)))
+        return Failure{"The save's knife is not in the shift's loadout."};
+    if (!s.potatoes.empty() && !parts.activator) return Failure{"The shift makes no live potatoes."};
+    if (!s.sacks.empty()) return Failure{"The shift makes no sacks."};
+    return {};
+}
+
+Status RestorePotatoes(const SaveSnapshot& s, const ShiftParts& parts) {
+    if (!parts.activator) return {};
+    const float threshold =
+        parts.upgrades ? parts.upgrades->PeelCompleteThreshold() : UpgradeManager::DefaultPeelThreshold;
+    for (const PotatoRecord& record : s.potatoes) {
+        if (Status made = LoosePotatoes::Spawn(record, parts.scene, *parts.activator, threshold); !made) return made;
+    }
+    parts.activator->RestoreConservation(s.expectedTotal);
     return {};
 }
 
@@ -88,8 +104,12 @@ std::optional<SaveSnapshot> ReadSupported(SaveSlots& slots, FileSystem& files, i
 
 Status Restore(const SaveSnapshot& s, const ShiftParts& parts, ShiftSession& session) {
     if (parts.quests) parts.quests->SuspendForLoad();
+    if (parts.activator) parts.activator->PrepareForLoad();
     if (Status pile = RestorePile(s, parts.pile->Store()); !pile) return pile;
+    if (Status potatoes = RestorePotatoes(s, parts); !potatoes) return potatoes;
     RestoreCounters(s, parts);
+    if (parts.loadout && s.selectedKnife != parts.loadout->SelectedIndex())
+        parts.loadout->ImportSelection(s.selectedKnife);
     session.playSeconds = std::max(SaveLimits::FiniteOrZero(s.summary.playSeconds), 0.0f);
     session.finished = s.summary.finished;
     session.ending = s.summary.ending;

@@ -9,6 +9,8 @@
 #include "potatoes/economy/potato_price_config.h"
 #include "potatoes/economy/potato_tracker.h"
 #include "potatoes/economy/upgrade_manager.h"
+#include "potatoes/hand/potato_attractor.h"
+#include "potatoes/hand/potato_bucket.h"
 #include "potatoes/peeling/knives/peel_knife.h"
 #include "potatoes/peeling/knives/peel_knife_definition.h"
 #include "potatoes/peeling/potato_instance.h"
@@ -20,6 +22,8 @@
 #include "potatoes/peeling/workstation/workstation.h"
 #include "potatoes/pile/potato_pile_activator.h"
 #include "potatoes/pile/potato_pile_renderer.h"
+#include "potatoes/sacks/patato_sack.h"
+#include "potatoes/sacks/patato_sack_interactable.h"
 #include "potatoes/shift_touch_link.h"
 
 void RegisterPotatoesComponents(ComponentRegistry& registry) {
@@ -28,7 +32,11 @@ void RegisterPotatoesComponents(ComponentRegistry& registry) {
     registry.Add<PotatoTracker>();
     registry.Add<PotatoPileRenderer>();
     registry.Add<PotatoPileActivator>();
+    registry.Add<PatatoSack>();
+    registry.Add<PatatoSackInteractable>();
     registry.Add<PotatoInstance>();
+    registry.Add<PotatoAttractor>();
+    registry.Add<PotatoBucket>();
     registry.Add<PotatoScalePlane>();
     registry.Declare<Vegetable>();
     registry.Add<PeelSession>();

@@ -104,14 +104,14 @@ void PotatoInstance::EndCarry(const Vec3& velocity) {
 
 void PotatoInstance::EnsurePeelCollider() {
     if (_peelCollider) return;
-    MeshCollider& collider = Owner().AddComponent<MeshCollider>();
-    collider.convex = true;
+    // Convex, and with the rest mesh's points, before it joins the body: a moving body takes no other.
+    auto made = std::make_unique<MeshCollider>();
+    made->convex = true;
+    if (const Mesh* mesh = _restMesh.Get(); mesh && mesh->SubMeshCount() > 0)
+        made->SetGeometry(mesh->Positions(), mesh->Triangles(0));
+    auto& collider = static_cast<MeshCollider&>(Owner().AddComponent(std::move(made)));
     _peelCollider = collider;
-    if (VoxelPotato* voxel = _voxel.Get()) {
-        voxel->AttachCollider(collider);
-    } else if (const Mesh* mesh = _restMesh.Get(); mesh && mesh->SubMeshCount() > 0) {
-        collider.SetGeometry(mesh->Positions(), mesh->Triangles(0));
-    }
+    if (VoxelPotato* voxel = _voxel.Get()) voxel->AttachCollider(collider);
 }
 
 ::Collider* PotatoInstance::Collider() const {

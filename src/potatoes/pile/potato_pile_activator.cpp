@@ -12,9 +12,10 @@
 void PotatoPileActivator::Wake() {
     if (footRadius >= deactivateRadius) {
         const float raised = footRadius + 0.2f;
-        Log::Warning("[Pile] deactivateRadius ({}) is not above footRadius ({}), so potatoes would flicker between "
-                     "taken and returned; it is raised to {}.",
-                     deactivateRadius, footRadius, raised);
+        Log::Warning(
+            "[Pile] deactivateRadius ({}) is not above footRadius ({}), so potatoes would flicker between "
+            "taken and returned; it is raised to {}.",
+            deactivateRadius, footRadius, raised);
         deactivateRadius = raised;
     }
     _questId = -1;
@@ -29,7 +30,8 @@ void PotatoPileActivator::Start() {
     // The template made once, asleep under a holder that never wakes, for the warm-up to read.
     SceneObject& holder = World::Current().CreateInactiveObject("Pile pool", *Owner().OwnerScene(), &Owner());
     _poolRoot = holder;
-    if (SceneObject* made = Templates::Instantiate(*potatoPrefab, &holder)) _prototype = made->GetComponent<PotatoInstance>();
+    if (SceneObject* made = Templates::Instantiate(*potatoPrefab, &holder))
+        _prototype = made->GetComponent<PotatoInstance>();
     if (!_prototype) Log::Error("[Pile] The potato template '{}' has no PotatoInstance.", potatoPrefab.Path());
     _warmVariantCount = pileRenderer ? pileRenderer->VariantCount() : 1;
     _nextWarmFrame = Time::FrameCount() + 2;
@@ -77,7 +79,8 @@ void PotatoPileActivator::WarmNextVariant() {
             }
         }
         meshName = mesh ? mesh.Path() : "none";
-        if (!mesh || !material) throw std::runtime_error(fmt::format("Pile variant {} is missing its carve mesh or material.", v));
+        if (!mesh || !material)
+            throw std::runtime_error(fmt::format("Pile variant {} is missing its carve mesh or material.", v));
         PotatoInstance::PrewarmCarve(*_prototype, mesh, material);
         _carveReady = ++_nextWarmVariant == _warmVariantCount;
         if (_carveReady) _footScanNeeded = true;
@@ -211,9 +214,7 @@ void PotatoPileActivator::PruneDetachedLive() {
     });
 }
 
-void PotatoPileActivator::CheckConservation() {
-    _count.Check(Store()->Count(), ActiveCount());
-}
+void PotatoPileActivator::CheckConservation() { _count.Check(Store()->Count(), ActiveCount()); }
 
 void PotatoPileActivator::PrepareForLoad() {
     for (const Ref<PotatoInstance>& potato : _active)

@@ -8,6 +8,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
+#include "frame/shift_readiness.h"
 #include "potatoes/peeling/potato_instance.h"
 #include "potatoes/pile/pile_conservation.h"
 #include "potatoes/pile/potato_pile_renderer.h"
@@ -17,7 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
-class PotatoPileActivator : public Component {
+class PotatoPileActivator : public Component, public ICarveWarmUp {
 public:
     Ref<PotatoPileRenderer> pileRenderer;
     AssetRef<Template> potatoPrefab;  ///< Its root carries the `PotatoInstance` the pile spawns copies of.
@@ -56,10 +57,10 @@ public:
     Transform& Target() const { return player ? *player : Owner(); }
 
     // The carve warm-up, as the loading gate reads it.
-    bool IsMobileCarveReady() const;
-    bool MobileCarveFailed() const { return _warmFailed; }
-    int32_t MobileCarveProgress() const { return _nextWarmVariant; }
-    int32_t MobileCarveTotal() const { return _warmVariantCount; }
+    bool IsMobileCarveReady() const override;
+    bool MobileCarveFailed() const override { return _warmFailed; }
+    int32_t MobileCarveProgress() const override { return _nextWarmVariant; }
+    int32_t MobileCarveTotal() const override { return _warmVariantCount; }
 
     /// One live potato from the pool (or a new one): at the pose, of the variant, kinematic or not, and in
     /// the live list when `registerActive`. Null when the template cannot be made. A failure after the

@@ -1,4 +1,5 @@
 // Finishing a potato: counting it once, and at a bench tossing it aside as the next raw one comes to hand.
+#include "potatoes/economy/potato_tracker.h"
 #include "potatoes/peeling/potato_instance.h"
 #include "potatoes/peeling/session/peel_session.h"
 #include "potatoes/peeling/workstation/workstation.h"
@@ -10,6 +11,8 @@ void PeelSession::TryCompleteCurrent() {
     if (_station) _completion.SetDue(potato);
     if (potato->PeelCounted()) return;
     potato->MarkPeelCounted();
+    if (PotatoTracker* statistics = PotatoTracker::Instance())
+        statistics->HandlePeeled(potato->worldPeelOnly ? TrackedPotato::WorldPeelOnly : TrackedPotato::Stock);
     OnPeelThresholdReached.Raise(*potato);
 }
 

@@ -9,7 +9,6 @@
 #include "engine/core/app_paths.h"
 #include "engine/core/preferences.h"
 #include "engine/host/engine.h"
-#include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "frame/game_session.h"
 #include "persistence/saves/save_game_io.h"
@@ -34,7 +33,8 @@ public:
         GameSession::StartFresh = true;
         if (!Game::Start(*_world, {"Gameplay"})) return;
         Frames(3);
-        AddActivator();
+        _pile = _world->Find<PotatoPileRenderer>();
+        _activator = _world->Find<PotatoPileActivator>();
         for (int frame = 0; frame < 600 && !_activator->IsMobileCarveReady(); ++frame) Frames(1);
         TakePotatoes();
         Frames(60);
@@ -69,16 +69,6 @@ public:
     }
 
 private:
-    void AddActivator() {
-        SceneObject& object = _world->CreateInactiveObject("Activator", _world->ActiveScene(), nullptr);
-        _activator = &object.AddComponent<PotatoPileActivator>();
-        _pile = _world->Find<PotatoPileRenderer>();
-        _activator->pileRenderer = _pile;
-        std::string error;
-        _activator->potatoPrefab = Templates::Load("potatoes/potato", error);
-        _world->Activate(object);
-        SaveManager::Instance()->activator = _activator;
-    }
     void TakePotatoes() {
         PotatoPileStore& store = _pile->Store();
         std::vector<PileInstance> taken;

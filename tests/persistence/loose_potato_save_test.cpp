@@ -3,8 +3,6 @@
 // for is not saved, with a reason; quitting in the middle of peeling still saves.
 #include "carving/carving_fixture.h"
 #include "carving/voxel_potato.h"
-#include "engine/scene/scene_loader.h"
-#include "engine/scene/template.h"
 #include "potatoes/peeling/session/peel_session.h"
 #include "potatoes/peeling/workstation/workstation.h"
 #include "shift_save_fixture.h"
@@ -16,21 +14,8 @@ namespace {
 class LoosePotatoSaveTest : public ShiftSaveTest {
 protected:
     void SetUp() override {
-        // Every shift scene of the test gets an activator as soon as it stands.
-        _loaded = SceneLoader::Loaded().Subscribe([this](Scene& scene) { AddActivator(scene); });
         StartFresh();
-        if (!TheWorld().Find<PotatoPileActivator>()) AddActivator(TheWorld().ActiveScene());
-        Manager().activator = TheWorld().Find<PotatoPileActivator>();
         ASSERT_TRUE(RunUntil([this] { return Activator().IsMobileCarveReady(); }, 10s));
-    }
-    void AddActivator(Scene& scene) {
-        if (scene.Name() != "Gameplay") return;
-        SceneObject& object = TheWorld().CreateInactiveObject("Activator", scene, nullptr);
-        auto& activator = object.AddComponent<PotatoPileActivator>();
-        activator.pileRenderer = scene.Find("Great pile")->GetComponent<PotatoPileRenderer>();
-        std::string error;
-        activator.potatoPrefab = Templates::Load("potatoes/potato", error);
-        TheWorld().Activate(object);
     }
     PotatoPileActivator& Activator() { return *TheWorld().Find<PotatoPileActivator>(); }
     Workstation& Bench() { return Find<Workstation>("/Hall/Raw box"); }
@@ -57,9 +42,6 @@ protected:
                 live.push_back(potato);
         return live;
     }
-
-private:
-    Subscription _loaded;
 };
 
 }  // namespace

@@ -37,11 +37,24 @@ void ExpectSamePile(const std::vector<PileInstance>& saved, const std::vector<Pi
     }
 }
 
+/// The sacks in the order the scene lists them, each where it lay to a millimetre: a body settles.
+void ExpectSameSacks(const std::vector<SackRecord>& saved, const std::vector<SackRecord>& again) {
+    ASSERT_EQ(saved.size(), again.size());
+    for (const SackRecord& sack : saved) {
+        const auto same = [&sack](const SackRecord& other) {
+            return glm::length(other.position - sack.position) < 1e-3f && other.potatoCount == sack.potatoCount &&
+                   std::fabs(glm::dot(other.rotation, sack.rotation)) > 1 - 1e-4f;
+        };
+        EXPECT_TRUE(std::any_of(again.begin(), again.end(), same)) << sack.position.x << ", " << sack.position.z;
+    }
+}
+
 /// The bytes of a save with what may differ between two saves of one shift made equal: the time, the
 /// play time, the player's pose, which the settling body moves by a hair, and the pile's put-back
-/// potatoes, which `ExpectSamePile` compares.
+/// potatoes and the sacks, which `ExpectSamePile` and `ExpectSameSacks` compare.
 Bytes Comparable(SaveSnapshot s) {
     s.pile.clear();
+    s.sacks.clear();
     s.utcTicks = 0;
     s.summary.playSeconds = 0;
     s.playerPosition = Vec3(0);
@@ -57,13 +70,14 @@ TEST_F(ShiftSaveTest, APlayedShiftSavedAndLoadedGivesTheSameShift) {
     PlayAShift();
     QuestSaveRecord quests;
     QuestManager::Instance()->Export(quests);
-    const int32_t stored = Find<PotatoPileRenderer>("/Great pile").Store().Count();
+    const int32_t counted = TheWorld().Find<PotatoPileActivator>()->ExpectedTotal();
     ASSERT_TRUE(Manager().TrySave()) << Manager().SaveProblemText();
     const Result<SaveSnapshot> saved = ReadSlot(0);
     ASSERT_TRUE(saved.Ok()) << saved.Error();
-    EXPECT_EQ(saved.Value().expectedTotal, stored);
-    EXPECT_EQ(saved.Value().summary.pileRemaining, stored);
-    EXPECT_EQ(saved.Value().summary.pileTotal, stored + 3) << "what is left and what was sold";
+    EXPECT_EQ(saved.Value().expectedTotal, counted);
+    EXPECT_EQ(saved.Value().summary.pileRemaining, counted);
+    EXPECT_EQ(saved.Value().summary.pileTotal, counted + 3) << "what is left and what was sold";
+    EXPECT_EQ(saved.Value().sacks.size(), 4u) << "the hall's sacks";
 
     GameDifficulty::SetCurrent(Difficulty::Normal);
     ASSERT_TRUE(Reload(0));
@@ -75,7 +89,7 @@ TEST_F(ShiftSaveTest, APlayedShiftSavedAndLoadedGivesTheSameShift) {
     QuestSaveRecord restoredQuests;
     QuestManager::Instance()->Export(restoredQuests);
     EXPECT_EQ(restoredQuests, quests);
-    EXPECT_EQ(Find<PotatoPileRenderer>("/Great pile").Store().Count(), stored);
+    EXPECT_EQ(TheWorld().Find<PotatoPileActivator>()->ExpectedTotal(), counted);
     const Vec3 at = TheWorld().Find<Player>()->GetTransform().Position();
     EXPECT_NEAR(at.x, 1.5f, 0.01f);
     EXPECT_NEAR(at.z, 3.5f, 0.01f);
@@ -88,6 +102,7 @@ TEST_F(ShiftSaveTest, APlayedShiftSavedAndLoadedGivesTheSameShift) {
     ASSERT_TRUE(again.Ok());
     EXPECT_EQ(Comparable(again.Value()), Comparable(saved.Value()));
     ExpectSamePile(saved.Value().pile, again.Value().pile);
+    ExpectSameSacks(saved.Value().sacks, again.Value().sacks);
     EXPECT_TRUE(log.Problems().empty()) << log.Problems().front();
 }
 

@@ -127,7 +127,7 @@ TEST_F(SaveSlotsPanelTest, InAShiftTheListSavesAndLoads) {
     Panel().HidePrompt();
 
     // Loading from the list reloads the shift into the slot.
-    const SaveManager* before = &Manager();
+    const Ref<SaveManager> before = &Manager();
     Panel().OnRowClicked(1);
     ASSERT_TRUE(Shown(Panel().loadButton));
     Panel().OnLoadClicked();

@@ -23,7 +23,11 @@ protected:
                 UpgradeManager::FindForScene(),
                 PotatoTracker::Instance(),
                 QuestManager::Instance(),
-                TheWorld().Find<Player>()};
+                TheWorld().Find<Player>(),
+                TheWorld().Find<PotatoPileActivator>(),
+                PeelToolLoadout::Instance(),
+                &TheWorld().ActiveScene(),
+                Manager().sackPrefab.Get()};
     }
     PotatoPileStore& Pile() { return Find<PotatoPileRenderer>("/Great pile").Store(); }
 
@@ -59,11 +63,16 @@ TEST_F(ShiftRestoreTest, OnlyWhatTheShiftCanRebuildIsAdmitted) {
              s.potatoes.back().scale = 1;
              s.expectedTotal += 1;
          },
-         false},
-        {"a sack",
+         true},
+        {"a sack in the wheelbarrow",
          [](SaveSnapshot& s) {
-             s.sacks.push_back({Vec3(1), Quat(1, 0, 0, 0), 5, -1});
+             s.sacks.push_back({Vec3(1), Quat(1, 0, 0, 0), 5, 0});
              s.expectedTotal += 5;
+         },
+         false},
+        {"an empty sack",
+         [](SaveSnapshot& s) {
+             s.sacks.push_back({Vec3(1), Quat(1, 0, 0, 0), 0, -1});
          },
          false},
         {"a knife other than the first", [](SaveSnapshot& s) { s.selectedKnife = 1; }, false},
@@ -75,11 +84,15 @@ TEST_F(ShiftRestoreTest, OnlyWhatTheShiftCanRebuildIsAdmitted) {
     for (const Case& c : cases) {
         SaveSnapshot s = saved;
         c.apply(s);
-        EXPECT_EQ(ShiftRestore::Admit(s, Parts()).Ok(), c.admitted) << c.change;
+        EXPECT_EQ(ShiftRestore::Admit(s, Parts()).Ok(), c.admitted)
+            << c.change << ": " << ShiftRestore::Admit(s, Parts()).Error();
     }
-    ShiftParts withoutQuests = Parts();
-    withoutQuests.quests = nullptr;
-    EXPECT_FALSE(ShiftRestore::Admit(saved, withoutQuests).Ok()) << "quests the shift has nowhere to put";
+    ShiftParts without = Parts();
+    without.quests = nullptr;
+    EXPECT_FALSE(ShiftRestore::Admit(saved, without).Ok()) << "quests the shift has nowhere to put";
+    without = Parts();
+    without.sackTemplate = nullptr;
+    EXPECT_FALSE(ShiftRestore::Admit(saved, without).Ok()) << "sacks the shift cannot make";
 }
 
 TEST_F(ShiftRestoreTest, ARestoreMakesOddValuesSane) {
@@ -90,6 +103,7 @@ TEST_F(ShiftRestoreTest, ARestoreMakesOddValuesSane) {
     // A save that carries no baked records at all holds only the potatoes put back.
     s.bakedTotal = 0;
     s.removedBaked.clear();
+    s.sacks.clear();
     s.expectedTotal = int32_t(s.pile.size());
     ASSERT_TRUE(ShiftRestore::Admit(s, Parts()).Ok());
     Player& player = *TheWorld().Find<Player>();

@@ -42,21 +42,22 @@ SaveManager& ShiftSaveTest::Manager() {
 }
 
 bool ShiftSaveTest::Reload(int32_t slot) {
-    const SaveManager* old = SaveManager::Instance();
+    const Ref<SaveManager> old = SaveManager::Instance();
     Manager().Load(slot);
     return WaitForNewShift(old);
 }
 
 bool ShiftSaveTest::ReloadCovered() {
-    const SaveManager* old = SaveManager::Instance();
+    const Ref<SaveManager> old = SaveManager::Instance();
     return ShiftLoadingOverlay::StartCoveredReload("Gameplay") && WaitForNewShift(old);
 }
 
-bool ShiftSaveTest::WaitForNewShift(const SaveManager* old) {
+bool ShiftSaveTest::WaitForNewShift(const Ref<SaveManager>& old) {
+    // The old manager is gone, not merely replaced: a new one may be made where it was.
     return RunUntil(
-        [old] {
+        [&old] {
             const SaveManager* now = SaveManager::Instance();
-            return now && now != old && now->IsReadyForPlay() && !ShiftLoadingOverlay::BlocksGameplay;
+            return !old && now && now->IsReadyForPlay() && !ShiftLoadingOverlay::BlocksGameplay;
         },
         20s);
 }

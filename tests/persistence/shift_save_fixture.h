@@ -29,7 +29,7 @@ protected:
     /// The file of `slot` as bytes, empty when there is none.
     std::string SlotBytes(int32_t slot);
     /// Runs until a manager other than `old` has a playable shift.
-    bool WaitForNewShift(const SaveManager* old);
+    bool WaitForNewShift(const Ref<SaveManager>& old);
     /// A file of the small fixture shift, made elsewhere, put into `slot`.
     void PutForeignSave(int32_t slot);
 };

@@ -3,6 +3,7 @@
 #include "carving/voxel_potato.h"
 #include "engine/physics/rigidbody.h"
 #include "persistence/saves/save_limits.h"
+#include "potatoes/hand/potato_puller.h"
 #include "potatoes/peeling/peel_spawn_tracker.h"
 #include "potatoes/peeling/potato_instance.h"
 #include "potatoes/peeling/workstation/workstation.h"
@@ -81,7 +82,9 @@ bool IsParkedRecord(const PotatoRecord& record, const Scene* scene) {
 
 Status CaptureAll(const Scene* scene, std::vector<PotatoRecord>& into) {
     for (PotatoInstance* potato : PotatoInstance::All()) {
-        if (!potato || !InScene(*potato, scene) || !potato->Body() || potato->worldPeelOnly) continue;
+        if (!potato || !InScene(*potato, scene)) continue;
+        if (PotatoPuller::IsAnyPulling(potato)) return Failure{Pulled};
+        if (!potato->Body() || potato->worldPeelOnly) continue;
         if (potato->IsHeld() || potato->IsCarried() || potato->DeliveryCommitted()) return Failure{InMotion};
         Result<PotatoRecord> record = Capture(*potato);
         if (!record.Ok()) return Failure{record.Error()};

@@ -15,6 +15,7 @@ class Workstation;
 
 namespace LoosePotatoes {
 
+inline constexpr const char* Pulled = "Release the captured potato before saving.";
 inline constexpr const char* InMotion = "Release held potatoes and finish deliveries before saving.";
 inline constexpr const char* NoVoxelSnapshot = "The cut potato has no supported v43 voxel snapshot.";
 inline constexpr const char* Unrepresentable = "This potato's parking state cannot be represented in v43.";

@@ -75,8 +75,8 @@ void SaveManager::Destroyed() {
 }
 
 ShiftParts SaveManager::Parts() const {
-    return {pileRenderer.Get(), economy.Get(),   upgrades.Get(), tracker.Get(),       quests.Get(),
-            player.Get(),       activator.Get(), loadout.Get(),  Owner().OwnerScene()};
+    return {pileRenderer.Get(), economy.Get(),   upgrades.Get(), tracker.Get(),        quests.Get(),
+            player.Get(),       activator.Get(), loadout.Get(),  Owner().OwnerScene(), sackPrefab.Get()};
 }
 
 ShiftEntryState SaveManager::PrepareMobileEntry(Player& entering, const ICarveWarmUp*) {

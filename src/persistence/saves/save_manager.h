@@ -9,6 +9,7 @@
 #include "engine/core/event.h"
 #include "engine/core/file_system.h"
 #include "engine/scene/component.h"
+#include "engine/scene/template.h"
 #include "frame/player/player.h"
 #include "frame/shift_readiness.h"
 #include "frame/shift_saving.h"
@@ -36,10 +37,11 @@ public:
     Ref<Player> player;
     Ref<PotatoPileActivator> activator;  ///< Empty: found in the scene, like the loadout.
     Ref<PeelToolLoadout> loadout;
-    float autosaveInterval = 30;  ///< Seconds between autosaves; 0 or less: none.
-    float fallResetDepth = 25;    ///< Metres below the last safe pose that put the player back; 0 or less: never.
-    bool loadOnStart = true;      ///< A resume without a pending slot takes the autosave when there is one.
-    AUTHORED(SaveManager, pileRenderer, economy, upgrades, tracker, quests, player, activator, loadout,
+    AssetRef<Template> sackPrefab;  ///< What restored sacks are made from, such as "props/sack".
+    float autosaveInterval = 30;    ///< Seconds between autosaves; 0 or less: none.
+    float fallResetDepth = 25;      ///< Metres below the last safe pose that put the player back; 0 or less: never.
+    bool loadOnStart = true;        ///< A resume without a pending slot takes the autosave when there is one.
+    AUTHORED(SaveManager, pileRenderer, economy, upgrades, tracker, quests, player, activator, loadout, sackPrefab,
              autosaveInterval, fallResetDepth, loadOnStart)
 
     /// The live manager of the shift scene, or null.

@@ -2,6 +2,7 @@
 
 #include "frame/game_session.h"
 #include "persistence/saves/loose_potatoes.h"
+#include "persistence/saves/saved_sacks.h"
 #include "potatoes/economy/economy_manager.h"
 #include "potatoes/economy/potato_tracker.h"
 #include "potatoes/economy/upgrade_manager.h"
@@ -87,8 +88,10 @@ Result<SaveSnapshot> Build(const ShiftParts& parts, const ShiftSession& session,
     CapturePlayer(session, s);
     if (const PeelSession* peel = PeelSession::Instance(); peel && peel->IsActive())
         return Failure{"Exit the peel session before saving."};
+    int64_t counted = store.Count();
+    if (Status sacks = SavedSacks::Capture(parts.scene, s.sacks, counted); !sacks) return Failure{sacks.Error()};
     if (Status loose = LoosePotatoes::CaptureAll(parts.scene, s.potatoes); !loose) return Failure{loose.Error()};
-    const int64_t counted = int64_t(store.Count()) + int64_t(s.potatoes.size());
+    counted += int64_t(s.potatoes.size());
     // Without an activator nothing leaves the stored pile; before its first count nothing has.
     const int32_t expected = parts.activator ? parts.activator->ExpectedTotal() : -1;
     s.expectedTotal = expected >= 0 ? expected : int32_t(counted);

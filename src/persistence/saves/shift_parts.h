@@ -13,6 +13,7 @@ class Player;
 class PotatoPileActivator;
 class PotatoPileRenderer;
 class Scene;
+class Template;
 class PotatoTracker;
 class QuestManager;
 class UpgradeManager;
@@ -26,8 +27,9 @@ struct ShiftParts {
     Player* player = nullptr;        ///< Optional: without one the saved pose is left out.
     /// Optional: without one no potato leaves the pile, so no live potato is saved or made.
     PotatoPileActivator* activator = nullptr;
-    PeelToolLoadout* loadout = nullptr;  ///< Optional: without one the first knife is the only one.
-    const Scene* scene = nullptr;        ///< The shift scene, whose potatoes and benches are saved.
+    PeelToolLoadout* loadout = nullptr;      ///< Optional: without one the first knife is the only one.
+    const Scene* scene = nullptr;            ///< The shift scene, whose potatoes, sacks and benches are saved.
+    const Template* sackTemplate = nullptr;  ///< What restored sacks are made from; without one, none are.
 
     /// The parts without which nothing is saved or restored.
     bool HasEssentials() const { return pile && economy && tracker; }

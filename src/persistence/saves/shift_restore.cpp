@@ -8,6 +8,7 @@
 #include "persistence/saves/loose_potatoes.h"
 #include "persistence/saves/save_game_io.h"
 #include "persistence/saves/save_limits.h"
+#include "persistence/saves/saved_sacks.h"
 #include "potatoes/economy/economy_manager.h"
 #include "potatoes/economy/potato_tracker.h"
 #include "potatoes/economy/upgrade_manager.h"
@@ -33,11 +34,12 @@ Status AdmitScene(const SaveSnapshot& s, const ShiftParts& parts) {
     if (s.selectedKnife != 0 && !(parts.loadout && parts.loadout->IsUnlocked(s.selectedKnife)))
         return Failure{"The save's knife is not in the shift's loadout."};
     if (!s.potatoes.empty() && !parts.activator) return Failure{"The shift makes no live potatoes."};
-    if (!s.sacks.empty()) return Failure{"The shift makes no sacks."};
+    if (!s.sacks.empty() && !(parts.activator && parts.sackTemplate)) return Failure{"The shift makes no sacks."};
     return {};
 }
 
 Status RestorePotatoes(const SaveSnapshot& s, const ShiftParts& parts) {
+    SavedSacks::DiscardAll(parts.scene);
     if (!parts.activator) return {};
     const float threshold =
         parts.upgrades ? parts.upgrades->PeelCompleteThreshold() : UpgradeManager::DefaultPeelThreshold;
@@ -45,7 +47,8 @@ Status RestorePotatoes(const SaveSnapshot& s, const ShiftParts& parts) {
         if (Status made = LoosePotatoes::Spawn(record, parts.scene, *parts.activator, threshold); !made) return made;
     }
     parts.activator->RestoreConservation(s.expectedTotal);
-    return {};
+    if (s.sacks.empty()) return {};
+    return SavedSacks::Restore(s.sacks, *parts.sackTemplate, *parts.activator);
 }
 
 bool IsFinite(const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }

@@ -62,7 +62,8 @@ public:
                 _world->Find<Player>(),
                 _activator,
                 PeelToolLoadout::Instance(),
-                &_world->ActiveScene()};
+                &_world->ActiveScene(),
+                Manager().sackPrefab.Get()};
     }
     void Frames(int count) {
         for (int frame = 0; frame < count; ++frame) _world->RunFrame();
@@ -96,7 +97,10 @@ void Write(benchmark::State& state) {
     BusyShift shift;
     if (!shift.Ready()) return state.SkipWithError("the busy shift could not be saved");
     for (auto _ : state) {
-        if (!shift.Manager().TrySave()) state.SkipWithError(shift.Manager().SaveProblemText().c_str());
+        if (!shift.Manager().TrySave()) {
+            state.SkipWithError(shift.Manager().SaveProblemText().c_str());
+            break;
+        }
     }
     const Result<SaveSnapshot> saved = SaveGameIO::TryRead(FileSystem::Disk(), shift.SlotFile());
     state.counters["fileBytes"] = double(shift.SlotBytes().size());
@@ -112,7 +116,10 @@ void PlainWrite(benchmark::State& state) {
     const FileSystem::Path file = shift.SlotFile().string() + ".plain";
     int64_t round = 0;
     for (auto _ : state) {
-        if (!FileSystem::Disk().Write(file, bytes).Ok()) state.SkipWithError("write failed");
+        if (!FileSystem::Disk().Write(file, bytes).Ok()) {
+            state.SkipWithError("write failed");
+            break;
+        }
         Preferences::Main().SetString("Bench.Round", std::to_string(++round));
         Preferences::Main().Save();
     }
@@ -128,8 +135,10 @@ void Restore(benchmark::State& state) {
     for (auto _ : state) {
         std::optional<SaveSnapshot> snapshot = ShiftRestore::ReadSupported(slots, FileSystem::Disk(), 0, shift.Parts());
         ShiftSession session;
-        if (!snapshot || !ShiftRestore::Restore(*snapshot, shift.Parts(), session).Ok())
+        if (!snapshot || !ShiftRestore::Restore(*snapshot, shift.Parts(), session).Ok()) {
             state.SkipWithError("the restore failed");
+            break;
+        }
         potatoes = int32_t(snapshot ? snapshot->potatoes.size() : 0);
         state.PauseTiming();
         shift.Frames(1);

@@ -5,6 +5,7 @@
 #include "carving/voxel_potato.h"
 #include "potatoes/peeling/session/peel_session.h"
 #include "potatoes/peeling/workstation/workstation.h"
+#include "potatoes/sacks/patato_sack_interactable.h"
 #include "shift_save_fixture.h"
 
 using namespace std::chrono_literals;
@@ -19,6 +20,7 @@ protected:
     }
     PotatoPileActivator& Activator() { return *TheWorld().Find<PotatoPileActivator>(); }
     Workstation& Bench() { return Find<Workstation>("/Hall/Raw box"); }
+    PatatoSackInteractable& Sack() { return *TheWorld().Find<PatatoSackInteractable>(); }
 
     /// A potato taken out of the pile and set down at `at`, as the activator does with live ones.
     PotatoInstance& Take(const Vec3& at) {
@@ -115,6 +117,8 @@ TEST_F(LoosePotatoSaveTest, AShiftInMotionOrOutOfBalanceIsNotSaved) {
         {"a potato gone from the pile unaccounted",
          [&] { store.TakeNearest(store.Data()->Center(), 4, 1, gone, true); }, [&] { store.Return(gone.back()); },
          "busy", "Pile, loose potatoes and sacks do not balance."},
+        {"a sack in the hand", [this] { Sack().BeginCarry(); }, [this] { Sack().EndCarry(Vec3(0)); }, "busy",
+         "Release the sack and let the spill finish before saving."},
         {"a peel session", [&] { PeelSession::Instance()->Begin(potato); }, [&] { PeelSession::Instance()->End(); },
          "peeling", nullptr},
     };

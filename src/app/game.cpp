@@ -23,6 +23,8 @@
 #include "presentation/menus/save_slot_files.h"
 #include "presentation/store/store_achievements.h"
 #include "presentation/store/store_service.h"
+#include "presentation/world/android_scene_material_audit.h"
+#include "presentation/world/mobile_shutter_lighting.h"
 #include "progression/progression_components.h"
 
 namespace {
@@ -76,6 +78,8 @@ bool Game::Start(World&, const GameStart& start) {
     UIFocus::Reset();
     StoreService::ResetStatics();
     StoreAchievements::ResetStatics();
+    AndroidSceneMaterialAudit::Register();
+    MobileShutterLighting::Register();
     if (!SaveSlotSource::Current()) SaveSlotSource::Set(&SaveSlotFiles::Shared());
     if (!SceneLoader::LoadNow(start.firstScene)) return false;
     return true;

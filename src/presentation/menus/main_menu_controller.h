@@ -13,6 +13,7 @@
 #include "frame/panels/ui_panel.h"
 #include "frame/shift_loader.h"
 #include "persistence/saves/save_slots_panel.h"
+#include "persistence/settings/gamma_calibration_panel.h"
 #include "presentation/menus/save_slot_source.h"
 
 #include <string>
@@ -35,9 +36,10 @@ public:
     Ref<SaveSlotsPanel> savesPanel;    ///< Its loads start the shift from the chosen slot.
     Ref<UIPanel> leaderboardPanel;
     Ref<Button> recordsButton;
+    Ref<GammaCalibrationPanel> gammaCalibration;  ///< Shown before the pages on a first start.
     AUTHORED(MainMenuController, gameplaySceneName, shiftLoader, mainPanel, settingsPanel, creditsPanel, quitPanel,
              continueButton, continueInfo, difficultyPanel, newShiftPanel, loadButton, savesPanel, leaderboardPanel,
-             recordsButton)
+             recordsButton, gammaCalibration)
 
     bool IsLoading() const { return shiftLoader && shiftLoader->IsLoading(); }
     /// The visible plain page; null while a modal panel or nothing shows.

@@ -13,6 +13,7 @@
 #include "frame/player/player_look.h"
 #include "frame/shift_saving.h"
 #include "persistence/saves/save_slots_panel.h"
+#include "persistence/settings/settings_menu.h"
 
 Player* PauseUI::ActivePlayer() { return World::Current().Find<Player>(); }
 
@@ -32,6 +33,7 @@ void PauseUI::Start() {
 void PauseUI::Wake() {
     UIPanel::Wake();
     Wire(resumeButton, &PauseUI::Close);
+    Wire(settingsButton, &PauseUI::OpenSettingsUI);
     Wire(savesButton, &PauseUI::OpenSavesUI);
     Wire(quitButton, &PauseUI::OnQuit);
     Wire(mainMenuButton, &PauseUI::OnMainMenu);
@@ -55,6 +57,10 @@ void PauseUI::Destroyed() {
 void PauseUI::Freeze(bool frozen) {
     Time::SetScale(frozen ? 0.0f : 1.0f);
     if (SceneAudio* audio = SceneAudio::Current()) audio->System().SetPaused(frozen);
+}
+
+void PauseUI::OpenSettingsUI() {
+    if (UIManager* manager = UIManager::Instance()) manager->Show<SettingsMenu>();
 }
 
 void PauseUI::Toggle() {

@@ -17,6 +17,7 @@ public:
     enum class LeaveTarget : int { Desktop = 0, MainMenu = 1 };
 
     Ref<Button> resumeButton;
+    Ref<Button> settingsButton;
     Ref<Button> troubleshootButton;  ///< Hidden when the panel wakes.
     Ref<Button> debugButton;         ///< Hidden when the panel wakes.
     Ref<Button> savesButton;         ///< Opens the save-slot list; empty: no such row.
@@ -30,10 +31,10 @@ public:
     Ref<Button> quitCancelButton;
     LocalizedString quitPromptMessage, quitSaveLabel, quitNoSaveLabel;
     LocalizedString menuPromptMessage, menuSaveLabel, menuNoSaveLabel;
-    AUTHORED_EXTENDS(PauseUI, UIPanel, resumeButton, troubleshootButton, debugButton, savesButton, mainMenuButton,
-                     mainMenuScene, quitButton, menuButtons, quitPrompt, quitSaveButton, quitNoSaveButton,
-                     quitCancelButton, quitPromptMessage, quitSaveLabel, quitNoSaveLabel, menuPromptMessage,
-                     menuSaveLabel, menuNoSaveLabel)
+    AUTHORED_EXTENDS(PauseUI, UIPanel, resumeButton, settingsButton, troubleshootButton, debugButton, savesButton,
+                     mainMenuButton, mainMenuScene, quitButton, menuButtons, quitPrompt, quitSaveButton,
+                     quitNoSaveButton, quitCancelButton, quitPromptMessage, quitSaveLabel, quitNoSaveLabel,
+                     menuPromptMessage, menuSaveLabel, menuNoSaveLabel)
 
     /// The panel manager's player when it has one, else the first player of the scene.
     static Player* ActivePlayer();
@@ -42,6 +43,8 @@ public:
 
     /// The menu input: the panel manager's escape order, or a plain toggle without a manager.
     void Toggle();
+    /// Opens the settings menu over the pause panel through the panel manager.
+    void OpenSettingsUI();
     /// Shows the save-slot list; its loads reload the shift into the chosen slot.
     void OpenSavesUI();
     void OnQuit() { ShowLeavePrompt(LeaveTarget::Desktop); }

@@ -78,7 +78,9 @@ TEST_F(LoosePotatoSaveTest, LoosePotatoesComeBackParkedCarvedAndCounted) {
     int parked = 0;
     for (PotatoInstance* potato : live) {
         parked += potato->IsParked();
-        if (const IPotatoCarveState* carve = potato->Carve()) EXPECT_NEAR(carve->PeeledFraction(), peeled, 1e-6f);
+        if (const IPotatoCarveState* carve = potato->Carve()) {
+            EXPECT_NEAR(carve->PeeledFraction(), peeled, 1e-6f);
+        }
     }
     EXPECT_EQ(parked, 2) << "the raw potato takes up its slot again, and the bench seats the half-peeled one";
     EXPECT_EQ(Bench().ParkedCount(), 2);
@@ -128,7 +130,9 @@ TEST_F(LoosePotatoSaveTest, AShiftInMotionOrOutOfBalanceIsNotSaved) {
         RunFrames(2);
         EXPECT_FALSE(Manager().TrySave()) << c.what;
         EXPECT_EQ(Manager().LastSaveProblem(), c.problem) << c.what;
-        if (c.logged) EXPECT_TRUE(log.Contains(c.logged)) << c.what;
+        if (c.logged) {
+            EXPECT_TRUE(log.Contains(c.logged)) << c.what;
+        }
         c.undo();
         RunFrames(2);
         EXPECT_TRUE(Manager().TrySave()) << c.what << ": " << Manager().SaveProblemText();

@@ -58,7 +58,9 @@ TEST_F(SaveSlotsPanelTest, RowsSayWhatEachSlotHolds) {
         EXPECT_EQ(Row(slot).nameText->GetText(), e.name) << slot;
         EXPECT_EQ(Detail(slot), e.detail) << slot;
         EXPECT_EQ(Row(slot).progressBar->ActiveSelf(), e.fill >= 0) << slot;
-        if (e.fill >= 0) EXPECT_FLOAT_EQ(Row(slot).progressFill->anchorMax.x, e.fill) << slot;
+        if (e.fill >= 0) {
+            EXPECT_FLOAT_EQ(Row(slot).progressFill->anchorMax.x, e.fill) << slot;
+        }
         EXPECT_EQ(Row(slot).GetButton()->Interactable(), e.interactable) << slot << ": nothing can be saved here";
         EXPECT_EQ(Row(slot).dateText->GetText().empty(), slot == 0 || slot >= 4) << slot;
     }

@@ -29,17 +29,11 @@ void PotatoPileActivator::Start() {
     if (!potatoPrefab) return;
     // The template made once, asleep under a holder that never wakes, for the warm-up to read.
     SceneObject& holder = World::Current().CreateInactiveObject("Pile pool", *Owner().OwnerScene(), &Owner());
-    _poolRoot = holder;
     if (SceneObject* made = Templates::Instantiate(*potatoPrefab, &holder))
         _prototype = made->GetComponent<PotatoInstance>();
     if (!_prototype) Log::Error("[Pile] The potato template '{}' has no PotatoInstance.", potatoPrefab.Path());
     _warmVariantCount = pileRenderer ? pileRenderer->VariantCount() : 1;
     _nextWarmFrame = Time::FrameCount() + 2;
-}
-
-void PotatoPileActivator::Destroyed() {
-    for (Ref<PotatoInstance>& potato : _pool)
-        if (potato) World::Current().Destroy(potato->Owner());
 }
 
 bool PotatoPileActivator::IsMobileCarveReady() const { return !pileRenderer || !potatoPrefab || _carveReady; }
@@ -155,7 +149,11 @@ bool PotatoPileActivator::StaysLive(const PotatoInstance& potato, const Vec3& ce
     if (!live) return true;
     const Vec3 offset = live->GetPose().position - center;
     if (glm::dot(offset, offset) <= deactivateRadius * deactivateRadius) return true;
-    return !body->IsKinematic() && !live->IsAsleep();
+    if (body->IsKinematic() || live->IsAsleep()) return false;
+    // A potato that only creeps counts as at rest: on the mound's slopes the solver may keep one awake
+    // for a long time, and every such potato would hold a place of the budget that the feet need.
+    const Vec3 velocity = live->Velocity();
+    return glm::dot(velocity, velocity) >= potato.sleepThreshold * potato.sleepThreshold;
 }
 
 void PotatoPileActivator::ReturnFarPotatoes(const Vec3& center) {

@@ -101,7 +101,6 @@ private:
     void Wake() override;
     void Start() override;
     void Frame() override;
-    void Destroyed() override;
 
     void WarmNextVariant();
     void ActivateAtFeet(const Vec3& feet);
@@ -123,7 +122,6 @@ private:
     std::vector<Ref<PotatoInstance>> _detachedLive;
     std::vector<PileInstance> _takeBuffer;
     Ref<PotatoInstance> _prototype;  ///< The template, made once and kept asleep, for the warm-up.
-    Ref<SceneObject> _poolRoot;
     PileConservation _count;
     Vec3 _lastFootScan{std::numeric_limits<float>::infinity(), 0, 0};
     double _nextTick = 0;

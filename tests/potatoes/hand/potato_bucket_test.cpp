@@ -3,6 +3,7 @@
 #include "potatoes/hand/potato_bucket.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "frame/input/touch/touch_shift_link.h"
 #include "hand_fixture.h"
 #include "potatoes/peeling/tools/player_tool_switcher.h"
 
@@ -115,6 +116,8 @@ TEST_F(BucketTest, PouringFillsTheFreeSlotsWithTheLastScoopedAndKeepsTheRest) {
     Bench().rawSlotCapacity = 3;
     PlacePlayer({6.05f, 0, 2.3f}, 0, 28);
     ASSERT_TRUE(Bucket().HasAimedPourTarget());
+    EXPECT_TRUE(TouchShiftLink::Current().BucketAimsAtRawBox()) << "the touch layer's pour button lights";
+    EXPECT_EQ(TouchShiftLink::Current().BucketStock(), 5);
     Click(MouseButton::Right);
     ASSERT_EQ(Bucket().StoredCount(), 2);
     EXPECT_EQ(Bucket().Stock()[0], row[0]);

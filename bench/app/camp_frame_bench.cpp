@@ -2,17 +2,17 @@
 // OpenGL ES at the lowest quality level, seen from each of the scene's named views. With
 // MARVOLK_SCREENSHOTS set to a folder, each view's last frame is written there as camp_NAME.png.
 #include "app/game.h"
+#include "carving/potato_carve_state.h"
 #include "engine/core/app_paths.h"
 #include "engine/core/file_system.h"
 #include "engine/core/preferences.h"
 #include "engine/host/application.h"
 #include "engine/host/engine.h"
+#include "engine/input/mouse.h"
 #include "engine/render/camera.h"
 #include "engine/render/screenshot.h"
-#include "engine/input/mouse.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
-#include "carving/potato_carve_state.h"
 #include "potatoes/peeling/potato_instance.h"
 #include "potatoes/peeling/session/peel_session.h"
 #include "potatoes/peeling/workstation/workstation.h"
@@ -108,10 +108,12 @@ PotatoInstance* StartPeeling(Camp& camp) {
 }
 
 /// The peel view at the bench at 1280 × 720 while the blade cuts every frame. With MARVOLK_SCREENSHOTS
-/// set, close pictures of the potato uncut, half peeled and clean are written there too.
+/// set, close pictures of the potato uncut and half peeled are written there too.
 void PeelingView(benchmark::State& state) {
     Camp& camp = Camp::Get();
-    PotatoInstance* held = camp.failure.empty() ? StartPeeling(camp) : nullptr;
+    PeelSession* session = PeelSession::Instance();
+    PotatoInstance* held =
+        !camp.failure.empty() ? nullptr : (session && session->IsActive() ? session->Current() : StartPeeling(camp));
     if (!held) return state.SkipWithError(camp.failure.empty() ? "no peel session at the bench" : camp.failure.c_str());
     const char* folder = std::getenv("MARVOLK_SCREENSHOTS");
     Renderer& renderer = camp.engine->Drawing().GetRenderer();
@@ -140,15 +142,12 @@ void PeelingView(benchmark::State& state) {
     const auto peeled = [&] { return held->Carve() ? held->Carve()->PeeledFraction() : 0.0f; };
     while (folder && peeled() < 0.5f && frame < 1000) cutFrame();
     shot("half");
-    // The frame in which it is counted still draws it in hand: it is tossed in the next one.
-    while (folder && !held->PeelCounted() && frame < 3000) cutFrame();
-    shot("clean");
     for (auto _ : state) cutFrame();
     state.counters["triangles"] = static_cast<double>(renderer.LastFrame().triangles);
     state.counters["draws"] = renderer.LastFrame().drawCalls;
 }
 
-BENCHMARK(PeelingView)->Name("Frame/Draw/Peeling")->Unit(benchmark::kMillisecond);
+BENCHMARK(PeelingView)->Name("Frame/Draw/Peeling")->Iterations(120)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CampView, Office, "Office")->Name("Frame/Draw/Office")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CampView, Yard, "Yard")->Name("Frame/Draw/Yard")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CampView, Hall, "Hall")->Name("Frame/Draw/Hall")->Unit(benchmark::kMillisecond);

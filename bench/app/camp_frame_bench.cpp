@@ -96,7 +96,7 @@ PotatoInstance* StartPeeling(Camp& camp) {
     const AssetRef<Template> potato = Templates::Load("potatoes/potato", error);
     SceneObject* box = camp.world->ActiveScene().Find("Hall/Raw box");
     Workstation* bench = box ? box->GetComponent<Workstation>() : nullptr;
-    PeelSession* session = PeelSession::Instance();
+    PeelSession* session = camp.world->Find<PeelSession>();
     if (!potato || !bench || !session) return nullptr;
     for (int i = 0; i < 6; ++i) {
         Templates::Instantiate(*potato, bench->PourAnchor() + Vec3(0.1f * float(i % 3) - 0.1f, 0.1f, 0.0f),
@@ -111,7 +111,7 @@ PotatoInstance* StartPeeling(Camp& camp) {
 /// set, close pictures of the potato uncut and half peeled are written there too.
 void PeelingView(benchmark::State& state) {
     Camp& camp = Camp::Get();
-    PeelSession* session = PeelSession::Instance();
+    PeelSession* session = camp.failure.empty() ? camp.world->Find<PeelSession>() : nullptr;
     PotatoInstance* held =
         !camp.failure.empty() ? nullptr : (session && session->IsActive() ? session->Current() : StartPeeling(camp));
     if (!held) return state.SkipWithError(camp.failure.empty() ? "no peel session at the bench" : camp.failure.c_str());
@@ -124,7 +124,7 @@ void PeelingView(benchmark::State& state) {
     shot("uncut");
     InputSystem& input = camp.engine->Input();
     const DeviceId mouse = input.FindDevice("Mouse")->Id();
-    const float pixels = 1 / (0.25f * PeelSession::Instance()->aimSensitivity);
+    const float pixels = 1 / (0.25f * session->aimSensitivity);
     int frame = 0;
     const auto cutFrame = [&] {
         const int phase = frame++ % 40;
@@ -147,7 +147,7 @@ void PeelingView(benchmark::State& state) {
     state.counters["draws"] = renderer.LastFrame().drawCalls;
 }
 
-BENCHMARK(PeelingView)->Name("Frame/Draw/Peeling")->Iterations(120)->Unit(benchmark::kMillisecond);
+BENCHMARK(PeelingView)->Name("Frame/Draw/Peeling")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CampView, Office, "Office")->Name("Frame/Draw/Office")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CampView, Yard, "Yard")->Name("Frame/Draw/Yard")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CampView, Hall, "Hall")->Name("Frame/Draw/Hall")->Unit(benchmark::kMillisecond);

@@ -86,6 +86,8 @@ private:
     void AdvancePlacements();
     void CaptureRaw();
     bool IsRawStock(const PotatoInstance& potato, float threshold) const;
+    /// Potatoes of another world (a second game in the same process) are never this bench's stock.
+    bool InWorldOf(const PotatoInstance& potato) const;
     RawSlotGrid Grid() const;
 
     static inline std::vector<Workstation*> s_all;

@@ -1,7 +1,8 @@
 // Generates the camp's models and textures into the build folder:
 //   marvolk_camp_art GENERATED_DIR
-// writes GENERATED_DIR/models/camp/{office,hall,booth,yard,knives}.glb and their textures/ beside them. Each
+// writes GENERATED_DIR/models/camp/{office,hall,booth,yard,knives,bucket}.glb and their textures/ beside them. Each
 // place is a drawn shell with its light baked in, a collision mesh, and the pieces that the scene places.
+#include "bucket.h"
 #include "camp_layout.h"
 #include "knives.h"
 #include "model_writer.h"
@@ -37,6 +38,7 @@ std::vector<MeshBuilder> Pieces() {
     Knives::Rusty(pieces.emplace_back("KnifeRusty"));
     Knives::Paring(pieces.emplace_back("KnifeParing"));
     Knives::Peeler(pieces.emplace_back("Peeler"));
+    Bucket::Pail(pieces.emplace_back("Bucket"));
     BakeSettings alone;
     alone.air = {1.0f, 0.94f, 0.86f};
     alone.unlit = 0.9f;
@@ -54,8 +56,8 @@ bool Generate(const std::filesystem::path& generated) {
     MeshBuilder ground("YardGround"), mound("Mound");
     CampLayout::YardGround(ground), CampLayout::Mound(mound);
     const Occluders all({&office.shell, &hall.shell, &booth.shell, &yard.shell, &ground, &mound});
-    for (Place* place : {&office, &hall, &booth}) BakeLight({&place->shell}, all, place->bake);
-    BakeLight({&yard.shell, &ground, &mound}, all, yard.bake);
+    for (Place* place : {&office, &hall, &booth}) BakeLight({&place->shell, &place->water}, all, place->bake);
+    BakeLight({&yard.shell, &yard.water, &ground, &mound}, all, yard.bake);
     const std::vector<MeshBuilder> pieces = Pieces();
     const auto piece = [&](const char* name) -> const MeshBuilder* {
         for (const MeshBuilder& p : pieces)
@@ -65,10 +67,12 @@ bool Generate(const std::filesystem::path& generated) {
     const std::pair<const char*, std::vector<const MeshBuilder*>> files[] = {
         {"office.glb", {&office.shell, &office.collision, piece("Clipboard")}},
         {"hall.glb",
-         {&hall.shell, &hall.collision, piece("SackA"), piece("SackB"), piece("RawBox"), piece("ShutterPanel")}},
+         {&hall.shell, &hall.collision, &hall.water, piece("SackA"), piece("SackB"), piece("RawBox"),
+          piece("ShutterPanel")}},
         {"booth.glb", {&booth.shell, &booth.collision}},
         {"knives.glb", {piece("KnifeRusty"), piece("KnifeParing"), piece("Peeler")}},
-        {"yard.glb", {&yard.shell, &yard.collision, &ground, &mound}}};
+        {"bucket.glb", {piece("Bucket")}},
+        {"yard.glb", {&yard.shell, &yard.collision, &yard.water, &ground, &mound}}};
     for (const auto& [file, meshes] : files) {
         if (!WriteModel((models / file).string(), meshes)) return false;
         size_t triangles = 0;

@@ -47,12 +47,13 @@ void PotatoInstance::OnGrabbed() {
     if (_isHeld) return;
     Unpark();
     _isHeld = true;
-    Rigidbody& body = *Body();
-    _kinematicBeforeGrab = body.IsKinematic();
-    _interpolationBeforeGrab = body.interpolate;
-    body.SetKinematic(true);
-    body.interpolate = false;
-    if (PhysicsBody* live = body.Body()) live->SetInterpolate(false);
+    if (Rigidbody* body = Body()) {
+        _kinematicBeforeGrab = body->IsKinematic();
+        _interpolationBeforeGrab = body->interpolate;
+        body->SetKinematic(true);
+        body->interpolate = false;
+        if (PhysicsBody* live = body->Body()) live->SetInterpolate(false);
+    }
     if (useMeshColliderWhilePeeling) EnsurePeelCollider();
     if (::Collider* rest = RestCollider()) {
         _colliderWasTrigger = rest->isTrigger;
@@ -79,13 +80,14 @@ void PotatoInstance::OnReleased(const Vec3& velocity) {
         rest->isTrigger = _colliderWasTrigger;
         rest->Refresh();
     }
-    Rigidbody& body = *Body();
-    body.SetKinematic(_kinematicBeforeGrab);
-    body.interpolate = _interpolationBeforeGrab;
-    PhysicsBody* live = body.Body();
+    Rigidbody* body = Body();
+    if (!body) return;
+    body->SetKinematic(_kinematicBeforeGrab);
+    body->interpolate = _interpolationBeforeGrab;
+    PhysicsBody* live = body->Body();
     if (!live) return;
     live->SetInterpolate(_interpolationBeforeGrab);
-    if (!body.IsKinematic()) live->SetVelocity(velocity);
+    if (!body->IsKinematic()) live->SetVelocity(velocity);
 }
 
 void PotatoInstance::BeginCarry() {
@@ -104,17 +106,14 @@ void PotatoInstance::EndCarry(const Vec3& velocity) {
 
 void PotatoInstance::EnsurePeelCollider() {
     if (_peelCollider) return;
-    // Joins the physics only once it has its hull: an empty one on a moving body would be refused.
+    // Convex, and with the rest mesh's points, before it joins the body: a moving body takes no other.
     auto made = std::make_unique<MeshCollider>();
     made->convex = true;
-    made->SetEnabled(false);
+    if (const Mesh* mesh = _restMesh.Get(); mesh && mesh->SubMeshCount() > 0)
+        made->SetGeometry(mesh->Positions(), mesh->Triangles(0));
     auto& collider = static_cast<MeshCollider&>(Owner().AddComponent(std::move(made)));
     _peelCollider = collider;
-    if (VoxelPotato* voxel = _voxel.Get()) {
-        voxel->AttachCollider(collider);
-    } else if (const Mesh* mesh = _restMesh.Get(); mesh && mesh->SubMeshCount() > 0) {
-        collider.SetGeometry(mesh->Positions(), mesh->Triangles(0));
-    }
+    if (VoxelPotato* voxel = _voxel.Get()) voxel->AttachCollider(collider);
 }
 
 ::Collider* PotatoInstance::Collider() const {

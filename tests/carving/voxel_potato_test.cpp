@@ -14,19 +14,6 @@
 
 namespace {
 
-AssetRef<Mesh> PotatoModel(int variant) {
-    const std::optional<GltfMesh> gltf = ReadGltfMesh(CarvingFixture::ModelPath(variant));
-    auto mesh = std::make_shared<Mesh>(gltf ? gltf->name : "missing");
-    if (gltf) {
-        mesh->SetPositions(gltf->positions);
-        mesh->SetNormals(gltf->normals);
-        mesh->SetTriangles(0, gltf->indices);
-        mesh->RecalculateBounds();
-    }
-    const uint64_t id = mesh->Id();
-    return AssetRef<Mesh>(std::move(mesh), "models/potatoes/potato_" + std::to_string(variant) + ".glb", id);
-}
-
 std::shared_ptr<Material> PotatoSkin(const std::string& name) {
     auto material = Material::Create(std::string(PotatoMaterials::ShaderName), name);
     material->SetTexture("_SkinAlbedo", Texture::Load("textures/potatoes/potato_skin_albedo.png"));
@@ -63,7 +50,7 @@ protected:
 
     double now = 0;
     World world;
-    AssetRef<Mesh> model = PotatoModel(0);
+    AssetRef<Mesh> model = CarvingFixture::ModelAsset(0);
     std::shared_ptr<Material> source = PotatoSkin("Potato 0 skin");
 };
 

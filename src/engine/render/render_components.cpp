@@ -9,6 +9,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/visibility_zone.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/component_registry.h"
 
@@ -38,6 +39,8 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
         .Operation("Stop", &ParticleSystem::Stop)
         .Operation("Emit", &ParticleSystem::Emit);
     registry.Add<RenderSettings>();
+    registry.Add<VisibilityZone>();
+    registry.Add<VisibilityPortal>();
 }
 
 void RegisterRenderAssets() {

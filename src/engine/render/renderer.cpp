@@ -131,7 +131,7 @@ void Renderer::DrawBatches(const ViewDraws& draws, size_t from, size_t to, const
         }
         const Mesh& mesh = *batch.mesh;
         _device->DrawMesh(_resources.MeshHandle(mesh), static_cast<uint32_t>(mesh.FirstIndex(batch.subMesh)),
-                          static_cast<uint32_t>(mesh.Triangles(batch.subMesh).size()), batch.firstInstance,
+                          static_cast<uint32_t>(mesh.IndexCount(batch.subMesh)), batch.firstInstance,
                           batch.instanceCount);
     }
 }

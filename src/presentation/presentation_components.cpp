@@ -21,6 +21,7 @@
 #include "presentation/sound/zone_ambience.h"
 #include "presentation/store/store_achievements.h"
 #include "presentation/store/store_service.h"
+#include "presentation/world/android_scene_material_audit.h"
 #include "presentation/world/data_only/bunker_door_lock.h"
 #include "presentation/world/data_only/cabinet_door.h"
 #include "presentation/world/data_only/carpet_fold.h"
@@ -46,6 +47,7 @@ void RegisterPresentationComponents(ComponentRegistry& registry) {
     registry.Add<MailIndicatorHUD>();
     registry.Add<ObjectiveIndicatorSystem>();
     registry.Add<ObjectiveMarker>();
+    registry.Add<AndroidSceneMaterialAudit>();
     registry.Add<RollingShutter>().Operation("Open", &RollingShutter::Open);
     registry.Add<SlidingDoorInteractable>();
     registry.Add<PassageDoor>();

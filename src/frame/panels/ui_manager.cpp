@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include "persistence/settings/input_bindings.h"
+#include "potatoes/peeling/session/peel_session.h"
 
 void UIManager::Wake() {
     if (UIManager* live = Instance(); live && live != this) {
@@ -76,6 +77,10 @@ void UIManager::HandleEscape() {
     if (ShiftLoadingOverlay::BlocksGameplay || InputBindings::RebindInProgress()) return;
     if (GoBack()) return;
     if (ModalPanels::CloseFirstOpen()) return;
+    if (PeelSession* session = PeelSession::Instance(); session && session->IsActive()) {
+        session->End();
+        return;
+    }
     Show(pausePanel.Get());
 }
 

@@ -7,13 +7,21 @@
 #include "potatoes/economy/potato_price_config.h"
 #include "potatoes/economy/potato_tracker.h"
 #include "potatoes/economy/upgrade_manager.h"
+#include "potatoes/handling/data_only/declared_handling.h"
+#include "potatoes/peeling/data_only/declared_peeling.h"
+#include "potatoes/pile/data_only/declared_pile.h"
 #include "potatoes/pile/potato_pile_renderer.h"
+#include "potatoes/potato/data_only/declared_potato.h"
 
 void RegisterPotatoesComponents(ComponentRegistry& registry) {
     registry.Add<EconomyManager>();
     registry.Add<UpgradeManager>();
     registry.Add<PotatoTracker>();
     registry.Add<PotatoPileRenderer>();
+    RegisterDeclaredPeeling(registry);
+    RegisterDeclaredPotato(registry);
+    RegisterDeclaredPile(registry);
+    RegisterDeclaredHandling(registry);
 }
 
 void RegisterPotatoesAssets() {

@@ -20,7 +20,8 @@ void UIPanel::Wake() {
     if (Component* behaviour = transitionBehaviour.Get()) {
         _transition = dynamic_cast<IUITransition*>(behaviour);
         if (!_transition) {
-            Log::Warning("{}: transitionBehaviour IUITransition uygulamıyor, animasyonsuz çalışılacak.", Name());
+            Log::Warning("{}: transitionBehaviour is not a panel transition; the panel opens and closes without one.",
+                         Name());
         }
     }
     if (UIManager* manager = UIManager::Instance()) manager->RegisterPanel(*this);

@@ -39,3 +39,7 @@ struct SwivelSettings {
     float maxAngle = 0;   ///< Degrees.
     RECORD(SwivelSettings, enabled, lag, stiffness, damping, maxAngle)
 };
+
+/// The two switches of peeling that upgrades unlock.
+enum class PeelToggleKind : uint8_t { AutoRotate, AutoHold };
+ENUM_NAMES(PeelToggleKind, AutoRotate, AutoHold)

@@ -6,9 +6,12 @@
 #include "frame/interaction.h"
 #include "frame/panels/ui_panel.h"
 #include "frame/player/interactor.h"
+#include "presentation/diagnostics/data_only/diagnostics.h"
 #include "support/game_fixture.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 using namespace std::chrono_literals;
 
@@ -30,8 +33,7 @@ Samples SamplesFor(const FieldDescription& field) {
         case FieldKind::Vector4: return {"[1, 2, 3, 4]", "[1, 2]"};
         case FieldKind::Rotation: return {"[10, 20, 30]", "\"left\""};
         case FieldKind::Colour: return {"\"#80c0ff\"", "true"};
-        case FieldKind::Enumeration:
-            return {fmt::format("\"{}\"", field.valueNames.at(0)), "\"NoSuchValue\""};
+        case FieldKind::Enumeration: return {fmt::format("\"{}\"", field.valueNames.at(0)), "\"NoSuchValue\""};
         case FieldKind::List: return {"[]", "{}"};
         case FieldKind::Record: return {"{}", "[]"};
         case FieldKind::Reference: return {"null", "4"};
@@ -128,10 +130,10 @@ TEST_F(DataOnlyShiftTest, AShiftHoldingEveryDeclaredTypeRunsAndLogsNothing) {
         // A panel needs a canvas group to show and hide, declared or not.
         const bool panel = dynamic_cast<UIPanel*>(type->create().get()) != nullptr;
         std::string error;
-        const ContentValue node = ContentValue::Parse(
-            fmt::format(R"({{"name": "{0}", "components": {{ {1} "{0}": {{}} }}}})", type->name,
-                        panel ? R"("CanvasGroup": {}, )" : ""),
-            error);
+        const ContentValue node =
+            ContentValue::Parse(fmt::format(R"({{"name": "{0}", "components": {{ {1} "{0}": {{}} }}}})", type->name,
+                                            panel ? R"("CanvasGroup": {}, )" : ""),
+                                error);
         LoadContext context("shift/declared.json");
         ContentLoader::BuildObject(node, TheWorld().ActiveScene(), &holder, context);
         EXPECT_TRUE(context.Errors().empty()) << type->name << ": " << context.Errors()[0];
@@ -157,6 +159,16 @@ TEST_F(DataOnlyShiftTest, AShiftHoldingEveryDeclaredTypeRunsAndLogsNothing) {
         }
     }
     EXPECT_GT(interactables, 10u);
+}
+
+TEST_F(DataOnlyShiftTest, TelemetryKeepsItsUploadSettingsInContentAndRecordsNothing) {
+    StartGame();
+    RunFor(2s);
+    const auto& telemetry = Find<BalanceTelemetry>("Balance telemetry");
+    EXPECT_EQ(telemetry.uploadKey, "q7Rm42tvkw.H8Jn");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder.Path())) {
+        EXPECT_EQ(entry.path().filename(), "prefs.json") << "a run writes nothing else: " << entry.path();
+    }
 }
 
 }  // namespace

@@ -17,11 +17,11 @@ TEST(DeclaredReadsTest, TheComboColourIsTheTierOfTheBonusAmongThoseWithAColour) 
         Color expected;
     } cases[] = {
         {{50, 100, 200}, {Red, Green, Blue}, 100, Green},
-        {{50, 100, 200}, {Red, Green, Blue}, 75, Blue},          // no tier pays it: the last colour
+        {{50, 100, 200}, {Red, Green, Blue}, 75, Blue},        // no tier pays it: the last colour
         {{50, 100, 200, 300, 400}, {Red, Green}, 200, Green},  // only bonuses with a colour are searched
-        {{}, {Red, Green}, 50, Green},                          // no bonuses: the last colour
-        {{50, 50}, {Red, Green}, 50, Red},                      // the first tier that pays it
-        {{50, 100}, {}, 50, Color{1, 1, 1, 1}},                 // no colours: white
+        {{}, {Red, Green}, 50, Green},                         // no bonuses: the last colour
+        {{50, 50}, {Red, Green}, 50, Red},                     // the first tier that pays it
+        {{50, 100}, {}, 50, Color{1, 1, 1, 1}},                // no colours: white
     };
     PeelComboFire fire;
     for (const auto& c : cases) {
@@ -35,7 +35,7 @@ TEST(DeclaredReadsTest, PackagingProgressIsTheShareOfTheHoldAndNeverMore) {
     const struct {
         float elapsed, duration, expected;
     } cases[] = {
-        {0, 0, 1}, {5, 0, 1}, {0, -1, 1},  // a hold of no length is done at once
+        {0, 0, 1},    {5, 0, 1}, {0, -1, 1},  // a hold of no length is done at once
         {1, 2, 0.5f}, {3, 2, 1}, {-1, 2, 0},
     };
     for (const auto& c : cases) {
@@ -54,7 +54,7 @@ TEST(DeclaredReadsTest, AWheelbarrowHoldsSomethingWhileAnyPartOfItsLoadIsThere) 
     EXPECT_FALSE(WheelbarrowLoad{}.Any());
     EXPECT_FALSE(PotatoWheelbarrow().HasObservedLoadState()) << "a barrow as authored is empty";
     const WheelbarrowLoad loads[] = {
-        {.stored = 1}, {.stored = -1}, {.inFlight = 1},       {.props = 2},
+        {.stored = 1},      {.stored = -1},        {.inFlight = 1},   {.props = 2},
         {.dockedSacks = 1}, {.unloadingSacks = 1}, {.pouring = true},
     };
     for (const WheelbarrowLoad& load : loads) EXPECT_TRUE(load.Any());

@@ -14,10 +14,8 @@ TEST(DeclaredStoryTest, TheQuotaTargetIsTheStoredOneCappedByWhatTheStormLeft) {
         EndQuota quota;
         int32_t pileAfterStorm, expected;
     } cases[] = {
-        {{.started = false, .target = 40}, 12, 0},
-        {{.started = true, .target = 0}, 0, 1},
-        {{.started = true, .target = 40}, 12, 12},
-        {{.started = true, .target = 40}, 0, 40},
+        {{.started = false, .target = 40}, 12, 0}, {{.started = true, .target = 0}, 0, 1},
+        {{.started = true, .target = 40}, 12, 12}, {{.started = true, .target = 40}, 0, 40},
         {{.started = true, .target = 10}, 12, 10},
     };
     for (const auto& c : cases) {

@@ -17,6 +17,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
+#include "frame/data_only/info_popup_content.h"
 #include "frame/input/input_glyph_set.h"
 #include "frame/panels/ui_panel.h"
 
@@ -199,15 +200,6 @@ public:
 class JournalToggle : public Component {
 public:
     AUTHORED(JournalToggle)
-};
-
-/// The content of one information popup; an empty button label means "popup.acknowledge".
-struct InfoPopupContent {
-    LocalizedString title, body;
-    AssetRef<Sprite> image;
-    LocalizedString buttonLabel;
-    AssetRef<AudioClipContainer> openSound;
-    RECORD(InfoPopupContent, title, body, image, buttonLabel, openSound)
 };
 
 /// A modal information popup: title, body, picture and an acknowledge button.

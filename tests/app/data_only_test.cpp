@@ -1,8 +1,10 @@
 // The components that carry authored data only: content makes every one of them, every field takes a
 // value of its kind and refuses another, and a shift that holds them all runs as without them.
 #include "app/component_list.h"
+#include "engine/locale/localization.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/content_loader.h"
+#include "frame/data_only/ui_text.h"
 #include "frame/interaction.h"
 #include "frame/panels/ui_panel.h"
 #include "frame/player/interactor.h"
@@ -159,6 +161,20 @@ TEST_F(DataOnlyShiftTest, AShiftHoldingEveryDeclaredTypeRunsAndLogsNothing) {
         }
     }
     EXPECT_GT(interactables, 10u);
+}
+
+TEST_F(DataOnlyShiftTest, TheDifficultysNamesReadInBothLanguages) {
+    StartGame();
+    const std::string selected = Localization::Main().SelectedLocale();
+    for (const char* locale : {"en", "zh-Hans"}) {
+        ASSERT_TRUE(Localization::Main().SelectLocale(locale));
+        for (const LocalizedString* name : {&UIText::DifficultyNormal, &UIText::DifficultyHard}) {
+            const std::optional<std::string> text = name->Resolve();
+            EXPECT_TRUE(text && !text->empty()) << locale << " " << name->key;
+        }
+    }
+    EXPECT_NE(UIText::DifficultyNormal.Resolve(), UIText::DifficultyHard.Resolve());
+    Localization::Main().SelectLocale(selected);
 }
 
 TEST_F(DataOnlyShiftTest, TelemetryKeepsItsUploadSettingsInContentAndRecordsNothing) {

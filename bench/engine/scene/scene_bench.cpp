@@ -54,6 +54,19 @@ void SceneFrame(benchmark::State& state) {
     }
     Time::SetRealClock(nullptr);
 }
+
+/// Finding the one spinner among 10,000 objects of many types, as components do when they start.
+void SceneFind(benchmark::State& state) {
+    World world;
+    for (int i = 0; i < 10000; ++i) world.CreateObject("Object").AddComponent<Inert>();
+    world.CreateObject("Spinner").AddComponent<Spinner>();
+    benchmark::DoNotOptimize(world.Find<Spinner>());
+    const uint64_t allocationsBefore = AllocationCounter::Count();
+    for (auto _ : state) benchmark::DoNotOptimize(world.Find<Spinner>());
+    state.counters["allocationsPerFind"] = benchmark::Counter(
+        static_cast<double>(AllocationCounter::Count() - allocationsBefore), benchmark::Counter::kAvgIterations);
+}
 }  // namespace
 
+BENCHMARK(SceneFind)->Name("Scene/Find")->Unit(benchmark::kNanosecond);
 BENCHMARK(SceneFrame)->Name("Scene/Frame")->Unit(benchmark::kMicrosecond);

@@ -30,13 +30,7 @@ size_t Scene::ObjectCount() const {
 }
 
 void Scene::AdoptRoot(std::unique_ptr<SceneObject> object) {
-    std::vector<SceneObject*> stack{object.get()};
-    while (!stack.empty()) {
-        SceneObject* next = stack.back();
-        stack.pop_back();
-        next->_scene = this;
-        for (const auto& child : next->Children()) stack.push_back(child.get());
-    }
+    object->SetSceneOfTree(*this);
     _roots.push_back(std::move(object));
 }
 

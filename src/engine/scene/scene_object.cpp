@@ -63,10 +63,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
     }
     _parent = parent;
     if (parent) {
-        if (parent->_scene != _scene) {
-            parent->_scene->AdoptRoot(std::move(self));  // Sets the scene below; then moved under the parent.
-            self = parent->_scene->ReleaseRoot(*this);
-        }
+        if (parent->_scene != _scene) SetSceneOfTree(*parent->_scene);
         parent->_children.push_back(std::move(self));
     } else {
         _scene->AdoptRoot(std::move(self));
@@ -77,6 +74,16 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
         MarkPoseChanged();
     }
     UpdateActivity(parent ? parent->_activeInHierarchy : true);
+}
+
+void SceneObject::SetSceneOfTree(Scene& scene) {
+    std::vector<SceneObject*> stack{this};
+    while (!stack.empty()) {
+        SceneObject* next = stack.back();
+        stack.pop_back();
+        next->_scene = &scene;
+        for (const auto& child : next->_children) stack.push_back(child.get());
+    }
 }
 
 SceneObject* SceneObject::FindChild(std::string_view name) const {

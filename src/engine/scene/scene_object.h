@@ -99,6 +99,8 @@ private:
 
     void MarkPoseChanged();
     void UpdateActivity(bool parentActive);
+    /// This object and everything below it now belong to `scene`.
+    void SetSceneOfTree(Scene& scene);
     SceneObject* FindChild(std::string_view name) const;
 
     std::string _name;

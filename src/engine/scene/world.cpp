@@ -119,12 +119,20 @@ World::TypeBucket& World::BucketOf(const Component& component) {
     return *_buckets[it->second];
 }
 
-std::vector<World::TypeBucket*> World::MatchingBuckets(const std::type_info&, bool (*matches)(const Component&)) {
-    std::vector<TypeBucket*> found;
-    for (const auto& bucket : _buckets) {
-        if (!bucket->components.empty() && matches(*bucket->components.front())) found.push_back(bucket.get());
+const std::vector<World::TypeBucket*>& World::MatchingBuckets(const std::type_info& type,
+                                                              bool (*matches)(const Component&)) {
+    TypeQuery& query = _queries[std::type_index(type)];
+    const auto examine = [&](size_t index) {
+        TypeBucket& bucket = *_buckets[index];
+        if (bucket.components.empty()) return false;
+        if (matches(*bucket.components.front())) query.matching.push_back(&bucket);
+        return true;
+    };
+    std::erase_if(query.pending, examine);
+    for (; query.examined < _buckets.size(); ++query.examined) {
+        if (!examine(query.examined)) query.pending.push_back(query.examined);
     }
-    return found;
+    return query.matching;
 }
 
 void World::Wake(Component& component) {

@@ -95,6 +95,13 @@ private:
     struct TypeBucket {
         std::vector<Component*> components;
     };
+    /// The buckets whose type is a queried type, kept per queried type. A bucket that was empty when it
+    /// was examined has no component to test and waits in `pending` until it has one.
+    struct TypeQuery {
+        std::vector<TypeBucket*> matching;
+        std::vector<size_t> pending;
+        size_t examined = 0;
+    };
 
     void Register(Component& component);
     void Unregister(Component& component);
@@ -112,7 +119,7 @@ private:
     void DestroyComponentNow(Component& component);
     void CompactLists();
     TypeBucket& BucketOf(const Component& component);
-    std::vector<TypeBucket*> MatchingBuckets(const std::type_info& type, bool (*matches)(const Component&));
+    const std::vector<TypeBucket*>& MatchingBuckets(const std::type_info& type, bool (*matches)(const Component&));
 
     std::vector<std::unique_ptr<Scene>> _scenes;
     Scene* _activeScene = nullptr;
@@ -129,6 +136,7 @@ private:
     std::unordered_map<std::type_index, size_t> _bucketIndex;
     std::vector<std::unique_ptr<TypeBucket>> _buckets;
     std::vector<const std::type_info*> _bucketTypes;
+    std::unordered_map<std::type_index, TypeQuery> _queries;
 
     double _physicsClock = 0;
     int64_t _stepsDue = 0;

@@ -1,6 +1,8 @@
 #include "frame/input/input_scheme_tracker.h"
 
+#include "engine/input/input_action.h"
 #include "engine/input/input_system.h"
+#include "frame/input/touch_gamepad.h"
 
 bool InputSchemeTracker::IsGamepad() { return s_current == Gamepad || s_current == Joystick; }
 
@@ -13,6 +15,9 @@ void InputSchemeTracker::Reset(InputSystem* input) {
 
 void InputSchemeTracker::OnActionChange(const ActionContext& change) {
     if (change.phase != ActionPhase::Performed) return;
+    // The virtual pad's start button carries the escape key and the phone's back button, which say
+    // nothing of how the player plays.
+    if (change.device && change.device->Name() == TouchGamepad::DeviceName && change.action.Name() == "Menu") return;
     const std::string_view scheme = SchemeOf(change.device);
     if (scheme.empty() || scheme == s_current) return;
     s_current = scheme;

@@ -145,6 +145,16 @@ TEST_F(WorldTest, FindByTypeSeesOnlyActiveUnlessAsked) {
     EXPECT_EQ(world.Find<Recorder>(), nullptr);
     EXPECT_EQ(world.Find<Recorder>(true), &recorder);
     EXPECT_EQ(world.FindAll<Silent>().size(), 0u);
+
+    // A type first asked for before any exists, and a type whose last component went and came back.
+    Silent& silent = world.CreateObject("B").AddComponent<Silent>();
+    EXPECT_EQ(world.Find<Silent>(), &silent);
+    world.Destroy(object);
+    world.RunFrame();
+    EXPECT_EQ(world.Find<Recorder>(true), nullptr);
+    auto& again = AddRecorder(world.CreateObject("C"), "c");
+    EXPECT_EQ(world.Find<Recorder>(), &again);
+    EXPECT_EQ(world.FindAll<Component>().size(), 2u);
 }
 
 Routine CountFrames(int& counter, int frames) {
@@ -222,6 +232,24 @@ TEST_F(WorldTest, KeptObjectsOutliveTheirScene) {
     world.UnloadScene(world.ActiveScene());
     EXPECT_TRUE(handle);
     EXPECT_EQ(handle->OwnerScene(), &world.KeptScene());
+
+    // Moving a tree under an object of another scene moves all of it there, keeping its world pose.
+    world.SetActiveScene(world.CreateScene("Next"));
+    SceneObject& branch = world.CreateObject("Branch", &kept);
+    SceneObject& leaf = world.CreateObject("Leaf", &branch);
+    branch.SetPosition({1, 2, 3});
+    SceneObject& holder = world.CreateObject("Holder");
+    holder.SetPosition({5, 0, 0});
+    branch.SetParent(&holder, true);
+    EXPECT_EQ(branch.OwnerScene(), &world.ActiveScene());
+    EXPECT_EQ(leaf.OwnerScene(), &world.ActiveScene());
+    EXPECT_EQ(branch.Position(), Vec3(1, 2, 3));
+    EXPECT_EQ(kept.Children().size(), 0u);
+    Ref<SceneObject> leafHandle = leaf;
+    world.UnloadScene(world.ActiveScene());
+    world.RunFrame();
+    EXPECT_TRUE(handle);
+    EXPECT_FALSE(leafHandle) << "it went with the scene it was moved to";
 }
 
 }  // namespace

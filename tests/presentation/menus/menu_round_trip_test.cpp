@@ -9,6 +9,8 @@
 #include "menu_fixture.h"
 #include "presentation/menus/pause_ui.h"
 
+#include <functional>
+
 namespace {
 struct Census {
     size_t scopes, modals, selectables, canvases;
@@ -46,19 +48,22 @@ TEST_F(MenuTest, TwentyRoundTripsLeaveNothingBehind) {
     }
 }
 
-TEST_F(MenuTest, TheMenuButtonInAShiftOpensThePausePanelAndClosesItAgain) {
+TEST_F(MenuTest, TheMenuButtonAndTheEscapeKeyInAShiftOpenThePausePanelAndCloseItAgain) {
     StartMenu();
     Press(Key::Enter);
     Press(Key::Enter);
     ASSERT_TRUE(RunUntilShiftReady());
     PauseUI* pause = TheWorld().Find<PauseUI>(true);
     ASSERT_NE(pause, nullptr);
-    Tap(GamepadButton::Start);
-    RunFrames(30);
-    EXPECT_TRUE(pause->IsOpen()) << "the player found by the panel hears the menu button";
-    EXPECT_EQ(Time::Scale(), 0);
-    Tap(GamepadButton::Start);
-    RunFrames(30);
-    EXPECT_FALSE(pause->IsOpen());
-    EXPECT_EQ(Time::Scale(), 1);
+    const std::function<void()> pressers[] = {[this] { Tap(GamepadButton::Start); }, [this] { Press(Key::Escape); }};
+    for (const std::function<void()>& press : pressers) {
+        press();
+        RunFrames(30);
+        EXPECT_TRUE(pause->IsOpen()) << "the player found by the panel hears the menu button";
+        EXPECT_EQ(Time::Scale(), 0);
+        press();
+        RunFrames(30);
+        EXPECT_FALSE(pause->IsOpen());
+        EXPECT_EQ(Time::Scale(), 1);
+    }
 }

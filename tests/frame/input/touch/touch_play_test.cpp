@@ -1,6 +1,7 @@
 #include "engine/input/input_action.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "frame/input/input_scheme_tracker.h"
 #include "frame/input/player_input_reader.h"
 #include "frame/input/touch/touch_gamepad_zone.h"
 #include "frame/input/touch/touch_shift_link.h"
@@ -75,6 +76,10 @@ TEST_F(TouchTest, AGamepadAlonePlaysTheSameActions) {
 TEST_F(TouchTest, BackWithNothingOpenPressesTheMenuButtonForOneFrame) {
     int menus = 0;
     Subscription counting = player->Input().OnMenuPressed.Subscribe([&] { ++menus; });
+    devices.Key(Key::E, true);
+    RunFrames(1);
+    devices.Key(Key::E, false);
+    ASSERT_EQ(InputSchemeTracker::Current(), "Keyboard&Mouse");
     devices.Key(Key::Escape, true);
     RunFrames(1);
     EXPECT_TRUE(Pad().IsDown(GamepadButton::Start));
@@ -82,6 +87,7 @@ TEST_F(TouchTest, BackWithNothingOpenPressesTheMenuButtonForOneFrame) {
     RunFrames(3);
     EXPECT_FALSE(Pad().IsDown(GamepadButton::Start));
     EXPECT_EQ(menus, 1);
+    EXPECT_EQ(InputSchemeTracker::Current(), "Keyboard&Mouse") << "the relayed escape key keeps the keyboard's prompts";
 }
 
 /// A finger holds the stick forward when something takes the screen away from it.

@@ -1,7 +1,6 @@
 #include "potatoes/handling/data_only/declared_handling.h"
 
 #include "engine/scene/component_registry.h"
-#include "engine/scene/record_asset.h"
 #include "potatoes/handling/data_only/peel_machine.h"
 #include "potatoes/handling/data_only/vacuum.h"
 #include "potatoes/handling/data_only/sack_machines.h"

@@ -1,7 +1,6 @@
 #include "potatoes/peeling/data_only/declared_peeling.h"
 
 #include "engine/scene/component_registry.h"
-#include "engine/scene/record_asset.h"
 #include "potatoes/peeling/data_only/peel_extras.h"
 #include "potatoes/peeling/data_only/peel_shavings.h"
 

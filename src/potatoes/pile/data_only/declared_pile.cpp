@@ -1,7 +1,6 @@
 #include "potatoes/pile/data_only/declared_pile.h"
 
 #include "engine/scene/component_registry.h"
-#include "engine/scene/record_asset.h"
 #include "potatoes/pile/data_only/pile_extras.h"
 
 void RegisterDeclaredPile(ComponentRegistry& registry) {

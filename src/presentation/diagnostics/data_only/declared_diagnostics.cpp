@@ -1,7 +1,6 @@
 #include "presentation/diagnostics/data_only/declared_diagnostics.h"
 
 #include "engine/scene/component_registry.h"
-#include "engine/scene/record_asset.h"
 #include "presentation/diagnostics/data_only/diagnostics.h"
 
 void RegisterDeclaredDiagnostics(ComponentRegistry& registry) {

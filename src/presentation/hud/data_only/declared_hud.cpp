@@ -1,7 +1,6 @@
 #include "presentation/hud/data_only/declared_hud.h"
 
 #include "engine/scene/component_registry.h"
-#include "engine/scene/record_asset.h"
 #include "presentation/hud/data_only/hud_extras.h"
 #include "presentation/hud/data_only/objective_indicator_system.h"
 #include "presentation/hud/data_only/objective_marker.h"

@@ -1,7 +1,6 @@
 #include "presentation/world/data_only/declared_scenery.h"
 
 #include "engine/scene/component_registry.h"
-#include "engine/scene/record_asset.h"
 #include "presentation/world/data_only/puppy_companion.h"
 #include "presentation/world/data_only/render_features.h"
 #include "presentation/world/data_only/scenery.h"

@@ -1,7 +1,6 @@
 #include "presentation/world/data_only/declared_world.h"
 
 #include "engine/scene/component_registry.h"
-#include "engine/scene/record_asset.h"
 #include "presentation/world/data_only/bunker_door_lock.h"
 #include "presentation/world/data_only/cabinet_door.h"
 #include "presentation/world/data_only/camp_enforcers.h"

@@ -7,11 +7,23 @@
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/texture.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layers.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 
 #include <string>
 #include <vector>
+
+/// A full-screen fog pass of the renderer; its settings only.
+struct FullscreenFogFeature {
+    struct Settings {
+        AssetRef<Material> material;
+        int32_t injectionPoint = 0;  ///< Where in the frame the pass would run.
+        RECORD(Settings, material, injectionPoint)
+    };
+};
 
 /// A text rendered into a texture and projected as a decal.
 class TextDecal : public Component {
@@ -26,8 +38,19 @@ public:
     bool autoAspectRatio = false;
     float drawDistance = 0;
     int32_t textRenderLayer = 0;  ///< A layer no other object uses.
+    // What the decal would make for itself, authored empty.
+    Ref<SceneObject> projectorObject, projector;
+    AssetRef<Material> runtimeMaterial, cachedMaterialTemplate;
+    AssetRef<Texture> renderTexture;
+    Ref<SceneObject> renderRoot;
+    Ref<Camera> renderCamera;
+    Ref<Canvas> renderCanvas;
+    Ref<Text> tmpText;
+    bool dirty = false;
     AUTHORED(TextDecal, text, font, fontSize, textColor, textureWidth, textureHeight, decalMaterialTemplate, decalWidth,
-             decalHeight, projectionDepth, autoAspectRatio, drawDistance, textRenderLayer)
+             decalHeight, projectionDepth, autoAspectRatio, drawDistance, textRenderLayer, projectorObject, projector,
+             runtimeMaterial, cachedMaterialTemplate, renderTexture, renderRoot, renderCamera, renderCanvas, tmpText,
+             dirty)
 };
 
 /// A pool of scorch decals.

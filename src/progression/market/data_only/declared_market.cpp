@@ -1,7 +1,6 @@
 #include "progression/market/data_only/declared_market.h"
 
 #include "engine/scene/component_registry.h"
-#include "engine/scene/record_asset.h"
 #include "progression/market/data_only/upgrade_panel.h"
 
 void RegisterDeclaredMarket(ComponentRegistry& registry) {

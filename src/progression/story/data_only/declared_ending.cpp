@@ -1,7 +1,6 @@
 #include "progression/story/data_only/declared_ending.h"
 
 #include "engine/scene/component_registry.h"
-#include "engine/scene/record_asset.h"
 #include "progression/story/data_only/cinematics.h"
 #include "progression/story/data_only/ending.h"
 #include "progression/story/data_only/final_room.h"

@@ -6,8 +6,13 @@
 #include "engine/core/preferences.h"
 #include "engine/core/time.h"
 #include "engine/host/engine.h"
+#include "engine/scene/template.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
 #include "persistence/settings/screen_gamma.h"
+#include "persistence/settings/settings_menu.h"
 #include "persistence/settings/settings_service.h"
 #include "support/allocation_counter.h"
 
@@ -48,6 +53,45 @@ void SettingsSliderDrag(benchmark::State& state) {
     state.SetLabel("hash " + std::to_string(ScreenGamma::InverseGamma(pending.Gamma)));
     ScreenGamma::SetValue(1);
 }
+
+/// A whole frame of the game with the settings menu open while its brightness slider is dragged: the
+/// slider, the pending record, the preview, the value label and the phone block. The hash is the gamma
+/// the menu last previewed.
+void SettingsMenuDrag(benchmark::State& state) {
+    double now = 0;
+    Time::Reset();
+    Time::SetRealClock([&] { return now; });
+    const std::filesystem::path data = std::filesystem::temp_directory_path() / "marvolk_bench_settings_menu";
+    std::filesystem::remove_all(data);
+    Preferences::OpenMain(FileSystem::Disk(), data);
+    World world;
+    Engine engine(world, nullptr, HostProfile::Phone, true);
+    std::string error;
+    const AssetRef<Template> made = Templates::Load("settings/settings_menu", error);
+    if (!Game::Start(world, {"Floor"}) || !made) {
+        state.SkipWithError("the game or the menu did not start");
+        return;
+    }
+    SceneObject& canvas = world.CreateObject("Menu canvas");
+    canvas.AddComponent<RectTransform>();
+    canvas.AddComponent<Canvas>();
+    SettingsMenu* menu = Templates::Instantiate(*made, &canvas)->GetComponent<SettingsMenu>();
+    world.RunFrame();
+    menu->Open();
+    Slider* brightness = canvas.Find("Settings/Sheet/Rows/Content/Brightness/Slider")->GetComponent<Slider>();
+    int step = 0;
+    const bool storedBefore = std::filesystem::exists(Preferences::Main().FilePath());
+    for (auto _ : state) {
+        brightness->SetValue(0.5f + float(++step % 131) * 0.01f);
+        now += 1.0 / 30;
+        world.RunFrame();
+    }
+    state.counters["file writes"] = std::filesystem::exists(Preferences::Main().FilePath()) == storedBefore ? 0 : 1;
+    state.SetLabel("hash " + std::to_string(menu->Pending().Gamma));
+    menu->DiscardAndClose();
+    ScreenGamma::SetValue(1);
+}
 }  // namespace
 
 BENCHMARK(SettingsSliderDrag)->Name("Settings/SliderDrag");
+BENCHMARK(SettingsMenuDrag)->Name("Settings/MenuDrag")->Unit(benchmark::kMicrosecond);

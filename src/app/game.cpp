@@ -22,6 +22,8 @@
 #include "potatoes/potatoes_components.h"
 #include "presentation/store/store_achievements.h"
 #include "presentation/store/store_service.h"
+#include "presentation/world/android_scene_material_audit.h"
+#include "presentation/world/mobile_shutter_lighting.h"
 #include "progression/progression_components.h"
 
 namespace {
@@ -75,6 +77,8 @@ bool Game::Start(World&, const GameStart& start) {
     UIFocus::Reset();
     StoreService::ResetStatics();
     StoreAchievements::ResetStatics();
+    AndroidSceneMaterialAudit::Register();
+    MobileShutterLighting::Register();
     if (!SceneLoader::LoadNow(start.firstScene)) return false;
     return true;
 }

@@ -5,12 +5,22 @@
 #include "persistence/settings/declared/easy_read_overlay.h"
 #include "persistence/settings/gamma_calibration_panel.h"
 #include "persistence/settings/hud_scale.h"
+#include "persistence/settings/locale_font_override.h"
+#include "persistence/settings/settings_confirm_panel.h"
+#include "persistence/settings/settings_menu.h"
 #include "persistence/settings/settings_service.h"
+#include "persistence/settings/settings_slider_value.h"
 
 void RegisterPersistenceComponents(ComponentRegistry& registry) {
     registry.Add<HudScale>();
     registry.Add<SettingsService>();
     registry.Add<GammaCalibrationPanel>();
+    registry.Add<LocaleFontOverride>();
+    registry.Add<SettingsMenu>().Operation("ShowTab", &SettingsMenu::ShowTab);
+    registry.Add<SettingsConfirmPanel>()
+        .Operation("OnApplyClicked", &SettingsConfirmPanel::OnApplyClicked)
+        .Operation("OnCancelClicked", &SettingsConfirmPanel::OnCancelClicked);
+    registry.Add<SettingsSliderValue>();
     registry.Declare<EasyReadOverlay>();
     RegisterDeclaredSettings(registry);
 }

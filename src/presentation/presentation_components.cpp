@@ -22,6 +22,7 @@
 #include "presentation/sound/zone_ambience.h"
 #include "presentation/store/store_achievements.h"
 #include "presentation/store/store_service.h"
+#include "presentation/world/android_scene_material_audit.h"
 #include "presentation/world/data_only/declared_scenery.h"
 #include "presentation/world/data_only/declared_world.h"
 #include "presentation/world/rolling_shutter.h"
@@ -40,6 +41,7 @@ void RegisterPresentationComponents(ComponentRegistry& registry) {
     registry.Add<ObjectiveRow>();
     registry.Add<MailIndicatorHUD>();
     RegisterDeclaredHud(registry);
+    registry.Add<AndroidSceneMaterialAudit>();
     registry.Add<RollingShutter>().Operation("Open", &RollingShutter::Open);
     RegisterDeclaredWorld(registry);
     RegisterDeclaredScenery(registry);

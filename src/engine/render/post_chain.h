@@ -4,12 +4,17 @@
 
 #include "engine/render/gpu_resources.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 class Material;
 
-/// The look of the composite. Intensities of 0 switch an effect off.
+enum class DepthOfFieldMode : uint8_t { Off, Gaussian, Bokeh };
+
+/// The look of the composite. Intensities of 0 switch an effect off. The composite draws the glow, the
+/// vignette, the grade and the dither; the lens and motion values below them are carried for looks that
+/// name them, and nothing draws them.
 struct PostSettings {
     float bloomIntensity = 0.35f;
     float bloomThreshold = 0.72f;  ///< Brightness, 0 to 1, above which things glow.
@@ -18,6 +23,9 @@ struct PostSettings {
     float contrast = 1.0f;
     Color tint{1, 1, 1, 1};
     bool dither = true;  ///< Noise below one step of 8-bit colour, against banding in fog and sky.
+    DepthOfFieldMode depthOfField = DepthOfFieldMode::Off;
+    float motionBlurIntensity = 0, chromaticAberrationIntensity = 0, filmGrainIntensity = 0;
+    float lensDistortionIntensity = 0, paniniDistance = 0, lensFlareIntensity = 0;
 };
 
 /// A pass drawn over the whole screen after the composite: its material's shader reads the picture so

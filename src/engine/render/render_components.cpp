@@ -7,6 +7,7 @@
 #include "engine/render/material_file.h"
 #include "engine/render/model.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/post_process_volume.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/assets.h"
@@ -38,6 +39,7 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
         .Operation("Stop", &ParticleSystem::Stop)
         .Operation("Emit", &ParticleSystem::Emit);
     registry.Add<RenderSettings>();
+    registry.Add<PostProcessVolume>();
 }
 
 void RegisterRenderAssets() {

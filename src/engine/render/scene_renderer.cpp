@@ -6,6 +6,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/post_process_volume.h"
 #include "engine/render/render_settings.h"
 
 namespace {
@@ -35,6 +36,8 @@ void SceneRenderer::ApplySettings() {
         if (settings->Owner().OwnerScene() == &_world.ActiveScene()) chosen = settings;
     _renderer.Environment() = chosen ? chosen->Environment() : RenderEnvironment{};
     _sun = chosen ? chosen->sun.Get() : nullptr;
+    const Camera* eye = Camera::Main();
+    _renderer.Post() = PostProcessVolume::Resolve(_world, eye ? eye->Owner().Position() : Vec3(0));
 }
 
 void SceneRenderer::CollectLights() {

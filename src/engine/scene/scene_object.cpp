@@ -48,6 +48,24 @@ void SceneObject::SetAsFirstSibling() {
     MarkPoseChanged();
 }
 
+size_t SceneObject::SiblingIndex() const {
+    if (!_parent) return 0;
+    const auto& siblings = _parent->_children;
+    return size_t(std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == this; }) -
+                  siblings.begin());
+}
+
+void SceneObject::SetSiblingIndex(size_t index) {
+    if (!_parent) return;
+    auto& siblings = _parent->_children;
+    const size_t from = SiblingIndex(), to = std::min(index, siblings.size() - 1);
+    if (from < to)
+        std::rotate(siblings.begin() + long(from), siblings.begin() + long(from) + 1, siblings.begin() + long(to) + 1);
+    if (to < from)
+        std::rotate(siblings.begin() + long(to), siblings.begin() + long(from), siblings.begin() + long(from) + 1);
+    MarkPoseChanged();
+}
+
 void SceneObject::SetParent(SceneObject* parent, bool keepWorldPose) {
     if (parent == _parent || parent == this || (parent && parent->IsChildOf(*this))) return;
     const Vec3 position = Position();

@@ -41,6 +41,10 @@ public:
     void SetParent(SceneObject* parent, bool keepWorldPose = true);
     /// Moves this object to the front of its parent's children: it is drawn first, behind its siblings.
     void SetAsFirstSibling();
+    /// The position among its parent's children; 0 for a root.
+    size_t SiblingIndex() const;
+    /// Moves this object to `index` among its parent's children (clamped), the others keeping their order.
+    void SetSiblingIndex(size_t index);
     /// A descendant by a path of names separated by '/'; "." is this object and ".." its parent.
     SceneObject* Find(std::string_view path);
     std::string Path() const;

@@ -1,12 +1,20 @@
 #include "engine/ui/canvas_group.h"
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/selectable.h"
 
 void CanvasGroup::SetAlpha(float value) {
     value = Math::Clamp01(value);
     if (value == alpha) return;
     alpha = value;
     if (Canvas* canvas = Owner().GetComponentInParent<Canvas>()) canvas->MarkBatchDirty();
+}
+
+void CanvasGroup::SetInteractable(bool value) {
+    if (value == interactable) return;
+    interactable = value;
+    for (Selectable* control : Selectable::All())
+        if (&control->Owner() == &Owner() || control->Owner().IsChildOf(Owner())) control->RefreshVisual();
 }
 
 void CanvasGroup::Disabled() {

@@ -15,7 +15,8 @@ public:
     float Alpha() const { return alpha; }
     void SetAlpha(float value);
     bool Interactable() const { return interactable; }
-    void SetInteractable(bool value) { interactable = value; }
+    /// The controls below show their new state at once: usable, or greyed out.
+    void SetInteractable(bool value);
     bool BlocksRaycasts() const { return blocksRaycasts; }
     void SetBlocksRaycasts(bool value) { blocksRaycasts = value; }
 

@@ -12,6 +12,7 @@
 
 namespace {
 struct Face {
+    std::string family;
     FT_Face face = nullptr;
     hb_font_t* font = nullptr;
     float unitsPerEm = 1000;
@@ -78,8 +79,9 @@ struct FontLibrary::Impl {
         if (library) FT_Done_FreeType(library);
     }
 
-    void Open(const std::string& file, int index, int weight) {
+    void Open(const std::string& family, const std::string& file, int index, int weight) {
         Face face;
+        face.family = family;
         if (FT_New_Face(library, file.c_str(), index, &face.face) != 0) {
             Log::Error("The font file '{}' cannot be opened.", file);
             return;
@@ -124,7 +126,7 @@ FontLibrary::FontLibrary(std::vector<FontSpec> families) : _impl(std::make_uniqu
             std::string file;
             int index = 0;
             if (FindFile(wanted.family, weight == 1, file, index)) {
-                _impl->Open(file, index, weight);
+                _impl->Open(wanted.family, file, index, weight);
             } else {
                 missing = true;
             }
@@ -144,12 +146,16 @@ FontLibrary::~FontLibrary() = default;
 
 bool FontLibrary::HasFaces() const { return !_impl->faces.empty(); }
 
-int FontLibrary::FaceFor(char32_t code, int weight) const {
+int FontLibrary::FaceFor(char32_t code, int weight, std::string_view family) const {
     const std::vector<int>& chain = _impl->chains[std::clamp(weight, 0, Weights - 1)];
     if (chain.empty()) return -1;
-    for (int face : chain) {
-        if (FT_Get_Char_Index(_impl->faces[face].face, code) != 0) return face;
+    const auto draws = [&](int face) { return FT_Get_Char_Index(_impl->faces[face].face, code) != 0; };
+    if (!family.empty()) {
+        for (int face : chain)
+            if (_impl->faces[face].family == family && draws(face)) return face;
     }
+    for (int face : chain)
+        if (draws(face)) return face;
     return chain.front();
 }
 

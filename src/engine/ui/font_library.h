@@ -51,8 +51,9 @@ public:
 
     /// Whether any face was found; without one no text is drawn.
     bool HasFaces() const;
-    /// The face of the chain that draws `code`; the first face when none does (it shows a box).
-    int FaceFor(char32_t code, int weight) const;
+    /// The face of the chain that draws `code`, trying the faces of `family` first when it names one of
+    /// the game's fonts; the first face when none does (it shows a box).
+    int FaceFor(char32_t code, int weight, std::string_view family = {}) const;
     /// Shapes characters [from, to) of `text` with one face.
     void Shape(std::u32string_view text, size_t from, size_t to, int face, std::vector<ShapedGlyph>& out) const;
     FontMetrics Metrics(int face) const;

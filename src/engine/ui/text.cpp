@@ -17,11 +17,30 @@ bool SameParams(const TextLayoutParams& a, const TextLayoutParams& b) {
 
 Text::Text() { raycastTarget = false; }
 
+Event<Text&>& Text::Changed() {
+    static Event<Text&> changed;
+    return changed;
+}
+
+void Text::Enabled() {
+    Graphic::Enabled();
+    Changed().Raise(*this);
+}
+
 void Text::SetText(const std::string& value) {
     if (value == text) return;
     text = value;
     _shapeDirty = true;
     SetDirty();
+    Changed().Raise(*this);
+}
+
+void Text::SetFont(const std::string& family) {
+    if (family == font) return;
+    font = family;
+    _shapeDirty = true;
+    SetDirty();
+    Changed().Raise(*this);
 }
 
 void Text::SetFontSize(float value) {
@@ -53,7 +72,8 @@ void Text::SetOutline(float width, const Color& outline) {
 
 const ShapedText& Text::Shaped() {
     if (_shapeDirty || !_shaped) {
-        _shaped = ShapedText::Shape(RichText::Parse(Utf8::Decode(text), richText, bold, fontSize), FontLibrary::Main());
+        _shaped =
+            ShapedText::Shape(RichText::Parse(Utf8::Decode(text), richText, bold, fontSize), FontLibrary::Main(), font);
         _shapeDirty = false;
         _layout.reset();
         ++_shapes;

@@ -39,7 +39,7 @@ float SpriteAdvance(const RichText& rich, int sprite) {
 }
 }  // namespace
 
-ShapedText ShapedText::Shape(RichText rich, FontLibrary& fonts) {
+ShapedText ShapedText::Shape(RichText rich, FontLibrary& fonts, std::string_view family) {
     ShapedText out;
     out.breakBefore = LineBreaks(rich.text);
     const std::u32string& text = rich.text;
@@ -64,10 +64,10 @@ ShapedText ShapedText::Shape(RichText rich, FontLibrary& fonts) {
             continue;
         }
         const int weight = rich.styles[style].bold ? 1 : 0;
-        const int face = fonts.FaceFor(text[i], weight);
+        const int face = fonts.FaceFor(text[i], weight, family);
         size_t end = i + 1;
         while (end < text.size() && rich.styleOf[end] == style && text[end] != U'\n' &&
-               text[end] != RichText::SpriteMark && fonts.FaceFor(text[end], weight) == face) {
+               text[end] != RichText::SpriteMark && fonts.FaceFor(text[end], weight, family) == face) {
             ++end;
         }
         glyphs.clear();
@@ -80,7 +80,7 @@ ShapedText ShapedText::Shape(RichText rich, FontLibrary& fonts) {
     }
     glyphs.clear();
     const std::u32string dots = U"\u2026";
-    const int face = fonts.FaceFor(dots[0], 0);
+    const int face = fonts.FaceFor(dots[0], 0, family);
     fonts.Shape(dots, 0, 1, face, glyphs);
     if (!glyphs.empty()) out.ellipsis = {TextItem::Kind::Glyph, glyphs[0].glyph, face, 0, 0, -1, glyphs[0].advance, {}};
     out.rich = std::move(rich);

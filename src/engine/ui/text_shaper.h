@@ -28,5 +28,6 @@ struct ShapedText {
     /// The ellipsis "…" in the regular face, for cut lines.
     TextItem ellipsis;
 
-    static ShapedText Shape(RichText rich, FontLibrary& fonts);
+    /// Shapes with the faces of `family` first where they draw a character, then the rest of the chain.
+    static ShapedText Shape(RichText rich, FontLibrary& fonts, std::string_view family = {});
 };

@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/option_stepper.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
@@ -27,6 +28,7 @@ void RegisterEngineUiComponents(ComponentRegistry& registry) {
     registry.Add<Button>();
     registry.Add<Toggle>();
     registry.Add<Slider>();
+    registry.Add<OptionStepper>();
     registry.Add<ScrollRect>().Operation("SetVerticalNormalizedPosition", &ScrollRect::SetVerticalNormalizedPosition);
     registry.Add<VerticalLayoutGroup>();
     registry.Add<HorizontalLayoutGroup>();

@@ -20,7 +20,7 @@ void UIPanel::Wake() {
     if (Component* behaviour = transitionBehaviour.Get()) {
         _transition = dynamic_cast<IUITransition*>(behaviour);
         if (!_transition) {
-            Log::Warning("{}: transitionBehaviour is not a panel transition; the panel opens and closes without one.",
+            Log::Warning("{}: the transition behaviour is not a transition; the panel opens and closes at once.",
                          Name());
         }
     }

@@ -3,6 +3,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/rect_transform.h"
+#include "frame/panels/ui_focus.h"
 #include "persistence/settings/settings_service.h"
 #include "persistence/settings/settings_store.h"
 
@@ -86,9 +87,13 @@ bool GammaCalibrationPanel::ShowIfNeeded(std::function<void()> onDone) {
     Owner().SetActive(true);
     slider->SetValue(_pending.Gamma, false);
     RefreshPatches();
-    if (EventSystem* events = EventSystem::Current()) events->SetSelected(&continueButton->Owner());
+    UIFocus::Push(this);
+    if (EventSystem* events = EventSystem::Current(); events && UIFocus::IsSelectable(&continueButton->Owner()))
+        events->SetSelected(&continueButton->Owner());
     return true;
 }
+
+void GammaCalibrationPanel::Destroyed() { UIFocus::Pop(this); }
 
 void GammaCalibrationPanel::SliderMoved(float value) {
     _pending.Gamma = value;
@@ -107,6 +112,7 @@ void GammaCalibrationPanel::RefreshPatches() {
 void GammaCalibrationPanel::Confirm() {
     if (SettingsService* service = SettingsService::Instance()) service->Save(_pending, false);
     auto done = std::exchange(_onDone, nullptr);
+    UIFocus::Pop(this);
     Owner().SetActive(false);
     if (done) done();
 }

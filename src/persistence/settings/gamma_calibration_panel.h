@@ -8,13 +8,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
+#include "frame/panels/ui_focus_scope.h"
 #include "persistence/settings/game_settings.h"
 
 #include <functional>
 #include <memory>
 #include <vector>
 
-class GammaCalibrationPanel : public Component {
+class GammaCalibrationPanel : public Component, public IUIFocusScope {
 public:
     Ref<Slider> slider;
     Ref<Button> continueButton;
@@ -31,6 +32,10 @@ public:
     /// Shows the sheet and gives true when calibration is needed and possible; otherwise hides it and
     /// gives false. `onDone` runs once the player confirms.
     bool ShowIfNeeded(std::function<void()> onDone);
+    /// While it shows, the sheet is the top focus scope: south or Enter presses continue.
+    SceneObject* FocusRoot() const override { return &Owner(); }
+    SceneObject* FirstSelected() const override { return continueButton ? &continueButton->Owner() : nullptr; }
+
     /// The brightness being previewed.
     const GameSettings& Pending() const { return _pending; }
 
@@ -41,6 +46,7 @@ public:
 
 private:
     void Wake() override;
+    void Destroyed() override;
     void SliderMoved(float value);
     void Confirm();
     void RefreshPatches();

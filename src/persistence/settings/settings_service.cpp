@@ -12,6 +12,7 @@
 #include "frame/player/player_settings.h"
 #include "persistence/settings/input_bindings.h"
 #include "persistence/settings/input_hint_settings.h"
+#include "persistence/settings/potato_post_process.h"
 #include "persistence/settings/screen_gamma.h"
 #include "persistence/settings/settings_store.h"
 
@@ -54,6 +55,7 @@ void SettingsService::Wake() {
     s_instance = this;
     _displayLocked = true;
     ScreenGamma::Init(gammaShader);
+    PotatoPostProcess::Init(&Owner());
     if (_resolutions.empty()) _resolutions.push_back(CurrentScreen().size);
     if (!Localization::Main().AvailableLocales().empty()) LocalesReady();
     _current = SettingsStore::Load(_resolutions, _locales, CurrentScreen());
@@ -63,6 +65,7 @@ void SettingsService::Wake() {
 void SettingsService::Destroyed() {
     if (s_instance.Get() != this) return;
     ScreenGamma::Shutdown();
+    PotatoPostProcess::Shutdown();
     PlayerSettingsFeed::Withdraw();
     s_instance.Reset();
 }
@@ -144,6 +147,7 @@ void SettingsService::ApplyQuality(int index) {
     const QualityLevel& level = levels[size_t(std::clamp(index, 0, int(levels.size()) - 1))];
     if (SceneRenderer* drawing = SceneRenderer::Current()) drawing->GetRenderer().SetQuality(level);
     s_potatoMode = level.name == PotatoQualityName;
+    PotatoPostProcess::SetEnabled(s_potatoMode);
 }
 
 void SettingsService::ApplyVSync(bool on) {

@@ -34,7 +34,14 @@ void MainMenuController::Wake() {
 void MainMenuController::Start() {
     // The pages may wake after the menu, and a scope whose page was not yet live is dropped: the menu
     // takes the focus again once everything has woken.
-    if (VisiblePage()) UIFocus::Push(this);
+    if (GammaCalibrationPanel* brightness = gammaCalibration.Get();
+        brightness && brightness->ShowIfNeeded([self = Ref<MainMenuController>(this)] {
+            if (self) self->ShowMain();
+        })) {
+        Show(nullptr);
+    } else if (VisiblePage()) {
+        UIFocus::Push(this);
+    }
     if (InputAction* cancel = UIFocus::FindUIAction("Cancel")) {
         _cancel = cancel->OnPerformed.Subscribe([this](const ActionContext& context) {
             if (context.device && context.device->Kind() == DeviceKind::Gamepad) HandleBack();

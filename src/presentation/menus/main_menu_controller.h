@@ -12,6 +12,7 @@
 #include "frame/panels/ui_focus_scope.h"
 #include "frame/panels/ui_panel.h"
 #include "frame/shift_loader.h"
+#include "persistence/settings/gamma_calibration_panel.h"
 #include "presentation/menus/save_slot_source.h"
 
 #include <string>
@@ -34,9 +35,10 @@ public:
     Ref<UIPanel> savesPanel;
     Ref<UIPanel> leaderboardPanel;
     Ref<Button> recordsButton;
+    Ref<GammaCalibrationPanel> gammaCalibration;  ///< Shown before the pages on a first start.
     AUTHORED(MainMenuController, gameplaySceneName, shiftLoader, mainPanel, settingsPanel, creditsPanel, quitPanel,
              continueButton, continueInfo, difficultyPanel, newShiftPanel, loadButton, savesPanel, leaderboardPanel,
-             recordsButton)
+             recordsButton, gammaCalibration)
 
     bool IsLoading() const { return shiftLoader && shiftLoader->IsLoading(); }
     /// The visible plain page; null while a modal panel or nothing shows.

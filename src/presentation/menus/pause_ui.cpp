@@ -12,6 +12,7 @@
 #include "frame/player/player.h"
 #include "frame/player/player_look.h"
 #include "frame/shift_saving.h"
+#include "persistence/settings/settings_menu.h"
 
 Player* PauseUI::ActivePlayer() { return World::Current().Find<Player>(); }
 
@@ -31,6 +32,7 @@ void PauseUI::Start() {
 void PauseUI::Wake() {
     UIPanel::Wake();
     Wire(resumeButton, &PauseUI::Close);
+    Wire(settingsButton, &PauseUI::OpenSettingsUI);
     Wire(quitButton, &PauseUI::OnQuit);
     Wire(mainMenuButton, &PauseUI::OnMainMenu);
     Wire(quitSaveButton, &PauseUI::OnQuitSave);
@@ -52,6 +54,10 @@ void PauseUI::Destroyed() {
 void PauseUI::Freeze(bool frozen) {
     Time::SetScale(frozen ? 0.0f : 1.0f);
     if (SceneAudio* audio = SceneAudio::Current()) audio->System().SetPaused(frozen);
+}
+
+void PauseUI::OpenSettingsUI() {
+    if (UIManager* manager = UIManager::Instance()) manager->Show<SettingsMenu>();
 }
 
 void PauseUI::Toggle() {

@@ -17,6 +17,7 @@ public:
     enum class LeaveTarget : int { Desktop = 0, MainMenu = 1 };
 
     Ref<Button> resumeButton;
+    Ref<Button> settingsButton;
     Ref<Button> troubleshootButton;  ///< Hidden when the panel wakes.
     Ref<Button> debugButton;         ///< Hidden when the panel wakes.
     Ref<Button> mainMenuButton;      ///< Empty: no such row.
@@ -29,10 +30,10 @@ public:
     Ref<Button> quitCancelButton;
     LocalizedString quitPromptMessage, quitSaveLabel, quitNoSaveLabel;
     LocalizedString menuPromptMessage, menuSaveLabel, menuNoSaveLabel;
-    AUTHORED_EXTENDS(PauseUI, UIPanel, resumeButton, troubleshootButton, debugButton, mainMenuButton, mainMenuScene,
-                     quitButton, menuButtons, quitPrompt, quitSaveButton, quitNoSaveButton, quitCancelButton,
-                     quitPromptMessage, quitSaveLabel, quitNoSaveLabel, menuPromptMessage, menuSaveLabel,
-                     menuNoSaveLabel)
+    AUTHORED_EXTENDS(PauseUI, UIPanel, resumeButton, settingsButton, troubleshootButton, debugButton, mainMenuButton,
+                     mainMenuScene, quitButton, menuButtons, quitPrompt, quitSaveButton, quitNoSaveButton,
+                     quitCancelButton, quitPromptMessage, quitSaveLabel, quitNoSaveLabel, menuPromptMessage,
+                     menuSaveLabel, menuNoSaveLabel)
 
     /// The panel manager's player when it has one, else the first player of the scene.
     static Player* ActivePlayer();
@@ -41,6 +42,8 @@ public:
 
     /// The menu input: the panel manager's escape order, or a plain toggle without a manager.
     void Toggle();
+    /// Opens the settings menu over the pause panel through the panel manager.
+    void OpenSettingsUI();
     void OnQuit() { ShowLeavePrompt(LeaveTarget::Desktop); }
     void OnMainMenu() { ShowLeavePrompt(LeaveTarget::MainMenu); }
     void ShowLeavePrompt(LeaveTarget target);

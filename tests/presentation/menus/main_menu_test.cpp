@@ -64,17 +64,41 @@ TEST_F(MenuTest, AGamepadAloneWorksEveryPage) {
     };
     // The first press selects the page's first control and moves on from it, as in every panel.
     const Step steps[] = {
-        {GamepadButton::DpadDown, "Main", "Records"},    {GamepadButton::South, "", "Back"},
-        {GamepadButton::East, "Main", "New shift"},      {GamepadButton::DpadDown, "Main", "Records"},
-        {GamepadButton::DpadDown, "Main", "Credits"},    {GamepadButton::South, "Credits", "Back"},
-        {GamepadButton::South, "Main", "New shift"},     {GamepadButton::South, "Difficulty", "Normal"},
-        {GamepadButton::DpadDown, "Difficulty", "Hard"}, {GamepadButton::East, "Main", "New shift"},
+        {GamepadButton::DpadDown, "Main", "Records"},   {GamepadButton::South, "", "Back"},
+        {GamepadButton::East, "Main", "New shift"},     {GamepadButton::DpadDown, "Main", "Records"},
+        {GamepadButton::DpadDown, "Main", "Settings"},  {GamepadButton::DpadDown, "Main", "Credits"},
+        {GamepadButton::South, "Credits", "Back"},      {GamepadButton::South, "Main", "New shift"},
+        {GamepadButton::South, "Difficulty", "Normal"}, {GamepadButton::DpadDown, "Difficulty", "Hard"},
+        {GamepadButton::East, "Main", "New shift"},
     };
     for (const Step& step : steps) {
         Tap(step.button);
         EXPECT_EQ(Page(), step.page);
         EXPECT_EQ(Selected(), step.selected) << "on " << step.page;
     }
+}
+
+TEST_F(MenuTest, AFirstStartAsksForTheBrightnessFirstAndEnterConfirmsIt) {
+    StartMenu(true);
+    EXPECT_EQ(Page(), "") << "the pages wait for the brightness";
+    EXPECT_TRUE(FindObject("/Brightness")->ActiveSelf());
+    Press(Key::Enter);
+    EXPECT_FALSE(FindObject("/Brightness")->ActiveSelf());
+    EXPECT_TRUE(Preferences::Main().HasKey(SettingsStore::KeyGamma));
+    EXPECT_EQ(Page(), "Main");
+    Tap(GamepadButton::DpadDown);
+    EXPECT_EQ(Selected(), "Records") << "the gamepad is back on the pages";
+}
+
+TEST_F(MenuTest, BothRoadsReachTheSettingsAndBackReturnsToWhereTheyCameFrom) {
+    StartMenu();
+    Menu().ShowSettings();
+    RunFrames(1);
+    EXPECT_TRUE(FindObject("/Menu Canvas/Settings")->ActiveSelf());
+    EXPECT_EQ(Page(), "");
+    Press(Key::Escape);
+    EXPECT_FALSE(FindObject("/Menu Canvas/Settings")->ActiveSelf());
+    EXPECT_EQ(Page(), "Main");
 }
 
 TEST_F(MenuTest, BackNeverQuitsAndIsIgnoredWhileLoading) {

@@ -2,9 +2,11 @@
 // test fills as it likes.
 #pragma once
 
+#include "engine/core/preferences.h"
 #include "engine/ui/event_system.h"
 #include "frame/input/input_driver.h"
 #include "frame/shift_loading_overlay.h"
+#include "persistence/settings/settings_store.h"
 #include "presentation/menus/main_menu_controller.h"
 #include "support/game_fixture.h"
 
@@ -31,7 +33,10 @@ protected:
     MenuTest() : keys(Input()) {}
     ~MenuTest() override { SaveSlotSource::Set(nullptr); }
 
-    void StartMenu() {
+    /// A player who has set the brightness before starts at the pages; on a first start the brightness
+    /// sheet comes first.
+    void StartMenu(bool firstStart = false) {
+        if (!firstStart) Preferences::Main().SetFloat(SettingsStore::KeyGamma, 1);
         SaveSlotSource::Set(&saves);
         StartGame("MainMenu");
         RunFrames(2);

@@ -7,6 +7,7 @@
 #include "frame/panels/ui_focus.h"
 #include "frame/player/player.h"
 #include "menu_fixture.h"
+#include "persistence/settings/settings_menu.h"
 #include "presentation/menus/pause_ui.h"
 
 #include <functional>
@@ -66,4 +67,26 @@ TEST_F(MenuTest, TheMenuButtonAndTheEscapeKeyInAShiftOpenThePausePanelAndCloseIt
         EXPECT_FALSE(pause->IsOpen());
         EXPECT_EQ(Time::Scale(), 1);
     }
+}
+
+TEST_F(MenuTest, ThePauseMenusSettingsRowOpensTheSettingsAndBackReturnsToThePausePanel) {
+    StartMenu();
+    Press(Key::Enter);
+    Press(Key::Enter);
+    ASSERT_TRUE(RunUntilShiftReady());
+    PauseUI* pause = TheWorld().Find<PauseUI>(true);
+    ASSERT_NE(pause, nullptr);
+    Tap(GamepadButton::Start);
+    RunFrames(30);
+    ASSERT_TRUE(pause->IsOpen());
+    Find<Button>("/Menus/Pause/Buttons/Settings").Press();
+    RunFrames(2);
+    SettingsMenu* settings = TheWorld().Find<SettingsMenu>(true);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->IsOpen());
+    Tap(GamepadButton::East);
+    RunFrames(2);
+    EXPECT_FALSE(settings->IsOpen());
+    EXPECT_TRUE(pause->IsOpen()) << "back closes only the settings";
+    EXPECT_EQ(Time::Scale(), 0);
 }

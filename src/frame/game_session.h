@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "frame/data_only/ui_text.h"
 
 #include <cstdint>
 
@@ -28,6 +29,10 @@ public:
     }
     static float IncomeMultiplier() { return s_current == Difficulty::Hard ? HardIncome : 1.0f; }
     static bool NoPeelForgiveness() { return s_current == Difficulty::Hard; }
+    /// The current difficulty's name as the player reads it.
+    static const LocalizedString& Name() {
+        return s_current == Difficulty::Hard ? UIText::DifficultyHard : UIText::DifficultyNormal;
+    }
     /// The settings menu's one-way switch: Hard becomes Normal; nothing happens on Normal.
     static void SwitchHardToNormal();
 

@@ -1,6 +1,7 @@
 #include "persistence/persistence_components.h"
 
 #include "engine/scene/component_registry.h"
+#include "persistence/settings/data_only/declared_settings.h"
 #include "persistence/settings/declared/easy_read_overlay.h"
 #include "persistence/settings/gamma_calibration_panel.h"
 #include "persistence/settings/hud_scale.h"
@@ -21,4 +22,5 @@ void RegisterPersistenceComponents(ComponentRegistry& registry) {
         .Operation("OnCancelClicked", &SettingsConfirmPanel::OnCancelClicked);
     registry.Add<SettingsSliderValue>();
     registry.Declare<EasyReadOverlay>();
+    RegisterDeclaredSettings(registry);
 }

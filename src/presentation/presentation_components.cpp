@@ -1,6 +1,7 @@
 #include "presentation/presentation_components.h"
 
 #include "engine/scene/component_registry.h"
+#include "presentation/diagnostics/carve_loop_fixture.h"
 #include "presentation/diagnostics/data_only/declared_diagnostics.h"
 #include "presentation/hud/center_prompt_hud.h"
 #include "presentation/hud/crosshair.h"
@@ -9,8 +10,13 @@
 #include "presentation/hud/mail_indicator_hud.h"
 #include "presentation/hud/objective_hud.h"
 #include "presentation/hud/objective_row.h"
+#include "presentation/hud/packaging_hud.h"
+#include "presentation/hud/pile_progress_hud.h"
+#include "presentation/hud/raw_stock_preview.h"
+#include "presentation/hud/sack_count_hud.h"
 #include "presentation/hud/standing_input_hint.h"
 #include "presentation/hud/system_notice_hud.h"
+#include "presentation/hud/villager_indicator_hud.h"
 #include "presentation/menus/data_only/declared_menus.h"
 #include "presentation/menus/leaderboard_panel.h"
 #include "presentation/menus/main_menu_controller.h"
@@ -40,6 +46,12 @@ void RegisterPresentationComponents(ComponentRegistry& registry) {
     registry.Add<ObjectiveHUD>();
     registry.Add<ObjectiveRow>();
     registry.Add<MailIndicatorHUD>();
+    registry.Add<PileProgressHUD>();
+    registry.Add<VillagerIndicatorHUD>();
+    registry.Add<SackCountHUD>();
+    registry.Add<PackagingHUD>();
+    registry.Add<RawStockPreview>();
+    registry.Add<CarveLoopFixture>();
     RegisterDeclaredHud(registry);
     registry.Add<AndroidSceneMaterialAudit>();
     registry.Add<RollingShutter>().Operation("Open", &RollingShutter::Open);

@@ -47,9 +47,12 @@ public:
 
     const AssetRef<Template>& SackPrefab() const { return sackPrefab; }
     bool PackagingUnlocked() const { return _unlocked; }
+    void SetPackagingUnlocked(bool unlocked) { _unlocked = unlocked; }
     int32_t MaxSacks() const { return maxSacks; }
     bool IsPackaging() const { return _packaging; }
     void SetPackaging(bool packaging) { _packaging = packaging; }
+    /// Seconds the packing hold has lasted.
+    void SetHoldSeconds(float seconds) { _holdSeconds = seconds; }
     /// How far the hold has come, 0 to 1.
     float Progress01() const { return PackagingProgress(_holdSeconds, packagingDuration); }
     /// `elapsed` seconds of a hold of `duration`, clamped to 0 to 1; a hold of no duration is done.

@@ -90,6 +90,9 @@ public:
     int32_t QuotaTarget() const { return _quota.Target(StormPile()); }
     int32_t QuotaDoneRaw() const { return _quota.DoneRaw(Peeled(), StormPile()); }
     int32_t QuotaDone() const { return _quota.Done(Peeled(), StormPile()); }
+    /// Nothing in this build moves the end of a shift on; these hold what a restore or a test puts in.
+    void SetStage(Stage stage) { _stage = stage; }
+    void RestoreQuota(const EndQuota& quota) { _quota = quota; }
 
 private:
     int32_t StormPile() const;

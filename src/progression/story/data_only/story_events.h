@@ -122,6 +122,8 @@ public:
     static VillagerCrateEvent* Instance() { return s_instance; }
     /// A crate is out and has not been found: the villager badge shows while this holds.
     bool HasUnfoundCrate() const { return _crate && !_crate->IsFound(); }
+    /// The crate that is out; nothing in this build sets one down.
+    void SetCrate(VillagerCrate* crate) { _crate = crate; }
 
 private:
     void Wake() override { s_instance = this; }

@@ -132,7 +132,8 @@ void CarveLoopFixture::Deposit(bool raw, bool peeled) {
 
 void CarveLoopFixture::Destroyed() {
     _requests.Clear();
-    if (_input && _actions) _input->UnloadActions(*_actions);
+    // The engine may have gone before the scene, taking its assets, the copy included, with it.
+    if (_actions && Engine::Exists() && &Engine::Current().Input() == _input) _input->UnloadActions(*_actions);
     _actions = nullptr;
     _player = nullptr;
 }

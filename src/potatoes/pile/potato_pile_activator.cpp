@@ -29,17 +29,11 @@ void PotatoPileActivator::Start() {
     if (!potatoPrefab) return;
     // The template made once, asleep under a holder that never wakes, for the warm-up to read.
     SceneObject& holder = World::Current().CreateInactiveObject("Pile pool", *Owner().OwnerScene(), &Owner());
-    _poolRoot = holder;
     if (SceneObject* made = Templates::Instantiate(*potatoPrefab, &holder))
         _prototype = made->GetComponent<PotatoInstance>();
     if (!_prototype) Log::Error("[Pile] The potato template '{}' has no PotatoInstance.", potatoPrefab.Path());
     _warmVariantCount = pileRenderer ? pileRenderer->VariantCount() : 1;
     _nextWarmFrame = Time::FrameCount() + 2;
-}
-
-void PotatoPileActivator::Destroyed() {
-    for (Ref<PotatoInstance>& potato : _pool)
-        if (potato) World::Current().Destroy(potato->Owner());
 }
 
 bool PotatoPileActivator::IsMobileCarveReady() const { return !pileRenderer || !potatoPrefab || _carveReady; }
@@ -144,26 +138,6 @@ void PotatoPileActivator::UpdatePhysicsStates(const Vec3& center) {
         body->SetKinematic(false);
         live->SetVelocity({});
         live->SetAngularVelocity({});
-        if (auto spot = _origins.find(potato->InstanceId()); spot != _origins.end())
-            spot->second.settleUntil = Time::Now() + SettleSeconds;
-    }
-}
-
-void PotatoPileActivator::PhysicsStep() {
-    // Potatoes that just left their spots may be lodged into their neighbours; the solver would part
-    // them at any speed, so their speed is held down until they have come apart.
-    const double now = Time::Now();
-    for (const Ref<PotatoInstance>& ref : _active) {
-        PotatoInstance* potato = ref.Get();
-        if (!potato || potato->IsHeld() || potato->IsCarried()) continue;
-        const auto spot = _origins.find(potato->InstanceId());
-        if (spot == _origins.end() || spot->second.settleUntil < now) continue;
-        Rigidbody* body = potato->Body();
-        PhysicsBody* live = body && !body->IsKinematic() ? body->Body() : nullptr;
-        if (!live) continue;
-        const Vec3 velocity = live->Velocity();
-        const float speed = glm::length(velocity);
-        if (speed > SettleSpeed) live->SetVelocity(velocity * (SettleSpeed / speed));
     }
 }
 

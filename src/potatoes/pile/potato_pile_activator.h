@@ -36,10 +36,6 @@ public:
              gateReturnsOnQuest, pileOpenQuest, footRadius, footMaxPerFrame, physicsRadius, maxActive, updateInterval)
 
     static constexpr float FootRescanDistance = 0.1f;
-    /// Metres a second a potato that just left its spot may move at, so that neighbours lodged into each
-    /// other part gently instead of flying apart.
-    static constexpr float SettleSpeed = 2;
-    static constexpr float SettleSeconds = 0.6f;
 
     // The count.
     int32_t ActivationBudget() const;
@@ -99,15 +95,12 @@ public:
 
 private:
     struct PileSpot {
-        Vec4 pose{};              ///< The spot in the pile (xyz) and the potato's scale (w).
-        double settleUntil = -1;  ///< Game time until which its speed is held to `SettleSpeed`.
+        Vec4 pose{};  ///< The spot in the pile (xyz) and the potato's scale (w).
     };
 
     void Wake() override;
     void Start() override;
     void Frame() override;
-    void PhysicsStep() override;
-    void Destroyed() override;
 
     void WarmNextVariant();
     void ActivateAtFeet(const Vec3& feet);
@@ -129,7 +122,6 @@ private:
     std::vector<Ref<PotatoInstance>> _detachedLive;
     std::vector<PileInstance> _takeBuffer;
     Ref<PotatoInstance> _prototype;  ///< The template, made once and kept asleep, for the warm-up.
-    Ref<SceneObject> _poolRoot;
     PileConservation _count;
     Vec3 _lastFootScan{std::numeric_limits<float>::infinity(), 0, 0};
     double _nextTick = 0;

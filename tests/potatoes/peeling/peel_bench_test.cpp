@@ -39,8 +39,8 @@ protected:
             EXPECT_EQ(PeelToolLoadout::Instance()->CurrentTier(0), tier);
             EXPECT_EQ(session->Tool(), PeelToolLoadout::Instance()->CurrentTool(0));
             const int faces = Peel(by, [&] { return potato->PeelCounted(); });
-            EXPECT_TRUE(potato->PeelCounted()) << "tier " << tier << " after " << faces << " faces: "
-                                               << potato->Carve()->PeeledFraction() << " peeled";
+            EXPECT_TRUE(potato->PeelCounted()) << "tier " << tier << " after " << faces
+                                               << " faces: " << potato->Carve()->PeeledFraction() << " peeled";
             waste.push_back(potato->Carve()->WasteFraction());
             UpgradeManager::FindForScene()->Levels().Grant(UpgradeId::KnifeRusty, 1);
             RunFrames(2);
@@ -60,7 +60,8 @@ TEST_F(PeelBenchTest, MouseCleansWithEveryKnifeCountingEachPotatoOnceAndBetterKn
     EXPECT_GT(waste[0], waste[1]);
     EXPECT_GT(waste[1], waste[2]);
     EXPECT_EQ(PotatoTracker::Instance()->PeeledCount(), 3);
-    const std::vector<std::string> expected{"counted", "completed", "counted", "completed", "counted", "ended", "completed"};
+    const std::vector<std::string> expected{"counted", "completed", "counted",  "completed",
+                                            "counted", "ended",     "completed"};
     EXPECT_EQ(order, expected) << "the last potato of the box ends the session";
     EXPECT_FALSE(session->IsActive());
     EXPECT_TRUE(player->ControlsEnabled());
@@ -90,8 +91,8 @@ TEST_F(PeelBenchTest, StricterPeelingLeavesNoLargeSkinIslandAndHardIsStrictest) 
         float strictness;
         Difficulty difficulty;
     };
-    const Case cases[] = {{0, Difficulty::Normal}, {0.5f, Difficulty::Normal}, {1, Difficulty::Normal},
-                          {0, Difficulty::Hard}};
+    const Case cases[] = {
+        {0, Difficulty::Normal}, {0.5f, Difficulty::Normal}, {1, Difficulty::Normal}, {0, Difficulty::Hard}};
     FillRawBox(4);
     StartAtBench();
     ASSERT_TRUE(session->IsActive());
@@ -105,7 +106,9 @@ TEST_F(PeelBenchTest, StricterPeelingLeavesNoLargeSkinIslandAndHardIsStrictest) 
         PeelByMouse([&] { return potato->PeelCounted(); }, 60);
         EXPECT_TRUE(potato->PeelCounted()) << c.strictness << " " << int(c.difficulty);
         const float cap = PeelSettings::IslandCap(potato->maxSkinIslandArea);
-        if (cap > 0) EXPECT_LE(islandWhenCounted, cap) << c.strictness << " " << int(c.difficulty);
+        if (cap > 0) {
+            EXPECT_LE(islandWhenCounted, cap) << c.strictness << " " << int(c.difficulty);
+        }
         RunFrames(2);
     }
 }

@@ -8,10 +8,10 @@
 #include "engine/input/touchscreen.h"
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
+#include "engine/ui/ui_screen.h"
 #include "frame/input/input_driver.h"
 #include "frame/input/player_input_reader.h"
 #include "frame/input/touch/touch_control_overlay.h"
-#include "engine/ui/ui_screen.h"
 #include "frame/player/player.h"
 #include "frame/player/player_look.h"
 #include "frame/player/player_move.h"
@@ -46,7 +46,8 @@ protected:
         const Vec3 top = bench->PourAnchor();
         for (int i = 0; i < count; ++i) {
             const Vec3 at = top + Vec3(0.12f * float(i % 4) - 0.18f, 0.1f + 0.1f * float(i / 4), 0.02f * float(i % 3));
-            potatoes.push_back(Templates::Instantiate(*potato, at, Math::Euler(0, float(37 * i), 90))->GetComponent<PotatoInstance>());
+            potatoes.push_back(
+                Templates::Instantiate(*potato, at, Math::Euler(0, float(37 * i), 90))->GetComponent<PotatoInstance>());
             RunFrames(2);
         }
         RunFor(std::chrono::seconds(2));
@@ -82,7 +83,9 @@ protected:
     }
 
     /// Mouse pixels for a change of aim, in viewport units.
-    Vec2 AimPixels(Vec2 viewport) const { return viewport / (player->Input().mouseSensitivity * session->aimSensitivity); }
+    Vec2 AimPixels(Vec2 viewport) const {
+        return viewport / (player->Input().mouseSensitivity * session->aimSensitivity);
+    }
 
     /// The face of the potato in hand swept line by line with the attack held, lifting at each line's end,
     /// then the potato turned with the rotate button, until `done` or `maxFaces` faces.

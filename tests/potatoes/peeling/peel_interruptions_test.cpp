@@ -142,7 +142,11 @@ TEST_F(PeelTouchInterruptionTest, ResizedScreenOrAnOpenedPanelDropsTheSwipeInPro
     TestMenu menu;
     const Case cases[] = {
         {"nothing", [] {}, [] {}, true},
-        {"resize", [] { Engine::Current().SetScreen({1200, 700}, 160); }, [] {}, false},
+        {"resize",
+         [] {
+             Engine::Current().SetScreen({1200, 700}, 160);
+         },
+         [] {}, false},
         {"panel", [&] { menu.open = true; }, [&] { menu.open = false; }, false},
     };
     for (const Case& c : cases) {

@@ -81,7 +81,8 @@ protected:
 
 TEST_F(KnifeContentTest, CampKnifeClimbsFromAPlainBladeToAGuardedPeeler) {
     std::string error;
-    const AssetRef<PeelKnifeDefinition> family = Assets::Load<PeelKnifeDefinition>("tuning/knives/kitchen_knife.json", error);
+    const AssetRef<PeelKnifeDefinition> family =
+        Assets::Load<PeelKnifeDefinition>("tuning/knives/kitchen_knife.json", error);
     ASSERT_TRUE(family) << error;
     EXPECT_TRUE(family->unlockedByDefault);
     EXPECT_EQ(family->upgradeId, UpgradeId::KnifeRusty);

@@ -1,12 +1,12 @@
 // Strokes on a real potato body: what a tap and a short stroke cut, how a pass ramps in, holds one layer
 // until the blade lifts or turns back, and stops at a guarded tool's depth.
-#include "carving/voxel_potato.h"
+#include "potatoes/peeling/session/peel_stroke.h"
 #include "carving/carving_fixture.h"
+#include "carving/voxel_potato.h"
 #include "engine/core/time.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
 #include "potatoes/peeling/knives/peel_tool_behaviour.h"
-#include "potatoes/peeling/session/peel_stroke.h"
 
 #include <gtest/gtest.h>
 
@@ -157,8 +157,8 @@ TEST(PeelStrokeDepth, AccuracyPullsThePressDepthTowardsTheCurve) {
         float accuracy, radius, want;
     };
     // On a 4 cm radius a 12 mm half width sinks 1.8 mm; the precise depth of 2 mm of skin caps it.
-    const Case cases[] = {{0, 0.04f, 0.004f}, {1, 0.04f, 0.0018f}, {0.5f, 0.04f, 0.0029f},
-                          {1, 0.02f, 0.002f}, {1, 0.0f, 0.002f}};
+    const Case cases[] = {
+        {0, 0.04f, 0.004f}, {1, 0.04f, 0.0018f}, {0.5f, 0.04f, 0.0029f}, {1, 0.02f, 0.002f}, {1, 0.0f, 0.002f}};
     for (const Case& c : cases) {
         tuning.BladeFollowAccuracy = c.accuracy;
         EXPECT_NEAR(PeelStroke::CarveDepthWorld(tuning, 0.002f, {0, c.radius, 0}, 1), c.want, 1e-6f)

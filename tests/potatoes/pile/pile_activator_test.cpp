@@ -73,6 +73,25 @@ TEST_F(PileActivatorTest, TheBudgetCapsTheLivePotatoesAndTheDetachedSpawns) {
     EXPECT_TRUE(Balanced());
 }
 
+TEST_F(PileActivatorTest, PotatoesLodgedIntoEachOtherPartGentlyWhenTheyWake) {
+    // Two potatoes a centimetre apart, as a potato put back where another was later taken can lie.
+    MakePile(1, {0, 0, 3});
+    ASSERT_TRUE(WarmUp());
+    PileInstance twin;
+    twin.position = {0.01f, 0.045f, 3};
+    renderer->Store().Return(twin);
+    marker->SetPosition({0, 0, 3});
+    float fastest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames(1);
+        for (const Ref<PotatoInstance>& potato : activator->Active())
+            if (const PhysicsBody* body = potato->Body()->Body())
+                fastest = std::max(fastest, glm::length(body->Velocity()));
+    }
+    EXPECT_EQ(activator->ActiveCount(), 2);
+    EXPECT_LT(fastest, 1.0f) << "metres a second";
+}
+
 TEST_F(PileActivatorTest, RadiiThatWouldFlickerAreRepairedWithAWarning) {
     MakePile(2, {0, 0, 3}, [](PotatoPileActivator& a) { a.footRadius = a.deactivateRadius = 3.5f; });
     EXPECT_FLOAT_EQ(activator->deactivateRadius, 3.7f);

@@ -6,10 +6,10 @@
 
 class YPeelerBehaviour : public PeelToolBehaviour {
 public:
-    float toothPeriod = 0.013f;     ///< Potato-local metres between two grooves across the blade.
-    float toothDepth = 0.004f;      ///< How far below the pass floor a groove digs; 0 = none.
-    float edgeToothPeriod = 0.012f; ///< Period of the sawtooth along the edge of the pass.
-    float edgeToothDepth = 0;       ///< Depth of that sawtooth; 0 = a straight edge.
+    float toothPeriod = 0.013f;      ///< Potato-local metres between two grooves across the blade.
+    float toothDepth = 0.004f;       ///< How far below the pass floor a groove digs; 0 = none.
+    float edgeToothPeriod = 0.012f;  ///< Period of the sawtooth along the edge of the pass.
+    float edgeToothDepth = 0;        ///< Depth of that sawtooth; 0 = a straight edge.
     RECORD(YPeelerBehaviour, kind, toothPeriod, toothDepth, edgeToothPeriod, edgeToothDepth)
 
     /// The plain lens when neither tooth pattern is on; else the serrated lens, its periods kept at

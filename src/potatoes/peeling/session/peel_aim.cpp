@@ -22,9 +22,7 @@ Quat TurnTowards(const Quat& from, const Quat& to, float maxDegrees) {
 }
 }  // namespace
 
-void PeelAim::Nudge(Vec2 delta) {
-    _offset = glm::clamp(_offset + delta, Vec2(-PointerReach), Vec2(PointerReach));
-}
+void PeelAim::Nudge(Vec2 delta) { _offset = glm::clamp(_offset + delta, Vec2(-PointerReach), Vec2(PointerReach)); }
 
 Vec2 PeelAim::ScreenPoint(const Camera& camera) const {
     const PixelRect rect = camera.PixelViewport();

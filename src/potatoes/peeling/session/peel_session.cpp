@@ -75,9 +75,7 @@ bool PeelSession::EnsureKnife() {
     return true;
 }
 
-bool PeelSession::CanSessionStart() const {
-    return !_active && holdAnchor && player && player->input;
-}
+bool PeelSession::CanSessionStart() const { return !_active && holdAnchor && player && player->input; }
 
 void PeelSession::Begin(PotatoInstance& potato) {
     if (!handPeelEnabled || !CanSessionStart() || !potato.CanInteract() || !EnsureKnife()) return;
@@ -147,9 +145,12 @@ void PeelSession::ForceEnd() {
     Subscribe(false);
     if (potato) {
         potato->Owner().SetParent(nullptr, true);
-        if (!station) potato->OnReleased(Vec3(0.0f));
-        else if (PeelCompletion::IsCleanForBench(potato, completeThreshold)) station->PlaceClean(*potato, true);
-        else station->PlaceRaw(*potato);
+        if (!station)
+            potato->OnReleased(Vec3(0.0f));
+        else if (PeelCompletion::IsCleanForBench(potato, completeThreshold))
+            station->PlaceClean(*potato, true);
+        else
+            station->PlaceRaw(*potato);
     }
     if (PeelKnife* knife = _knife.Get()) knife->Hide();
     if (player) player->SetControlsEnabled(true, true);

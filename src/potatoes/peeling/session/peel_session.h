@@ -23,14 +23,14 @@ class Workstation;
 
 class PeelSession : public Component {
 public:
-    Ref<Player> player;              ///< Empty: the player on the same object.
-    Ref<Transform> holdAnchor;       ///< Where the potato is held; made under the camera when empty.
-    Vec3 holdLocalPosition{0.0f};    ///< Metres below the camera of a made hold anchor.
-    float bladeHalfWidth = 0;        ///< World metres; each tool scales it.
-    float aimSensitivity = 0;        ///< Viewport units of aim per unit of look.
-    float rotateSensitivity = 0;     ///< Degrees of turn per unit of look while rotating.
-    float completeThreshold = 0;     ///< Peeled share at which a potato is finished.
-    bool handPeelEnabled = false;    ///< False: peeling starts only at a workstation.
+    Ref<Player> player;            ///< Empty: the player on the same object.
+    Ref<Transform> holdAnchor;     ///< Where the potato is held; made under the camera when empty.
+    Vec3 holdLocalPosition{0.0f};  ///< Metres below the camera of a made hold anchor.
+    float bladeHalfWidth = 0;      ///< World metres; each tool scales it.
+    float aimSensitivity = 0;      ///< Viewport units of aim per unit of look.
+    float rotateSensitivity = 0;   ///< Degrees of turn per unit of look while rotating.
+    float completeThreshold = 0;   ///< Peeled share at which a potato is finished.
+    bool handPeelEnabled = false;  ///< False: peeling starts only at a workstation.
     AUTHORED(PeelSession, player, holdAnchor, holdLocalPosition, bladeHalfWidth, aimSensitivity, rotateSensitivity,
              completeThreshold, handPeelEnabled)
 

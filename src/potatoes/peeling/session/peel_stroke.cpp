@@ -83,8 +83,7 @@ bool PeelStroke::Commit(VoxelPotato* body, const PeelTuning& tuning, float scale
     return carved;
 }
 
-float PeelStroke::CarveDepthWorld(const PeelTuning& tuning, float skinThickness, const Vec3& anchorLocal,
-                                  float scale) {
+float PeelStroke::CarveDepthWorld(const PeelTuning& tuning, float skinThickness, const Vec3& anchorLocal, float scale) {
     const float precise = tuning.PreciseCarveDepthFactor * std::max(skinThickness * scale, 1e-5f);
     const float w = tuning.BladeHalfWidth;
     const float r = std::max(glm::length(anchorLocal) * scale, 0.005f);

@@ -56,7 +56,8 @@ void PeelTouchPath::Read(PeelSession& session, bool& anySample) {
                 session.SamplePeelCursor(false, true, false, true);
                 break;
             case TouchGamepad::PeelPhase::Move:
-                if (_held) Move(session, PeelAim::ScreenToOffset(*session._camera, sample.point) - session._aim.Offset());
+                if (_held)
+                    Move(session, PeelAim::ScreenToOffset(*session._camera, sample.point) - session._aim.Offset());
                 break;
             case TouchGamepad::PeelPhase::End:
                 if (_held && session._stroke.HasPoints()) session.SamplePeelCursor(true, true, true, false);

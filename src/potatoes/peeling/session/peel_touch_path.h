@@ -25,6 +25,6 @@ private:
     void DropHeldStroke(PeelSession& session);
 
     bool _held = false;
-    float _residual = 0;      ///< Finger travel since the last sub-sample, 0 … `SampleSpacing`.
-    int _resetVersion = -1;   ///< The gamepad's reset version last seen.
+    float _residual = 0;     ///< Finger travel since the last sub-sample, 0 … `SampleSpacing`.
+    int _resetVersion = -1;  ///< The gamepad's reset version last seen.
 };

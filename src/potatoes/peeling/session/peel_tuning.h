@@ -17,5 +17,7 @@ struct PeelTuning {
 
     static PeelTuning From(const PeelToolDefinition& tool, float sessionBladeHalfWidth);
     /// Recorded path after which a segment is committed.
-    float CommitLength() const { return CarveSegmentLength > MinCarveStrokeLength ? CarveSegmentLength : MinCarveStrokeLength; }
+    float CommitLength() const {
+        return CarveSegmentLength > MinCarveStrokeLength ? CarveSegmentLength : MinCarveStrokeLength;
+    }
 };

@@ -128,8 +128,10 @@ void PeelToolLoadout::Frame() {
 
 void PeelToolLoadout::ReadSelectionKeys() {
     if (PlayerInputReader* reader = Session()->KnifeSelectionInput()) {
-        if (reader->Pressed(PlayerAction::PeelKnifePrev)) CycleSelect(-1);
-        else if (reader->Pressed(PlayerAction::PeelKnifeNext)) CycleSelect(+1);
+        if (reader->Pressed(PlayerAction::PeelKnifePrev))
+            CycleSelect(-1);
+        else if (reader->Pressed(PlayerAction::PeelKnifeNext))
+            CycleSelect(+1);
     }
     const auto* keyboard =
         Engine::Exists() ? dynamic_cast<const Keyboard*>(Engine::Current().Input().FindDevice("Keyboard")) : nullptr;

@@ -40,8 +40,10 @@ void PlayerToolSwitcher::Frame() {
     Player* owner = player.Get();
     if (!owner || !owner->ControlsEnabled() || !owner->input || ModalPanels::AnyOpen() || UIFocus::AnyOpen()) return;
     PlayerInputReader& reader = owner->Input();
-    if (PressedNow(reader.Action(PlayerAction::Tool2))) Select(PlayerTool::Bucket, false);
-    else if (PressedNow(reader.Action(PlayerAction::Tool1))) Select(PlayerTool::Hand, false);
+    if (PressedNow(reader.Action(PlayerAction::Tool2)))
+        Select(PlayerTool::Bucket, false);
+    else if (PressedNow(reader.Action(PlayerAction::Tool1)))
+        Select(PlayerTool::Hand, false);
     else if (PressedNow(reader.Action(PlayerAction::ToolNext)) || PressedNow(reader.Action(PlayerAction::ToolPrev)))
         Select(_current == PlayerTool::Hand ? PlayerTool::Bucket : PlayerTool::Hand, false);
 }

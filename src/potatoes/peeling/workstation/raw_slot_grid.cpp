@@ -6,8 +6,7 @@
 
 namespace {
 bool Near(const Vec3& a, const Vec3& b, const Vec3& pitch, float dy) {
-    return std::abs(a.x - b.x) <= 0.9f * pitch.x && std::abs(a.z - b.z) <= 0.9f * pitch.z &&
-           std::abs(a.y - b.y) <= dy;
+    return std::abs(a.x - b.x) <= 0.9f * pitch.x && std::abs(a.z - b.z) <= 0.9f * pitch.z && std::abs(a.y - b.y) <= dy;
 }
 }  // namespace
 
@@ -49,8 +48,8 @@ std::optional<RawSlotGrid::Choice> RawSlotGrid::Find(std::span<const Vec3> occup
             for (int k = 0; k < counts.x; ++k) {
                 const Vec3 slot(pitch.x * (k - (counts.x - 1) / 2.0f), pitch.y / 2 - boxSize.y / 2 + pitch.y * i,
                                 pitch.z * (j - (counts.y - 1) / 2.0f));
-                const float d2 = (slot.x - incoming.x) * (slot.x - incoming.x) +
-                                 (slot.z - incoming.z) * (slot.z - incoming.z);
+                const float d2 =
+                    (slot.x - incoming.x) * (slot.x - incoming.x) + (slot.z - incoming.z) * (slot.z - incoming.z);
                 if (d2 >= bestDistance || !IsFree(occupied, slot, pitch)) continue;
                 const int support = SupportOf(occupied, slot, pitch);
                 if (i > 0 && support < 0) continue;

@@ -15,7 +15,7 @@ struct RawSlotGrid {
     Vec3 boxSize{0.0f};      ///< Box-local size.
     Vec3 axisLengths{1.0f};  ///< World length of the box transform's local unit axes.
     float spacingX = 0, spacingZ = 0, layerHeight = 0, wallInset = 0;  ///< World metres.
-    int columns = 0, rows = 0;  ///< 0 = as many as the pitch allows.
+    int columns = 0, rows = 0;                                         ///< 0 = as many as the pitch allows.
     int capacity = 0;
 
     struct Choice {

@@ -27,7 +27,7 @@ public:
     int slotColumns = 0, slotRows = 0;  ///< 0 = as many as the pitch allows.
     float slotCaptureHeight = 0;        ///< Metres above its slot's centre at which a potato is parked.
     float slotSettleDuration = 0, slotSettleMaxDuration = 0;  ///< Seconds of the fall into a slot.
-    float settleGravity = 9.81f;                               ///< m/s² of that fall.
+    float settleGravity = 9.81f;                              ///< m/s² of that fall.
     Ref<Transform> standPoint;  ///< Feet and view of the player while peeling here; empty: where they are.
     Ref<Transform> cleanPoint;  ///< Where finished potatoes land; empty: the bench.
     float cleanScatterRadius = 0, cleanDropHeight = 0;  ///< Metres.

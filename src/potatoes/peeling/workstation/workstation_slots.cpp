@@ -51,7 +51,8 @@ bool Workstation::TryFindRawDrop(const PotatoInstance* incoming, Vec3& drop, Pot
         _occupied.push_back(frame.InverseTransformPoint(placement.target) - rawZone->center);
         _occupants.push_back(potato);
     }
-    const Vec3 from = incoming ? frame.InverseTransformPoint(incoming->Owner().Position()) - rawZone->center : Vec3(0.0f);
+    const Vec3 from =
+        incoming ? frame.InverseTransformPoint(incoming->Owner().Position()) - rawZone->center : Vec3(0.0f);
     const std::optional<RawSlotGrid::Choice> choice = Grid().Find(_occupied, from);
     if (!choice) return false;
     drop = frame.TransformPoint(choice->local + rawZone->center);
@@ -62,8 +63,10 @@ bool Workstation::TryFindRawDrop(const PotatoInstance* incoming, Vec3& drop, Pot
 void Workstation::ReleaseRawAt(PotatoInstance& potato, const Vec3& drop) {
     potato.Owner().SetParent(nullptr, true);
     potato.Owner().SetPosition(drop);
-    if (potato.IsCarried()) potato.EndCarry(Vec3(0.0f));
-    else potato.OnReleased(Vec3(0.0f));
+    if (potato.IsCarried())
+        potato.EndCarry(Vec3(0.0f));
+    else
+        potato.OnReleased(Vec3(0.0f));
 }
 
 void Workstation::PlaceRaw(PotatoInstance& potato) {
@@ -102,7 +105,8 @@ void Workstation::ParkRaw(PotatoInstance& potato, const Vec3& target, PotatoInst
     potato.Park();
     if (!potato.IsParked()) return;
     if (!animate) object.SetRotation(targetRotation);
-    _placements.push_back({&potato, start, target, startRotation, targetRotation, 0, duration, support, support != nullptr});
+    _placements.push_back(
+        {&potato, start, target, startRotation, targetRotation, 0, duration, support, support != nullptr});
 }
 
 void Workstation::Frame() {

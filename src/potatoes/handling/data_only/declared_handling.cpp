@@ -2,8 +2,8 @@
 
 #include "engine/scene/component_registry.h"
 #include "potatoes/handling/data_only/peel_machine.h"
-#include "potatoes/handling/data_only/vacuum.h"
 #include "potatoes/handling/data_only/sack_machines.h"
+#include "potatoes/handling/data_only/vacuum.h"
 
 void RegisterDeclaredHandling(ComponentRegistry& registry) {
     registry.Declare<PotatoPeelMachine>();

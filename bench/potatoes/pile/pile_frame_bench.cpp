@@ -1,4 +1,4 @@
-// A whole headless frame of the shift with one physics step, the player standing on the great pile's
+// A whole headless frame of the shift with one physics step, the player standing on the open pile's
 // flank with the activator's 120 live potatoes around them. Counters: the live potatoes, and a hash of
 // their poses, so that a speed-up that changes what happens shows.
 #include "app/game.h"
@@ -13,6 +13,7 @@
 #include "frame/player/player.h"
 #include "frame/player/player_move.h"
 #include "potatoes/pile/potato_pile_activator.h"
+#include "progression/quests/quest_manager.h"
 #include "shared/mound_shape.h"
 
 #include <benchmark/benchmark.h>
@@ -49,6 +50,9 @@ void Simulate(benchmark::State& state) {
         PotatoPileActivator* activator = world.Find<PotatoPileActivator>();
         Player* player = world.Find<Player>();
         for (int i = 0; i < 20; ++i) frame();
+        // The pile open, as once the warm-up page is done: potatoes come and go about the player.
+        if (QuestManager* quests = QuestManager::Instance())
+            while (!quests->IsCompleted(QuestId::WarmUp)) quests->CompletePage();
         const Vec2 flank = MoundShape::Center - Vec2(0, MoundShape::Radius * 0.5f);
         player->Move().Warp({flank.x, MoundShape::Height(flank.x, flank.y) + 0.1f, flank.y});
         for (int i = 0; i < 150; ++i) frame();

@@ -149,7 +149,11 @@ bool PotatoPileActivator::StaysLive(const PotatoInstance& potato, const Vec3& ce
     if (!live) return true;
     const Vec3 offset = live->GetPose().position - center;
     if (glm::dot(offset, offset) <= deactivateRadius * deactivateRadius) return true;
-    return !body->IsKinematic() && !live->IsAsleep();
+    if (body->IsKinematic() || live->IsAsleep()) return false;
+    // A potato that only creeps counts as at rest: on the mound's slopes the solver may keep one awake
+    // for a long time, and every such potato would hold a place of the budget that the feet need.
+    const Vec3 velocity = live->Velocity();
+    return glm::dot(velocity, velocity) >= potato.sleepThreshold * potato.sleepThreshold;
 }
 
 void PotatoPileActivator::ReturnFarPotatoes(const Vec3& center) {

@@ -8,6 +8,7 @@
 #include "frame/player/player_move.h"
 #include "potatoes/pile/potato_pile_activator.h"
 #include "potatoes/sacks/patato_sack_interactable.h"
+#include "progression/quests/quest_manager.h"
 #include "shared/mound_shape.h"
 #include "support/game_fixture.h"
 
@@ -36,7 +37,7 @@ protected:
                 if (!potato || potato->IsHeld()) continue;
                 const Vec3 at = potato->Owner().Position();
                 const PhysicsBody* body = potato->Body()->Body();
-                fastest = std::max(fastest, body ? glm::length(body->Velocity()) : 0);
+                rising = std::max(rising, body ? body->Velocity().y : 0);
                 lowest = std::min(lowest, at.y - (MoundShape::Height(at.x, at.z) - 0.05f));
             }
         }
@@ -52,7 +53,7 @@ protected:
     PotatoPileActivator* activator = nullptr;
     Player* player = nullptr;
     InputDriver keys;
-    float fastest = 0;   ///< Metres a second of the fastest free potato seen.
+    float rising = 0;    ///< Metres a second of the fastest upward flight of a free potato seen.
     float lowest = 1e9;  ///< Metres of the lowest potato centre above the mound's surface.
 };
 
@@ -75,20 +76,33 @@ TEST_F(PileShiftTest, ARippedSackAndAClimbOverThePileKeepEveryPotatoCountedAndIn
     EXPECT_EQ(activator->DetachedCount(), 3 * inSack);
     EXPECT_EQ(activator->ActiveCount(), inSack);
 
-    // The yard: walk up the pile from its foot to its top. Until the warm-up page is done nothing goes
-    // back, so what is taken stays live.
-    fastest = 0;
+    // The pages up to the warm-up done, as after three peeled potatoes: the pile takes potatoes back, so
+    // the sack's potatoes lying still in the hall return to it.
+    QuestManager& quests = *QuestManager::Instance();
+    while (!quests.IsCompleted(QuestId::WarmUp)) quests.CompletePage();
+    std::vector<Ref<PotatoInstance>> spilled = activator->Active();
     const Vec3 top(MoundShape::Center.x, 0, MoundShape::Center.y);
     const Vec3 foot = top + Vec3(-0.5f, 0.1f, -(MoundShape::Radius + 1));
     player->Move().Warp(foot);
+    Play(std::chrono::milliseconds(500));
+    for (const Ref<PotatoInstance>& potato : spilled)
+        EXPECT_TRUE(!potato->Owner().ActiveSelf() || potato->Owner().Position().z > 6) << "still in the hall";
+
+    // The yard: walk up the pile from its foot to its top.
+    rising = 0;
     Face(top + Vec3(0, 2, 0));
     keys.Key(Key::W, true);
     for (int i = 0; i < 80 && player->Owner().Position().z < top.z - 0.3f; ++i) Play(std::chrono::milliseconds(100));
     keys.Key(Key::W, false);
     Play(std::chrono::seconds(3));
     EXPECT_GT(player->Owner().Position().y, MoundShape::Peak - 0.5f) << "on top of the pile";
-    EXPECT_EQ(activator->ActiveCount(), activator->maxActive);
-    EXPECT_LT(fastest, 2.5f) << "a potato woken under the player's feet flew off";
+    // Those left behind on the slopes went back, so the budget serves the potatoes about the player.
+    int around = 0;
+    for (const Ref<PotatoInstance>& potato : activator->Active())
+        if (glm::distance(potato->Owner().Position(), player->Owner().Position()) < activator->deactivateRadius)
+            ++around;
+    EXPECT_GT(around, activator->footMaxPerFrame) << "more than one frame's take at the feet";
+    EXPECT_LT(rising, 1.0f) << "a potato woken under the player's feet flew up";
     EXPECT_GT(lowest, -0.06f) << "a potato sank into the mound";
 
     // A sale takes its potato out of the count at once.

@@ -53,18 +53,22 @@ void CarveLoopFixture::CopyActions() {
     _actions = _input->LoadActions(_actionSource->SourceText(), _actionSource->Name() + " (fixture copy)");
     if (!_actions) throw std::runtime_error("The fixture's copy of the actions cannot be read.");
     const TouchGamepad* touch = GetComponent<TouchGamepad>();
-    const Gamepad* device = touch ? touch->Device() : nullptr;
+    if (const Gamepad* device = touch ? touch->Device() : nullptr)
+        for (const auto& map : _actions->Maps()) map->RestrictToDevice(device->Id());
     _player = _actions->FindMap("Player");
     if (!_player) throw std::runtime_error("The fixture's input has no map 'Player'.");
-    if (device)
-        for (const auto& map : _actions->Maps()) map->RestrictToDevice(device->Id());
+    ListenForRequests();
+    _player->Enable();
+}
+
+// The callbacks only raise flags; the next frame takes them.
+void CarveLoopFixture::ListenForRequests() {
     const std::pair<const char*, bool*> requests[] = {{"Interact", &_takeRequested},
                                                       {"Attack", &_attackRequested},
                                                       {"HandDropPeeled", &_peeledRequested},
                                                       {"HandDropUnpeeled", &_rawRequested}};
     for (const auto& [name, flag] : requests)
         _requests.Add(Action(name).OnPerformed.Subscribe([flag](const ActionContext&) { *flag = true; }));
-    _player->Enable();
 }
 
 void CarveLoopFixture::PlanStroke() {
@@ -79,24 +83,30 @@ void CarveLoopFixture::PlanStroke() {
 }
 
 void CarveLoopFixture::Frame() {
-    if (_input && _input->WasKeyPressedThisFrame(Key::Escape)) {
-        if (TouchGamepad* touch = GetComponent<TouchGamepad>()) touch->ResetInput();
-        _takeRequested = _attackRequested = _rawRequested = _peeledRequested = false;
-        Log::Info("INTERNAL fixture: Android Back released all inputs.");
-        return;
-    }
-    if (!_player) return;
+    if (ReleasedByBack() || !_player) return;
     const bool take = std::exchange(_takeRequested, false), attack = std::exchange(_attackRequested, false);
     const bool raw = std::exchange(_rawRequested, false), peeled = std::exchange(_peeledRequested, false);
-    if (take && _stage == Stage::Counter) {
-        potato->BeginCarve(_source, step, maxAxis, 0.025f);
-        _stage = Stage::Held;
-        Log::Info("INTERNAL fixture: Interact took the potato.");
-    }
+    if (take && _stage == Stage::Counter) Take();
     if (_stage != Stage::Held) return;
     MoveAndTurn();
     if (attack) Cut();
     Deposit(raw, peeled);
+}
+
+// The phone's back button arrives as Escape: it lets go of everything, requests included.
+bool CarveLoopFixture::ReleasedByBack() {
+    if (!_input || !_input->WasKeyPressedThisFrame(Key::Escape)) return false;
+    if (TouchGamepad* touch = GetComponent<TouchGamepad>()) touch->ResetInput();
+    _takeRequested = _attackRequested = _rawRequested = _peeledRequested = false;
+    Log::Info("INTERNAL fixture: Android Back released all inputs.");
+    return true;
+}
+
+void CarveLoopFixture::Take() {
+    if (!potato || !_source) throw std::runtime_error("The fixture has no potato or no mesh to carve.");
+    potato->BeginCarve(_source, step, maxAxis, 0.025f);
+    _stage = Stage::Held;
+    Log::Info("INTERNAL fixture: Interact took the potato.");
 }
 
 void CarveLoopFixture::MoveAndTurn() {

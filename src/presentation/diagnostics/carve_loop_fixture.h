@@ -53,6 +53,9 @@ private:
     void Frame() override;
     void Destroyed() override;
     void CopyActions();
+    void ListenForRequests();
+    bool ReleasedByBack();
+    void Take();
     void PlanStroke();
     void MoveAndTurn();
     void Cut();

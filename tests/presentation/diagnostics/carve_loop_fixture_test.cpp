@@ -129,12 +129,15 @@ TEST_F(CarveLoopFixtureTest, AnUncutPotatoGoesToTheRawBinAndTheLoopEnds) {
         << "after a deposit the loop is over";
 }
 
-TEST_F(CarveLoopFixtureTest, ABindingThatIsAlreadyCarvedLeavesThePotatoOnTheCounter) {
+TEST_F(CarveLoopFixtureTest, ATakeThatCannotCarveLeavesThePotatoOnTheCounter) {
     potato->BeginCarve(source, 0.002f, 64, 0.025f);
     Tap(GamepadButton::West);
     EXPECT_EQ(fixture->CurrentStage(), CarveLoopFixture::Stage::Counter);
     EXPECT_TRUE(log.Contains("The mesh already has an active carve field.")) << "the failing frame is logged";
-    log.lines.clear();
+    fixture->potato = nullptr;
+    Tap(GamepadButton::West);
+    EXPECT_EQ(fixture->CurrentStage(), CarveLoopFixture::Stage::Counter);
+    EXPECT_TRUE(log.Contains("The fixture has no potato or no mesh to carve.")) << "no potato, no crash";
 }
 
 TEST_F(CarveLoopFixtureTest, ItsCopyOfTheActionsGoesWithIt) {

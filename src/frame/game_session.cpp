@@ -1,5 +1,7 @@
 #include "frame/game_session.h"
 
+#include "frame/data_only/ui_text.h"
+
 void GameDifficulty::SetCurrent(Difficulty value) {
     const Difficulty sanitized = Sanitize(value);
     if (s_current == sanitized) return;
@@ -10,4 +12,8 @@ void GameDifficulty::SetCurrent(Difficulty value) {
 void GameDifficulty::SwitchHardToNormal() {
     if (s_current != Difficulty::Hard) return;
     SetCurrent(Difficulty::Normal);
+}
+
+const LocalizedString& GameDifficulty::Name() {
+    return s_current == Difficulty::Hard ? UIText::DifficultyHard : UIText::DifficultyNormal;
 }

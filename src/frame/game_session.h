@@ -3,7 +3,6 @@
 #pragma once
 
 #include "engine/core/event.h"
-#include "frame/data_only/ui_text.h"
 
 #include <cstdint>
 
@@ -17,6 +16,8 @@ struct GameSession {
 };
 
 /// The difficulty in force. `Easy` is never kept: anything but `Hard` is stored as `Normal`.
+struct LocalizedString;
+
 class GameDifficulty {
 public:
     static constexpr float HardIncome = 0.5f;
@@ -30,9 +31,7 @@ public:
     static float IncomeMultiplier() { return s_current == Difficulty::Hard ? HardIncome : 1.0f; }
     static bool NoPeelForgiveness() { return s_current == Difficulty::Hard; }
     /// The current difficulty's name as the player reads it.
-    static const LocalizedString& Name() {
-        return s_current == Difficulty::Hard ? UIText::DifficultyHard : UIText::DifficultyNormal;
-    }
+    static const LocalizedString& Name();
     /// The settings menu's one-way switch: Hard becomes Normal; nothing happens on Normal.
     static void SwitchHardToNormal();
 

@@ -3,6 +3,7 @@
 #include "engine/scene/content_loader.h"
 #include "engine/scene/template.h"
 #include "frame/app_systems.h"
+#include "frame/data_only/ui_text.h"
 #include "frame/death_reload.h"
 #include "frame/game_session.h"
 #include "support/game_fixture.h"

@@ -10,7 +10,6 @@
 #include "engine/ui/text.h"
 #include "presentation/hud/objective_row.h"
 #include "progression/quests/quest_definition.h"
-#include "progression/story/data_only/ending.h"
 
 #include <vector>
 
@@ -34,8 +33,8 @@ public:
     float plateFlashStrength = 0;
     int32_t platePulses = 0;
     float completePunchScale = 0, completePunchDuration = 0;
-    Ref<SceneObject> peelSession;   ///< Kept for the dimming, which reads the session itself.
-    Ref<EndGameDirector> director;  ///< Kept for the shift's-end page, which nothing shows yet.
+    Ref<SceneObject> peelSession;  ///< Kept for the dimming, which reads the session itself.
+    Ref<SceneObject> director;     ///< The shift's-end director, kept for its page, which nothing shows yet.
     float endPagePollInterval = 0;
     AUTHORED(ObjectiveHUD, group, titleText, pageText, rewardText, rowTemplate, container, completeFlashTime,
              allDoneHoldTime, peelModeAlpha, fadeSpeed, doneHoldTime, showPendingCompact, progressPunchScale,

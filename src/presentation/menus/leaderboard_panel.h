@@ -6,7 +6,7 @@
 #include "engine/core/event.h"
 #include "engine/ui/button.h"
 #include "frame/panels/ui_panel.h"
-#include "presentation/menus/data_only/menu_extras.h"
+#include "presentation/menus/data_only/leaderboard_layout.h"
 
 class LeaderboardPanel : public UIPanel, public LeaderboardLayout {
 public:

@@ -175,6 +175,7 @@ BENCHMARK(PeelingView)->Name("Frame/Draw/Peeling")->Unit(benchmark::kMillisecond
 BENCHMARK_CAPTURE(CampView, Office, "Office")->Name("Frame/Draw/Office")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CampView, Yard, "Yard")->Name("Frame/Draw/Yard")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CampView, Hall, "Hall")->Name("Frame/Draw/Hall")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CampView, Basin, "Basin")->Name("Frame/Draw/Basin")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CampView, Booth, "Booth")->Name("Frame/Draw/Booth")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CampView, Pile, "Pile")->Name("Frame/Draw/Pile")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CampView, Dusk, "Dusk")->Name("Frame/Draw/Dusk")->Unit(benchmark::kMillisecond);

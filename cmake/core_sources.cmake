@@ -21,6 +21,7 @@ set(MARVOLK_CORE_EXTRA
     src/engine/render/resource_ids.cpp src/engine/render/shader.cpp src/engine/render/shader_parser.cpp
     src/frame/game_session.cpp)
 
+# With the potato shapes of the models' generator, which the models' test checks the committed models against.
 set(MARVOLK_CORE_TESTS
     tests/engine/core/event_test.cpp tests/engine/core/file_system_test.cpp tests/engine/core/math_test.cpp
     tests/persistence/save_fixture.cpp tests/persistence/save_format_test.cpp
@@ -35,7 +36,7 @@ set(MARVOLK_CORE_TESTS
     tests/potatoes/pile/pile_surface_holes_test.cpp tests/potatoes/economy/currency_test.cpp
     tests/engine/locale/localization_test.cpp tests/engine/locale/number_format_test.cpp
     tests/engine/locale/text_format_test.cpp tests/engine/scene/content_loader_test.cpp
-    tests/support/temp_content.cpp
+    tests/support/temp_content.cpp tools/potato_models/potato_shape.cpp
     tests/carving/reference/plain_surface.cpp tests/carving/reference/plain_field.cpp
     tests/carving/reference/plain_stamp.cpp tests/carving/reference/plain_voxelizer.cpp
     tests/cross_architecture/cross_architecture_test.cpp)

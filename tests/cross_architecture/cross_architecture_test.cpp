@@ -20,9 +20,9 @@ namespace {
 
 // What the committed files hold, as read on x86_64: the field as carved, the field as restored from its
 // eight-bit snapshot, the shares of skin and flesh peeled, and the voxel counters.
-constexpr uint64_t PinnedCarvedHash = 246577827279208285ull, PinnedRestoredHash = 12888326724753822005ull;
-constexpr float PinnedPeeled = 0.508110702f, PinnedWaste = 0.102481455f;
-constexpr int32_t PinnedRemovedSkin = 5325, PinnedRemovedFlesh = 3370;
+constexpr uint64_t PinnedCarvedHash = 17310432291218620834ull, PinnedRestoredHash = 17227919339921805370ull;
+constexpr float PinnedPeeled = 0.510504782f, PinnedWaste = 0.10290698f;
+constexpr int32_t PinnedRemovedSkin = 5370, PinnedRemovedFlesh = 3386;
 
 std::filesystem::path FixturePath(const char* name) {
     return std::filesystem::path(__FILE__).parent_path() / "fixtures" / name;

@@ -4,5 +4,5 @@
 class ComponentRegistry;
 
 void RegisterPotatoesComponents(ComponentRegistry& registry);
-/// The loaders of the area's tuning files (price rules and upgrade ladders) and of the baked pile.
+/// The loaders of the area's tuning files (price rules, upgrade ladders, knives) and of the baked pile.
 void RegisterPotatoesAssets();

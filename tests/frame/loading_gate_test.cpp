@@ -55,7 +55,7 @@ TEST_F(LoadingGateTest, TheCoverLiftsOnceTheEntryIsPreparedAndTheBodyHasSettled)
     EXPECT_GT(entry->asked, 10) << "asked each frame until it answers";
     entry->answer = {true, false};
     ASSERT_TRUE(RunUntil([] { return !ShiftLoadingOverlay::BlocksGameplay; }, std::chrono::seconds(2)));
-    EXPECT_TRUE(log.Contains("[Shift loading] Ready: save, 0 carve variants, touch movement and grounded motor."));
+    EXPECT_TRUE(log.Contains("[Shift loading] Ready: save, 4 carve variants, touch movement and grounded motor."));
     RunFrames(2);
     EXPECT_EQ(Overlay(), nullptr);
     EXPECT_TRUE(TheWorld().Find<Player>()->ControlsEnabled());
@@ -72,7 +72,8 @@ TEST_F(LoadingGateTest, AFailedEntryLeadsBackToTheMenuByEveryRoad) {
         {"click", false, Press::Click}, {"Enter", true, Press::Enter}, {"south", false, Press::South}};
     for (const Road& road : roads) {
         CoverReload({false, true}, road.throws);
-        RunFrames(3);
+        // The entry is asked once the pile's carve warm-up is done.
+        RunUntil([&] { return Overlay() && Overlay()->HasFailed(); }, std::chrono::seconds(3));
         ASSERT_NE(Overlay(), nullptr) << road.name;
         EXPECT_TRUE(Overlay()->HasFailed()) << road.name;
         EXPECT_NE(Overlay()->Caption()->GetText().find("存档"), std::string::npos) << "the save-kept caption";

@@ -1,8 +1,10 @@
 // Generates the camp's models and textures into the build folder:
 //   marvolk_camp_art GENERATED_DIR
-// writes GENERATED_DIR/models/camp/{office,hall,booth,yard}.glb and their textures/ beside them. Each
+// writes GENERATED_DIR/models/camp/{office,hall,booth,yard,knives,bucket}.glb and their textures/ beside them. Each
 // place is a drawn shell with its light baked in, a collision mesh, and the pieces that the scene places.
+#include "bucket.h"
 #include "camp_layout.h"
+#include "knives.h"
 #include "model_writer.h"
 #include "props.h"
 #include "textures.h"
@@ -33,6 +35,10 @@ std::vector<MeshBuilder> Pieces() {
     Props::ShutterPanel(pieces.emplace_back("ShutterPanel"), {2.0f, 2.4f});
     Props::Clipboard(pieces.emplace_back("Clipboard"));
     Props::RawBox(pieces.emplace_back("RawBox"));
+    Knives::Rusty(pieces.emplace_back("KnifeRusty"));
+    Knives::Paring(pieces.emplace_back("KnifeParing"));
+    Knives::Peeler(pieces.emplace_back("Peeler"));
+    Bucket::Pail(pieces.emplace_back("Bucket"));
     BakeSettings alone;
     alone.air = {1.0f, 0.94f, 0.86f};
     alone.unlit = 0.9f;
@@ -50,8 +56,8 @@ bool Generate(const std::filesystem::path& generated) {
     MeshBuilder ground("YardGround"), mound("Mound");
     CampLayout::YardGround(ground), CampLayout::Mound(mound);
     const Occluders all({&office.shell, &hall.shell, &booth.shell, &yard.shell, &ground, &mound});
-    for (Place* place : {&office, &hall, &booth}) BakeLight({&place->shell}, all, place->bake);
-    BakeLight({&yard.shell, &ground, &mound}, all, yard.bake);
+    for (Place* place : {&office, &hall, &booth}) BakeLight({&place->shell, &place->water}, all, place->bake);
+    BakeLight({&yard.shell, &yard.water, &ground, &mound}, all, yard.bake);
     const std::vector<MeshBuilder> pieces = Pieces();
     const auto piece = [&](const char* name) -> const MeshBuilder* {
         for (const MeshBuilder& p : pieces)
@@ -61,9 +67,12 @@ bool Generate(const std::filesystem::path& generated) {
     const std::pair<const char*, std::vector<const MeshBuilder*>> files[] = {
         {"office.glb", {&office.shell, &office.collision, piece("Clipboard")}},
         {"hall.glb",
-         {&hall.shell, &hall.collision, piece("SackA"), piece("SackB"), piece("RawBox"), piece("ShutterPanel")}},
+         {&hall.shell, &hall.collision, &hall.water, piece("SackA"), piece("SackB"), piece("RawBox"),
+          piece("ShutterPanel")}},
         {"booth.glb", {&booth.shell, &booth.collision}},
-        {"yard.glb", {&yard.shell, &yard.collision, &ground, &mound}}};
+        {"knives.glb", {piece("KnifeRusty"), piece("KnifeParing"), piece("Peeler")}},
+        {"bucket.glb", {piece("Bucket")}},
+        {"yard.glb", {&yard.shell, &yard.collision, &yard.water, &ground, &mound}}};
     for (const auto& [file, meshes] : files) {
         if (!WriteModel((models / file).string(), meshes)) return false;
         size_t triangles = 0;

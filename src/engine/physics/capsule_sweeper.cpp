@@ -14,6 +14,7 @@ constexpr int DepenetrationRounds = 4;
 
 bool Blocks(const btCollisionObject& object, const btCollisionObject* self, LayerMask layers) {
     if (&object == self || IsTrigger(object)) return false;
+    if (self && !object.checkCollideWith(self)) return false;
     return layers.Contains(LayerOf(object));
 }
 

@@ -138,6 +138,13 @@ void PhysicsWorld::RemoveCollider(ColliderId id) {
     _colliders.Remove(id);
 }
 
+void PhysicsWorld::SetCollisionIgnored(BodyId body, ColliderId collider, bool ignored) {
+    PhysicsBody* moving = Body(body);
+    const PhysicsCollider* other = Collider(collider);
+    // Only the body keeps the list: the solver and the sweeps ask it about the other object.
+    if (moving && other && other->Own()) moving->Native().setIgnoreCollisionCheck(other->Own(), ignored);
+}
+
 void PhysicsWorld::SetColliderPose(ColliderId id, const Pose& pose) {
     PhysicsCollider* collider = _colliders.Find(id);
     if (!collider) return;

@@ -47,6 +47,9 @@ public:
     void SetColliderPose(ColliderId id, const Pose& pose);
     Pose ColliderWorldPose(ColliderId id) const;
     Bounds ColliderBounds(ColliderId id) const;
+    /// Whether `body` passes through `collider` (a collider without a body, such as a character's
+    /// capsule): neither the simulation nor the collider's sweeps let the two meet.
+    void SetCollisionIgnored(BodyId body, ColliderId collider, bool ignored);
 
     /// One fixed step: the simulation in its substeps, then the trigger events.
     void Step();

@@ -6,6 +6,7 @@
 #include "frame/shift_loading_overlay.h"
 
 #include "persistence/settings/input_bindings.h"
+#include "potatoes/peeling/session/peel_session.h"
 #include "presentation/menus/data_only/menu_extras.h"
 #include "progression/story/data_only/ending.h"
 
@@ -81,6 +82,10 @@ void UIManager::HandleEscape() {
     if (EndingSequenceUI::IsRunning() || UIGuideOverlay::HoldsPanel()) return;
     if (GoBack()) return;
     if (ModalPanels::CloseFirstOpen()) return;
+    if (PeelSession* session = PeelSession::Instance(); session && session->IsActive()) {
+        session->End();
+        return;
+    }
     Show(pausePanel.Get());
 }
 

@@ -1,6 +1,7 @@
 #include "potatoes/economy/potato_tracker.h"
 
 #include "potatoes/economy/saturating.h"
+#include "potatoes/sacks/patato_sack_interactable.h"
 
 namespace {
 bool IsStock(TrackedPotato potato) { return potato == TrackedPotato::Missing || potato == TrackedPotato::Stock; }
@@ -14,6 +15,8 @@ void PotatoTracker::Wake() {
         return;
     }
     s_instance = this;
+    _sackRipped =
+        PatatoSackInteractable::OnAnyRipped().Subscribe([this](PatatoSackInteractable&) { HandleSackRipped(); });
 }
 
 void PotatoTracker::Destroyed() {

@@ -58,4 +58,5 @@ private:
     int64_t _earned = 0;
     Event<> _statsChanged;
     Event<int32_t> _peeledCountChanged;
+    Subscription _sackRipped;  ///< Every sack's tear counts.
 };

@@ -7,6 +7,17 @@ void PileConservation::RecordLost() {
     if (_expected >= 0) --_expected;
 }
 
+void PileConservation::RegisterDetached(int32_t count) {
+    if (count <= 0) return;
+    _detached += count;
+    if (_expected >= 0) _expected += count;
+}
+
+void PileConservation::RecordDetachedLost() {
+    --_detached;
+    RecordLost();
+}
+
 bool PileConservation::Check(int32_t stored, int32_t active) {
     const int32_t total = stored + active + _detached;
     if (_expected < 0) _expected = total;

@@ -12,8 +12,13 @@ public:
     int32_t Detached() const { return _detached; }
     int32_t Lost() const { return _lost; }
 
-    /// Potatoes that leave (negative) or join the detached stock.
+    /// Potatoes that leave (negative) or join the detached stock from within the count.
     void AddDetached(int32_t count) { _detached += count; }
+    /// Potatoes that join the count from outside it (a sack's contents). Once the baseline is taken they
+    /// raise the expected total too, or every check after would report them as made from nothing.
+    void RegisterDetached(int32_t count);
+    /// A detached potato that vanished (sold, thrown away): out of the detached stock, and a loss.
+    void RecordDetachedLost();
     /// A live potato that vanished: one loss, and one fewer expected when the total is known.
     void RecordLost();
     /// Takes the first total as the baseline; afterwards logs a mismatch once for each distinct wrong total.

@@ -4,6 +4,8 @@
 #include "engine/scene/world.h"
 #include "frame/player/player_zone_tracker.h"
 #include "frame/player/zone_volume.h"
+#include "potatoes/hand/potato_bucket.h"
+#include "potatoes/peeling/session/peel_session.h"
 #include "progression/letters/letter_archive.h"
 #include "progression/quests/hidden_item_inventory.h"
 #include "progression/story/data_only/story_events.h"
@@ -29,6 +31,10 @@ void QuestManager::Start() {
     if (_upgrades) _subscriptions.Add(_upgrades->Levels().Changed().Subscribe(recompute));
     _subscriptions.Add(HiddenItemInventory::Added().Subscribe(recompute));
     _subscriptions.Add(PlayerZoneTracker::ZoneChanged().Subscribe(recompute));
+    _subscriptions.Add(
+        PotatoBucket::OnAnyCollected().Subscribe([this](int32_t count) { HandleBucketCollected(count); }));
+    if (PeelSession* session = PeelSession::Instance())
+        _subscriptions.Add(session->OnBegan.Subscribe([this](PotatoInstance&) { HandlePeelBegan(); }));
     _subscriptions.Add(LetterArchive::LetterRead().Subscribe([this](const LetterDefinition& letter, LetterQuality) {
         Recompute();
         const QuestDefinition* page = ActiveQuest();

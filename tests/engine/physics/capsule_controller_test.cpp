@@ -146,3 +146,22 @@ TEST_F(CapsuleControllerTest, NeverFallsThroughOverALongRandomWalk) {
         ASSERT_GE(feet.y, ground->point.y - 0.01f) << "frame " << frame << " at " << feet.x << ", " << feet.z;
     }
 }
+
+TEST_F(CapsuleControllerTest, WalksThroughABodyItIsToldToIgnoreAndNoLongerPushesIt) {
+    const BodyId ball = AddBall({0, 0.9f, 0}, 0.2f, BodyType::Kinematic);
+    Walk(Math::Forward, 1);
+    EXPECT_LT(controller.Position().z, -0.3f) << "the ball stops the capsule";
+    world.SetCollisionIgnored(ball, controller.Collider(), true);
+    Walk(Math::Forward, 1);
+    EXPECT_GT(controller.Position().z, 1) << "the capsule passes through";
+
+    const BodyId rolling = AddBall({0, 0.2f, 2.5f}, 0.2f);
+    world.SetCollisionIgnored(rolling, controller.Collider(), true);
+    Walk(Math::Forward, 0.6f);
+    RunFor(0.5f);
+    EXPECT_NEAR(world.Body(rolling)->GetPose().position.z, 2.5f, 0.01f) << "nor does the capsule push the ball";
+    world.SetCollisionIgnored(ball, controller.Collider(), false);
+    controller.SetPosition({0, 0.02f, -1.5f});
+    Walk(Math::Forward, 1);
+    EXPECT_LT(controller.Position().z, -0.3f) << "told again, the ball stops the capsule";
+}

@@ -188,4 +188,23 @@ TEST(PileConservationTest, CountsHoldThroughLossesAndRestoresAndAMismatchIsToldO
     EXPECT_EQ(count.Detached(), 0);
     EXPECT_TRUE(log.Contains("Negative detached count after load (-3)"));
 }
+TEST(PileConservationTest, ContentsAddedAfterTheBaselineAndDetachedSalesKeepTheCountWhole) {
+    LogCapture log;
+    PileConservation count;
+    count.RegisterDetached(30);  // A sack placed by hand, before the first check.
+    EXPECT_TRUE(count.Check(100, 0));
+    EXPECT_EQ(count.ExpectedTotal(), 130);
+    count.RegisterDetached(12);  // A sack that joins the shift later brings its potatoes with it.
+    count.RegisterDetached(-4);  // Nothing leaves through registering.
+    EXPECT_EQ(count.ExpectedTotal(), 142);
+    EXPECT_TRUE(count.Check(100, 0));
+
+    // After a restore a potato outside the live list is detached; selling it takes it out of the total.
+    count.Restore(142, 100, 0);
+    count.RecordDetachedLost();
+    EXPECT_EQ(count.Detached(), 41);
+    EXPECT_EQ(count.ExpectedTotal(), 141);
+    EXPECT_TRUE(count.Check(100, 0));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+}
 }  // namespace

@@ -1,0 +1,61 @@
+#include "knives.h"
+
+#include <array>
+
+namespace Knives {
+namespace {
+/// Knife space: x runs from the point to the handle, y across the blade's face, z through it.
+Mat4 HeldPose() {
+    const Vec3 axis = glm::normalize(Vec3(0.55f, -0.5f, -0.65f));
+    const Vec3 across = glm::normalize(glm::cross(Vec3(0, 0, 1), axis));
+    const Vec3 through = glm::cross(axis, across);
+    return Mat4(Vec4(axis, 0), Vec4(across, 0), Vec4(through, 0), Vec4(0, 0, 0, 1));
+}
+
+/// A flat blade whose edge runs along x at y = 0, rising to `height` at the heel over `length`.
+void Blade(MeshBuilder& m, Paint paint, float length, float height, float thickness) {
+    const std::array<Vec3, 4> profile{Vec3(0, 0, 0), Vec3(length, -0.002f, 0), Vec3(length, height, 0),
+                                      Vec3(length * 0.35f, height * 0.85f, 0)};
+    for (float side : {-1.0f, 1.0f}) {
+        std::array<Vec3, 4> face = profile;
+        for (Vec3& p : face) p.z = side * thickness / 2;
+        m.Polygon(paint, face, Vec3(0, 0, side));
+    }
+    m.Box(paint, {length * 0.55f, height * 0.9f, 0}, {length * 0.9f, height * 0.2f, thickness}, 0.0003f, 1);
+}
+
+void Handle(MeshBuilder& m, Paint paint, float from, float length, float height, float width) {
+    m.Box(paint, {from + length / 2, height / 2 - 0.001f, 0}, {length, height, width}, width * 0.35f, 1);
+}
+}  // namespace
+
+void Rusty(MeshBuilder& m) {
+    m.SetTransform(HeldPose());
+    m.SetTint({0.78f, 0.55f, 0.42f});
+    Blade(m, Paint::Iron, 0.07f, 0.017f, 0.0016f);
+    m.SetTint({0.85f, 0.75f, 0.65f});
+    Handle(m, Paint::Timber, 0.07f, 0.095f, 0.02f, 0.016f);
+    m.SetTint(Vec3(1));
+    m.Box(Paint::Iron, {0.072f, 0.009f, 0}, {0.006f, 0.022f, 0.018f}, 0.001f, 1);
+}
+
+void Paring(MeshBuilder& m) {
+    m.SetTransform(HeldPose());
+    m.SetTint({1.1f, 1.12f, 1.15f});
+    Blade(m, Paint::Iron, 0.08f, 0.015f, 0.0012f);
+    m.SetTint(Vec3(1));
+    Handle(m, Paint::TimberDark, 0.08f, 0.1f, 0.019f, 0.015f);
+    for (float x : {0.1f, 0.155f}) m.Tube(Paint::Iron, {x, 0.009f, -0.0085f}, {x, 0.009f, 0.0085f}, 0.0022f, 8);
+}
+
+void Peeler(MeshBuilder& m) {
+    m.SetTransform(HeldPose());
+    // The cross blade lies along z, its edge through the origin; the prongs hold its ends.
+    m.SetTint({1.1f, 1.12f, 1.15f});
+    m.Box(Paint::Iron, {0.004f, 0.0015f, 0}, {0.01f, 0.002f, 0.05f}, 0.0004f, 1);
+    m.SetTint(Vec3(1));
+    for (float z : {-0.026f, 0.026f}) m.Tube(Paint::PaintedSteel, {0.004f, 0.002f, z}, {0.045f, 0.004f, 0}, 0.0025f, 8);
+    m.Tube(Paint::PaintedSteel, {0.045f, 0.004f, 0}, {0.15f, 0.004f, 0}, 0.009f, 12);
+    m.Tube(Paint::Iron, {0.15f, 0.004f, 0}, {0.155f, 0.004f, 0}, 0.006f, 10);
+}
+}  // namespace Knives

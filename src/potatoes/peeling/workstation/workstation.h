@@ -63,12 +63,13 @@ public:
     void Toss(PotatoInstance& potato, const Vec3& landing, bool playSound);
     /// An unfinished potato back into a slot, or beside the bench when the box is full.
     void PlaceRaw(PotatoInstance& potato);
+    /// A raw potato of a restored shift, parked where it lies: it takes up its slot like any other.
+    void SeatRestored(PotatoInstance& potato);
     /// The bucket pours into free slots with it; false leaves the potato carried.
     bool TryPlaceCarriedRaw(PotatoInstance& potato);
     static void ReleaseRawAt(PotatoInstance& potato, const Vec3& drop);
     bool TryFindRawDrop(const PotatoInstance* incoming, Vec3& drop, PotatoInstance*& support);
     Vec3 FindRawOverflowDrop() const;
-    int ParkedCount() const { return static_cast<int>(_placements.size()); }
 
 private:
     struct RawPlacement {
@@ -87,6 +88,8 @@ private:
     void AdvancePlacements();
     void CaptureRaw();
     bool IsRawStock(const PotatoInstance& potato, float threshold) const;
+    /// Potatoes of another world (a second game in the same process) are never this bench's stock.
+    bool InWorldOf(const PotatoInstance& potato) const;
     RawSlotGrid Grid() const;
 
     static inline std::vector<Workstation*> s_all;

@@ -80,6 +80,13 @@ void Workstation::PlaceRaw(PotatoInstance& potato) {
     ReleaseRawAt(potato, FindRawOverflowDrop());
 }
 
+void Workstation::SeatRestored(PotatoInstance& potato) {
+    const Transform& object = potato.Owner();
+    const Quat saved = object.Rotation();
+    ParkRaw(potato, object.Position(), nullptr, false);
+    potato.Owner().SetRotation(saved);
+}
+
 bool Workstation::TryPlaceCarriedRaw(PotatoInstance& potato) {
     Vec3 drop;
     PotatoInstance* support = nullptr;
@@ -137,7 +144,7 @@ void Workstation::CaptureRaw() {
     const float threshold = session ? session->CompleteThreshold() : 1.0f;
     for (PotatoInstance* potato : PotatoInstance::All()) {
         const Rigidbody* body = potato ? potato->Body() : nullptr;
-        if (!body || body->IsKinematic() || !potato->CanInteract() || potato->IsParked() ||
+        if (!body || body->IsKinematic() || !InWorldOf(*potato) || !potato->CanInteract() || potato->IsParked() ||
             potato->DeliveryCommitted() || !potatoMask.Contains(potato->Owner().Layer()))
             continue;
         const Vec3 at = potato->Owner().Position();

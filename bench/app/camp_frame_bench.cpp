@@ -2,14 +2,20 @@
 // OpenGL ES at the lowest quality level, seen from each of the scene's named views. With
 // MARVOLK_SCREENSHOTS set to a folder, each view's last frame is written there as camp_NAME.png.
 #include "app/game.h"
+#include "carving/potato_carve_state.h"
 #include "engine/core/app_paths.h"
 #include "engine/core/file_system.h"
 #include "engine/core/preferences.h"
 #include "engine/host/application.h"
 #include "engine/host/engine.h"
+#include "engine/input/mouse.h"
 #include "engine/render/camera.h"
 #include "engine/render/screenshot.h"
+#include "engine/scene/template.h"
 #include "engine/scene/world.h"
+#include "potatoes/peeling/potato_instance.h"
+#include "potatoes/peeling/session/peel_session.h"
+#include "potatoes/peeling/workstation/workstation.h"
 
 #include <benchmark/benchmark.h>
 
@@ -84,9 +90,69 @@ void CampView(benchmark::State& state, const char* view) {
         Screenshot::WritePng(std::string(folder) + "/camp_" + view + ".png", renderer.ReadFrame());
 }
 
+/// Fills the bench's raw box and starts a session there; the potato in hand, or null.
+PotatoInstance* StartPeeling(Camp& camp) {
+    std::string error;
+    const AssetRef<Template> potato = Templates::Load("potatoes/potato", error);
+    SceneObject* box = camp.world->ActiveScene().Find("Hall/Raw box");
+    Workstation* bench = box ? box->GetComponent<Workstation>() : nullptr;
+    PeelSession* session = PeelSession::Instance();
+    if (!potato || !bench || !session) return nullptr;
+    for (int i = 0; i < 6; ++i) {
+        Templates::Instantiate(*potato, bench->PourAnchor() + Vec3(0.1f * float(i % 3) - 0.1f, 0.1f, 0.0f),
+                               Math::Euler(0, float(50 * i), 90));
+        camp.Frame();
+    }
+    for (int i = 0; i < 90; ++i) camp.Frame();
+    return session->BeginAtStation(*bench) ? session->Current() : nullptr;
+}
+
+/// The peel view at the bench at 1280 × 720 while the blade cuts every frame. With MARVOLK_SCREENSHOTS
+/// set, close pictures of the potato uncut, half peeled and clean are written there too.
+void PeelingView(benchmark::State& state) {
+    Camp& camp = Camp::Get();
+    PotatoInstance* held = camp.failure.empty() ? StartPeeling(camp) : nullptr;
+    if (!held) return state.SkipWithError(camp.failure.empty() ? "no peel session at the bench" : camp.failure.c_str());
+    const char* folder = std::getenv("MARVOLK_SCREENSHOTS");
+    Renderer& renderer = camp.engine->Drawing().GetRenderer();
+    const auto shot = [&](const char* name) {
+        if (folder) Screenshot::WritePng(std::string(folder) + "/peel_" + name + ".png", renderer.ReadFrame());
+    };
+    for (int i = 0; i < 10; ++i) camp.Frame();
+    shot("uncut");
+    InputSystem& input = camp.engine->Input();
+    const DeviceId mouse = input.FindDevice("Mouse")->Id();
+    const float pixels = 1 / (0.25f * PeelSession::Instance()->aimSensitivity);
+    int frame = 0;
+    const auto cutFrame = [&] {
+        const int phase = frame++ % 40;
+        if (phase == 0) input.Queue(mouse, Mouse::ButtonEvent(MouseButton::Left, true));
+        if (phase < 24) input.Queue(mouse, Mouse::DeltaEvent({0.011f * pixels, 0}));
+        if (phase == 24) input.Queue(mouse, Mouse::ButtonEvent(MouseButton::Left, false));
+        const int line = frame / 40;
+        if (phase == 25) input.Queue(mouse, Mouse::DeltaEvent(Vec2(-0.264f, line % 8 == 7 ? -0.21f : 0.03f) * pixels));
+        if (phase == 26) input.Queue(mouse, Mouse::ButtonEvent(MouseButton::Right, true));
+        // A turn after each line, a different one for each line of a face, so that every side comes round.
+        if (phase > 26 && phase < 36) input.Queue(mouse, Mouse::DeltaEvent({8 + 3 * (line % 5), 2 + 2 * (line % 3)}));
+        if (phase == 36) input.Queue(mouse, Mouse::ButtonEvent(MouseButton::Right, false));
+        camp.Frame();
+    };
+    const auto peeled = [&] { return held->Carve() ? held->Carve()->PeeledFraction() : 0.0f; };
+    while (folder && peeled() < 0.5f && frame < 1000) cutFrame();
+    shot("half");
+    // The frame in which it is counted still draws it in hand: it is tossed in the next one.
+    while (folder && !held->PeelCounted() && frame < 3000) cutFrame();
+    shot("clean");
+    for (auto _ : state) cutFrame();
+    state.counters["triangles"] = static_cast<double>(renderer.LastFrame().triangles);
+    state.counters["draws"] = renderer.LastFrame().drawCalls;
+}
+
+BENCHMARK(PeelingView)->Name("Frame/Draw/Peeling")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CampView, Office, "Office")->Name("Frame/Draw/Office")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CampView, Yard, "Yard")->Name("Frame/Draw/Yard")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CampView, Hall, "Hall")->Name("Frame/Draw/Hall")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CampView, Basin, "Basin")->Name("Frame/Draw/Basin")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CampView, Booth, "Booth")->Name("Frame/Draw/Booth")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CampView, Pile, "Pile")->Name("Frame/Draw/Pile")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CampView, Dusk, "Dusk")->Name("Frame/Draw/Dusk")->Unit(benchmark::kMillisecond);

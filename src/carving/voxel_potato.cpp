@@ -1,5 +1,7 @@
 #include "carving/voxel_potato.h"
 
+#include "engine/core/profiler.h"
+
 #include "carving/potato_materials.h"
 #include "carving/potato_shell_map_library.h"
 #include "carving/source_mesh_cache.h"
@@ -114,6 +116,7 @@ void VoxelPotato::ApplyMaterials(const std::shared_ptr<Material>& sourceMaterial
 }
 
 void VoxelPotato::LateFrame() {
+    ProfileScope sample("Carve.Surface");
     const auto hull = _body.ColliderHull();
     if (_body.LateFrame(Time::Now())) {
         UploadCarved();

@@ -4,7 +4,12 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/content_files.h"
 #include "engine/scene/record_asset.h"
+#include "engine/scene/spline_container.h"
 #include "frame/player/player.h"
+#include "potatoes/delivery/basin_sell_preview.h"
+#include "potatoes/delivery/potato_delivery_zone.h"
+#include "potatoes/delivery/still_water_volume.h"
+#include "potatoes/delivery/water_channel_flow.h"
 #include "potatoes/economy/economy_manager.h"
 #include "potatoes/economy/potato_price_config.h"
 #include "potatoes/economy/potato_tracker.h"
@@ -44,6 +49,11 @@ void RegisterPotatoesComponents(ComponentRegistry& registry) {
     registry.Add<PeelToolLoadout>();
     registry.Add<PlayerToolSwitcher>();
     registry.Add<Workstation>();
+    registry.Add<SplineContainer>();
+    registry.Add<WaterChannelFlow>();
+    registry.Add<StillWaterVolume>();
+    registry.Add<PotatoDeliveryZone>();
+    registry.Add<BasinSellPreview>();
     PeelSession::InstallHandPeel();
     ShiftTouchLink::Install();
 }

@@ -35,7 +35,7 @@ void Disc(MeshBuilder& m, float radius, float height, const Vec3& facing) {
 }  // namespace
 
 void Pail(MeshBuilder& m) {
-    // Galvanised steel: cool grey, a little darker inside where it is scuffed by potatoes.
+    // Painted steel, a little darker inside where potatoes have scuffed it.
     m.SetTint({0.86f, 0.9f, 0.94f});
     Shell(m, BottomRadius, TopRadius, 0, Height, true);
     Disc(m, BottomRadius, 0, -Math::Up);

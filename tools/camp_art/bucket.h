@@ -1,4 +1,4 @@
-// The player's bucket: a galvanised pail with a rolled rim and a wire bail, standing on the origin with
+// The player's bucket: a painted steel pail with a rolled rim and a wire bail, standing on the origin with
 // its opening up.
 #pragma once
 

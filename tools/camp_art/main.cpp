@@ -56,8 +56,8 @@ bool Generate(const std::filesystem::path& generated) {
     MeshBuilder ground("YardGround"), mound("Mound");
     CampLayout::YardGround(ground), CampLayout::Mound(mound);
     const Occluders all({&office.shell, &hall.shell, &booth.shell, &yard.shell, &ground, &mound});
-    for (Place* place : {&office, &hall, &booth}) BakeLight({&place->shell}, all, place->bake);
-    BakeLight({&yard.shell, &ground, &mound}, all, yard.bake);
+    for (Place* place : {&office, &hall, &booth}) BakeLight({&place->shell, &place->water}, all, place->bake);
+    BakeLight({&yard.shell, &yard.water, &ground, &mound}, all, yard.bake);
     const std::vector<MeshBuilder> pieces = Pieces();
     const auto piece = [&](const char* name) -> const MeshBuilder* {
         for (const MeshBuilder& p : pieces)
@@ -67,11 +67,12 @@ bool Generate(const std::filesystem::path& generated) {
     const std::pair<const char*, std::vector<const MeshBuilder*>> files[] = {
         {"office.glb", {&office.shell, &office.collision, piece("Clipboard")}},
         {"hall.glb",
-         {&hall.shell, &hall.collision, piece("SackA"), piece("SackB"), piece("RawBox"), piece("ShutterPanel")}},
+         {&hall.shell, &hall.collision, &hall.water, piece("SackA"), piece("SackB"), piece("RawBox"),
+          piece("ShutterPanel")}},
         {"booth.glb", {&booth.shell, &booth.collision}},
         {"knives.glb", {piece("KnifeRusty"), piece("KnifeParing"), piece("Peeler")}},
         {"bucket.glb", {piece("Bucket")}},
-        {"yard.glb", {&yard.shell, &yard.collision, &ground, &mound}}};
+        {"yard.glb", {&yard.shell, &yard.collision, &yard.water, &ground, &mound}}};
     for (const auto& [file, meshes] : files) {
         if (!WriteModel((models / file).string(), meshes)) return false;
         size_t triangles = 0;

@@ -21,6 +21,7 @@ void Place::At(const Vec3& position, float yaw) {
     const Mat4 m = glm::rotate(glm::translate(Mat4(1), position), yaw * Math::DegToRad, Math::Up);
     shell.SetTransform(m);
     collision.SetTransform(m);
+    water.SetTransform(m);
 }
 
 void Place::Solid(Paint paint, const Vec3& center, const Vec3& size, float bevel, float cell) {

@@ -13,10 +13,12 @@ struct Opening {
 
 class Place {
 public:
-    explicit Place(const std::string& name) : shell(name), collision(name + "Collision") {}
+    explicit Place(const std::string& name) : shell(name), collision(name + "Collision"), water(name + "Water") {}
 
     MeshBuilder shell;
     MeshBuilder collision;
+    /// The running water, drawn apart from the shell with a material that moves.
+    MeshBuilder water;
     BakeSettings bake;
 
     /// Places what is added next at `position`, turned `yaw` degrees about +y.

@@ -152,7 +152,7 @@ void Channel(Place& place, const Vec2& from, const Vec2& to) {
     place.Solid(Paint::Timber, {0, 0.04f, length / 2}, {0.6f, 0.08f, length}, 0.01f, 0.4f);
     for (float s : {-1.0f, 1.0f})
         place.Solid(Paint::TimberDark, {s * 0.27f, 0.175f, length / 2}, {0.06f, 0.35f, length}, 0.012f, 0.4f);
-    place.shell.Quad(Paint::Water, {-0.24f, 0.24f, 0}, {0, 0, length}, {0.48f, 0, 0}, 0.5f);
+    place.water.Quad(Paint::Water, {-0.24f, 0.24f, 0}, {0, 0, length}, {0.48f, 0, 0}, 0.25f);
     for (float z = 0.6f; z < length; z += 1.5f)
         for (float s : {-1.0f, 1.0f})
             place.shell.Box(Paint::Iron, {s * 0.305f, 0.19f, z}, {0.015f, 0.34f, 0.05f}, 0.004f);

@@ -112,11 +112,20 @@ Signal SackTear(uint64_t seed) {
     return out;
 }
 
-/// The sale: two soft bell notes, a fifth apart.
-Signal SaleChime(uint64_t seed) {
+/// The sale: two soft bell notes a fifth apart, from `root` hertz.
+Signal SaleChime(uint64_t seed, double root) {
     Noise noise(seed);
-    Signal out = Modes(noise, 1.4, {{660, 1.0}, {1320, 0.2}, {1980, 0.05}}, 0.5, 0.006);
-    MixIn(out, Modes(noise, 1.4, {{990, 0.9}, {1980, 0.15}}, 0.5, 0.006), Samples(0.16));
+    Signal out = Modes(noise, 1.4, {{root, 1.0}, {2 * root, 0.2}, {3 * root, 0.05}}, 0.5, 0.006);
+    MixIn(out, Modes(noise, 1.4, {{1.5 * root, 0.9}, {3 * root, 0.15}}, 0.5, 0.006), Samples(0.16));
+    return out;
+}
+
+/// A refused potato: two dull knocks on the hatch's tin flap, the second lower.
+Signal SaleRefused(uint64_t seed) {
+    Noise noise(seed);
+    Signal out = Modes(noise, 0.3, {{180, 1.0}, {410, 0.5}, {955, 0.2}}, 0.05);
+    MixIn(out, Burst(noise, 0.04, Filter::Kind::LowPass, 700, 0.003), 0, 0.5f);
+    MixIn(out, Modes(noise, 0.35, {{150, 1.0}, {345, 0.45}, {800, 0.15}}, 0.06), Samples(0.14), 0.8f);
     return out;
 }
 
@@ -139,7 +148,11 @@ std::vector<Sound> OneShots() {
     Variants(sounds, "step_snow", 4, 400, StepSnow, 5000);
     Variants(sounds, "potato_knock", 4, 500, PotatoKnock, 3500);
     Variants(sounds, "sack_tear", 2, 600, SackTear, 4500);
-    sounds.push_back({"sale_chime", SaleChime(700), -4});
+    sounds.push_back({"sale_chime", SaleChime(700, 660), -4});
+    sounds.push_back({"sale_chime_2", SaleChime(701, 587), -4});
+    Signal refused = SaleRefused(702);
+    Soften(refused, 3000);
+    sounds.push_back({"sale_refused", std::move(refused), -6});
     for (Sound& sound : sounds) Taper(sound.signal, 0.004);
     return sounds;
 }

@@ -106,7 +106,9 @@ TEST_F(PeelBenchTest, StricterPeelingLeavesNoLargeSkinIslandAndHardIsStrictest) 
         PeelByMouse([&] { return potato->PeelCounted(); }, 60);
         EXPECT_TRUE(potato->PeelCounted()) << c.strictness << " " << int(c.difficulty);
         const float cap = PeelSettings::IslandCap(potato->maxSkinIslandArea);
-        if (cap > 0) EXPECT_LE(islandWhenCounted, cap) << c.strictness << " " << int(c.difficulty);
+        if (cap > 0) {
+            EXPECT_LE(islandWhenCounted, cap) << c.strictness << " " << int(c.difficulty);
+        }
         RunFrames(2);
     }
 }

@@ -29,9 +29,10 @@ protected:
         for (double t = 0; t < time.count(); t += FrameSeconds) {
             RunFrames(1);
             const PotatoPileStore& store = activator->PileRenderer()->Store();
-            if (activator->ExpectedTotal() >= 0)
+            if (activator->ExpectedTotal() >= 0) {
                 ASSERT_EQ(store.Count() + activator->ActiveCount() + activator->DetachedCount(),
                           activator->ExpectedTotal());
+            }
             for (const Ref<PotatoInstance>& potato : activator->Active()) {
                 if (!potato || potato->IsHeld()) continue;
                 const Vec3 at = potato->Owner().Position();

@@ -2,6 +2,7 @@
 // and turning, and the blade samples that become strokes.
 #include "carving/voxel_potato.h"
 #include "engine/core/log.h"
+#include "engine/core/profiler.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "frame/input/player_input_reader.h"
@@ -18,6 +19,7 @@ constexpr float BladeReach = 2;  ///< Metres along the aim ray within which the 
 }
 
 void PeelSession::LateFrame() {
+    ProfileScope sample("Peel.Session");
     if (DropLostPotato() || !_active || Time::Scale() <= 0 || !_tool || !_tool->behaviour || !_camera) return;
     if (_completion.IsDueFor(_potato.Get()) && _station && !AnyPanelOpen()) {
         FinishStationPotato();

@@ -1,0 +1,46 @@
+// Running water: a dark body with ripples and pale streaks of foam that travel along `_FlowDirection`
+// (world x and z) at `_FlowSpeed` metres a second, lit like the other surfaces and tinted by the light
+// baked into the vertex colours. A speed of zero is still water that only shivers.
+#property color _BaseColor 0.16 0.26 0.30 1
+#property color _FoamColor 0.78 0.84 0.86 1
+#property vector _FlowDirection 0 0 -1 0
+#property float _FlowSpeed 0.5
+#property float _Smoothness 0.85
+
+#vertex
+#include "Marvolk/Common.glsl"
+out vec3 v_World;
+out vec3 v_Normal;
+out vec4 v_Color;
+void main() {
+    mat4 world = InstanceWorld();
+    vec4 position = world * vec4(a_Position, 1.0);
+    v_World = position.xyz;
+    v_Normal = mat3(world) * a_Normal;
+    v_Color = vec4(SrgbToLinear(a_Color.rgb), a_Color.a) * i_Data;
+    gl_Position = u_ViewProjection * position;
+}
+
+#fragment
+#include "Marvolk/Common.glsl"
+#include "Marvolk/Lighting.glsl"
+in vec3 v_World;
+in vec3 v_Normal;
+in vec4 v_Color;
+out vec4 o_Color;
+void main() {
+    vec2 along = normalize(_FlowDirection.xz + vec2(1e-5, 0.0));
+    vec2 across = vec2(-along.y, along.x);
+    float t = u_CameraPosition.w;
+    // Metres down the stream from where the water is now, and across it.
+    float s = dot(v_World.xz, along) - t * _FlowSpeed;
+    float c = dot(v_World.xz, across);
+    float ripple = sin(s * 23.0 + sin(c * 17.0) * 1.3) * 0.5 + sin(s * 9.0 - c * 11.0 + t * 1.7) * 0.5;
+    float streak = sin(s * 5.0 + sin(c * 29.0 + s * 2.0) * 2.2);
+    float foam = smoothstep(0.86, 1.0, streak) * (0.3 + 0.25 * sin(c * 41.0));
+    vec3 n = normalize(vec3(across.x, 0.0, across.y) * ripple * 0.12 + vec3(along.x, 0.0, along.y) * ripple * 0.2 +
+                       normalize(gl_FrontFacing ? v_Normal : -v_Normal));
+    vec3 albedo = mix(_BaseColor.rgb, _FoamColor.rgb, clamp(foam, 0.0, 1.0)) * v_Color.rgb;
+    vec3 color = ShadeReceiving(albedo, v_World, n, _Smoothness, 1.0, 1.0);
+    o_Color = vec4(ToneMap(ApplyFog(color, v_World)), 1.0);
+}

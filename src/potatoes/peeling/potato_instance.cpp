@@ -47,12 +47,13 @@ void PotatoInstance::OnGrabbed() {
     if (_isHeld) return;
     Unpark();
     _isHeld = true;
-    Rigidbody& body = *Body();
-    _kinematicBeforeGrab = body.IsKinematic();
-    _interpolationBeforeGrab = body.interpolate;
-    body.SetKinematic(true);
-    body.interpolate = false;
-    if (PhysicsBody* live = body.Body()) live->SetInterpolate(false);
+    if (Rigidbody* body = Body()) {
+        _kinematicBeforeGrab = body->IsKinematic();
+        _interpolationBeforeGrab = body->interpolate;
+        body->SetKinematic(true);
+        body->interpolate = false;
+        if (PhysicsBody* live = body->Body()) live->SetInterpolate(false);
+    }
     if (useMeshColliderWhilePeeling) EnsurePeelCollider();
     if (::Collider* rest = RestCollider()) {
         _colliderWasTrigger = rest->isTrigger;
@@ -79,13 +80,14 @@ void PotatoInstance::OnReleased(const Vec3& velocity) {
         rest->isTrigger = _colliderWasTrigger;
         rest->Refresh();
     }
-    Rigidbody& body = *Body();
-    body.SetKinematic(_kinematicBeforeGrab);
-    body.interpolate = _interpolationBeforeGrab;
-    PhysicsBody* live = body.Body();
+    Rigidbody* body = Body();
+    if (!body) return;
+    body->SetKinematic(_kinematicBeforeGrab);
+    body->interpolate = _interpolationBeforeGrab;
+    PhysicsBody* live = body->Body();
     if (!live) return;
     live->SetInterpolate(_interpolationBeforeGrab);
-    if (!body.IsKinematic()) live->SetVelocity(velocity);
+    if (!body->IsKinematic()) live->SetVelocity(velocity);
 }
 
 void PotatoInstance::BeginCarry() {

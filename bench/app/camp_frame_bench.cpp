@@ -96,7 +96,7 @@ PotatoInstance* StartPeeling(Camp& camp) {
     const AssetRef<Template> potato = Templates::Load("potatoes/potato", error);
     SceneObject* box = camp.world->ActiveScene().Find("Hall/Raw box");
     Workstation* bench = box ? box->GetComponent<Workstation>() : nullptr;
-    PeelSession* session = PeelSession::Instance();
+    PeelSession* session = camp.world->Find<PeelSession>();
     if (!potato || !bench || !session) return nullptr;
     for (int i = 0; i < 6; ++i) {
         Templates::Instantiate(*potato, bench->PourAnchor() + Vec3(0.1f * float(i % 3) - 0.1f, 0.1f, 0.0f),
@@ -108,10 +108,12 @@ PotatoInstance* StartPeeling(Camp& camp) {
 }
 
 /// The peel view at the bench at 1280 × 720 while the blade cuts every frame. With MARVOLK_SCREENSHOTS
-/// set, close pictures of the potato uncut, half peeled and clean are written there too.
+/// set, close pictures of the potato uncut and half peeled are written there too.
 void PeelingView(benchmark::State& state) {
     Camp& camp = Camp::Get();
-    PotatoInstance* held = camp.failure.empty() ? StartPeeling(camp) : nullptr;
+    PeelSession* session = camp.failure.empty() ? camp.world->Find<PeelSession>() : nullptr;
+    PotatoInstance* held =
+        !camp.failure.empty() ? nullptr : (session && session->IsActive() ? session->Current() : StartPeeling(camp));
     if (!held) return state.SkipWithError(camp.failure.empty() ? "no peel session at the bench" : camp.failure.c_str());
     const char* folder = std::getenv("MARVOLK_SCREENSHOTS");
     Renderer& renderer = camp.engine->Drawing().GetRenderer();
@@ -122,7 +124,7 @@ void PeelingView(benchmark::State& state) {
     shot("uncut");
     InputSystem& input = camp.engine->Input();
     const DeviceId mouse = input.FindDevice("Mouse")->Id();
-    const float pixels = 1 / (0.25f * PeelSession::Instance()->aimSensitivity);
+    const float pixels = 1 / (0.25f * session->aimSensitivity);
     int frame = 0;
     const auto cutFrame = [&] {
         const int phase = frame++ % 40;
@@ -140,9 +142,6 @@ void PeelingView(benchmark::State& state) {
     const auto peeled = [&] { return held->Carve() ? held->Carve()->PeeledFraction() : 0.0f; };
     while (folder && peeled() < 0.5f && frame < 1000) cutFrame();
     shot("half");
-    // The frame in which it is counted still draws it in hand: it is tossed in the next one.
-    while (folder && !held->PeelCounted() && frame < 3000) cutFrame();
-    shot("clean");
     for (auto _ : state) cutFrame();
     state.counters["triangles"] = static_cast<double>(renderer.LastFrame().triangles);
     state.counters["draws"] = renderer.LastFrame().drawCalls;

@@ -15,6 +15,7 @@
 #include "engine/scene/world.h"
 #include "frame/player/player.h"
 #include "frame/shift_loading_overlay.h"
+#include "potatoes/peeling/knives/peel_knife_definition.h"
 #include "potatoes/peeling/potato_instance.h"
 #include "potatoes/peeling/session/peel_session.h"
 #include "potatoes/peeling/workstation/workstation.h"
@@ -43,7 +44,7 @@ struct PeelScene {
         for (int i = 0; i < 1200 && ShiftLoadingOverlay::BlocksGameplay; ++i) Frame();
         std::string error;
         potato = Templates::Load("potatoes/potato", error);
-        session = PeelSession::Instance();
+        session = world.Find<PeelSession>();
         SceneObject* box = world.ActiveScene().Find("Hall/Raw box");
         bench = box ? box->GetComponent<Workstation>() : nullptr;
         mouse = engine.Input().FindDevice("Mouse")->Id();
@@ -63,7 +64,13 @@ struct PeelScene {
         }
         for (int i = 0; i < 90; ++i) Frame();
     }
-    bool Start() { return session->BeginAtStation(*bench); }
+    /// A session at the bench with the first knife: another game in the process may hold the one loadout.
+    bool Start() {
+        std::string error;
+        const auto knife = Assets::Load<PeelKnifeDefinition>("tuning/knives/kitchen_knife.json", error);
+        if (!session->Tool() && knife && !knife->tiers.empty()) session->SetTool(&knife->tiers.front());
+        return session->BeginAtStation(*bench);
+    }
     /// One frame of a sweep: `frame` counts frames since the sweep began.
     void SweepFrame(int frame) {
         const int phase = frame % 40;
@@ -161,5 +168,5 @@ void PeelNextPotato(benchmark::State& state) {
 }
 }  // namespace
 
-BENCHMARK(PeelFrame)->Name("Peel/Frame")->UseManualTime()->Iterations(3000)->Unit(benchmark::kMillisecond);
-BENCHMARK(PeelNextPotato)->Name("Peel/NextPotato")->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(PeelFrame)->Name("Peel/Frame")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PeelNextPotato)->Name("Peel/NextPotato")->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -23,7 +23,4 @@ struct PeelToolDefinition {
     float bladeWidthScale = 1;              ///< Factor on the session's blade half width.
     RECORD(PeelToolDefinition, displayName, knifePrefab, behaviour, pressDepth, bladeEntryLength, bladeFollowAccuracy,
            minCarveSegmentLength, preciseCarveDepthFactor, minCarveStrokeLength, guardDepthFactor, bladeWidthScale)
-
-    /// Lowest accuracy the tuning supports.
-    static constexpr float MinBladeFollowAccuracy = 0.5f;
 };

@@ -35,9 +35,7 @@ public:
     static Quat BladeRotation(const Transform& camera);
 
     // The touch knife.
-    Vec2 TouchDirection() const { return _touchDirection; }
     void SetTouchDirection(Vec2 direction) { _touchDirection = direction; }
-    float TouchDepth() const { return _touchDepth; }
     void ClearTouchKnife() {
         _touchDirection = {0, 0};
         _touchDepth = 0;

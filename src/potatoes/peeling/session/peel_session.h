@@ -44,7 +44,6 @@ public:
     bool IsAtStation() const;
     float CompleteThreshold() const { return completeThreshold; }
     void SetCompleteThreshold(float threshold) { completeThreshold = threshold; }
-    bool HandPeelEnabled() const { return handPeelEnabled; }
     const PeelToolDefinition* Tool() const { return _tool; }
     PeelKnife* Knife() const { return _knife.Get(); }
     /// The held body's ray query while active.

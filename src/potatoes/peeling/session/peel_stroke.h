@@ -37,8 +37,6 @@ public:
     void ResetDepth() { _blade.Reset(); }
 
     bool HasPoints() const { return !_recorder.PointsLocal.empty(); }
-    const Recorder& Recorded() const { return _recorder; }
-    const BladeStrokeState& Blade() const { return _blade; }
 
     /// World metres a point is cut below the surface: the press depth, pulled by the tool's accuracy
     /// towards the sagitta of the blade over the potato's curve, capped by the precise depth.

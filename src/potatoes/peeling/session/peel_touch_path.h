@@ -13,7 +13,6 @@ public:
 
     /// True when touch handled this frame, so that the mouse and gamepad path is skipped.
     bool Update(PeelSession& session);
-    bool IsHeld() const { return _held; }
     void Cancel() {
         _held = false;
         _residual = 0;

@@ -4,6 +4,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/scene_physics.h"
+#include "engine/scene/scene.h"
 #include "frame/loc.h"
 #include "potatoes/peeling/potato_instance.h"
 #include "potatoes/peeling/session/peel_completion.h"
@@ -52,8 +53,14 @@ bool Workstation::RawZoneContains(const Vec3& worldPoint) const {
     return InsideBox(rawZone.Get(), worldPoint, rawZoneMargin);
 }
 
+bool Workstation::InWorldOf(const PotatoInstance& potato) const {
+    const Scene* own = Owner().OwnerScene();
+    const Scene* theirs = potato.Owner().OwnerScene();
+    return own && theirs && &own->OwnerWorld() == &theirs->OwnerWorld();
+}
+
 bool Workstation::IsRawStock(const PotatoInstance& potato, float threshold) const {
-    return potato.CanInteract() && RawZoneContains(potato.Owner().Position()) &&
+    return InWorldOf(potato) && potato.CanInteract() && RawZoneContains(potato.Owner().Position()) &&
            !PeelCompletion::IsCleanForBench(&potato, threshold);
 }
 

@@ -68,7 +68,6 @@ public:
     static void ReleaseRawAt(PotatoInstance& potato, const Vec3& drop);
     bool TryFindRawDrop(const PotatoInstance* incoming, Vec3& drop, PotatoInstance*& support);
     Vec3 FindRawOverflowDrop() const;
-    int ParkedCount() const { return static_cast<int>(_placements.size()); }
 
 private:
     struct RawPlacement {
@@ -87,6 +86,8 @@ private:
     void AdvancePlacements();
     void CaptureRaw();
     bool IsRawStock(const PotatoInstance& potato, float threshold) const;
+    /// Potatoes of another world (a second game in the same process) are never this bench's stock.
+    bool InWorldOf(const PotatoInstance& potato) const;
     RawSlotGrid Grid() const;
 
     static inline std::vector<Workstation*> s_all;

@@ -137,7 +137,7 @@ void Workstation::CaptureRaw() {
     const float threshold = session ? session->CompleteThreshold() : 1.0f;
     for (PotatoInstance* potato : PotatoInstance::All()) {
         const Rigidbody* body = potato ? potato->Body() : nullptr;
-        if (!body || body->IsKinematic() || !potato->CanInteract() || potato->IsParked() ||
+        if (!body || body->IsKinematic() || !InWorldOf(*potato) || !potato->CanInteract() || potato->IsParked() ||
             potato->DeliveryCommitted() || !potatoMask.Contains(potato->Owner().Layer()))
             continue;
         const Vec3 at = potato->Owner().Position();

@@ -66,7 +66,7 @@ void PlainWrite(benchmark::State& state) {
         std::hash<std::string_view>{}({reinterpret_cast<const char*>(ShiftBytes().data()), ShiftBytes().size()}) %
         1000000);
 }
-BENCHMARK(PlainWrite)->Name("Save/PlainWrite")->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainWrite)->Name("Save/FileWrite")->Unit(benchmark::kMillisecond);
 
 void Commit(benchmark::State& state) {
     TempFolder folder;

@@ -20,6 +20,7 @@
 #include "frame/player/player_look.h"
 #include "persistence/settings/android_startup_locale_selector.h"
 #include "potatoes/potatoes_components.h"
+#include "presentation/menus/save_slot_files.h"
 #include "presentation/store/store_achievements.h"
 #include "presentation/store/store_service.h"
 #include "presentation/world/android_scene_material_audit.h"
@@ -79,6 +80,7 @@ bool Game::Start(World&, const GameStart& start) {
     StoreAchievements::ResetStatics();
     AndroidSceneMaterialAudit::Register();
     MobileShutterLighting::Register();
+    if (!SaveSlotSource::Current()) SaveSlotSource::Set(&SaveSlotFiles::Shared());
     if (!SceneLoader::LoadNow(start.firstScene)) return false;
     return true;
 }

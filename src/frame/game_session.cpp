@@ -1,5 +1,8 @@
 #include "frame/game_session.h"
 
+#include "engine/scene/world.h"
+#include "frame/shift_saving.h"
+
 void GameDifficulty::SetCurrent(Difficulty value) {
     const Difficulty sanitized = Sanitize(value);
     if (s_current == sanitized) return;
@@ -10,4 +13,7 @@ void GameDifficulty::SetCurrent(Difficulty value) {
 void GameDifficulty::SwitchHardToNormal() {
     if (s_current != Difficulty::Hard) return;
     SetCurrent(Difficulty::Normal);
+    // The slot on disk holds the easier shift at once; a refusal only leaves its reason.
+    if (!World::Exists()) return;
+    if (IShiftSaving* saves = World::Current().Find<IShiftSaving>()) saves->TrySave();
 }

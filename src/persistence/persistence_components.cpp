@@ -1,6 +1,9 @@
 #include "persistence/persistence_components.h"
 
 #include "engine/scene/component_registry.h"
+#include "persistence/saves/save_manager.h"
+#include "persistence/saves/save_slot_row.h"
+#include "persistence/saves/save_slots_panel.h"
 #include "persistence/settings/declared/easy_read_overlay.h"
 #include "persistence/settings/gamma_calibration_panel.h"
 #include "persistence/settings/hud_scale.h"
@@ -11,6 +14,9 @@
 #include "persistence/settings/settings_slider_value.h"
 
 void RegisterPersistenceComponents(ComponentRegistry& registry) {
+    registry.Add<SaveManager>();
+    registry.Add<SaveSlotsPanel>();
+    registry.Add<SaveSlotRow>();
     registry.Add<HudScale>();
     registry.Add<SettingsService>();
     registry.Add<GammaCalibrationPanel>();

@@ -29,10 +29,12 @@ protected:
     void SetUp() override { StartGame("Floor"); }
     void TearDown() override { ShiftLoadingOverlay::BlocksGameplay = false; }
 
-    /// Covers a reload of the gameplay scene and gives it a shift entry once the scene stands.
+    /// Covers a reload of the gameplay scene and gives it a shift entry in place of its own once the
+    /// scene stands.
     FakeEntry* CoverReload(ShiftEntryState answer, bool throws = false) {
         FakeEntry* entry = nullptr;
         Subscription loaded = SceneLoader::Loaded().Subscribe([&](Scene&) {
+            for (IShiftEntry* own : TheWorld().FindAll<IShiftEntry>()) dynamic_cast<Component*>(own)->SetEnabled(false);
             entry = &TheWorld().CreateObject("Save manager").AddComponent<FakeEntry>();
             entry->answer = answer;
             entry->throws = throws;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 #include <vector>
 
 namespace SaveLimits {
@@ -76,6 +77,24 @@ int64_t Recount(const SaveSnapshot& s) {
 
 Failure Refuse(const char* what) { return Failure{what}; }
 
+/// The compressed bytes of a carve and the grid they must fill, as one 64-bit FNV-1a hash.
+uint64_t CarveKey(const CarveSnapshot& carve) {
+    uint64_t hash = 14695981039346656037ull;
+    const auto mix = [&hash](uint8_t byte) { hash = (hash ^ byte) * 1099511628211ull; };
+    for (const uint8_t byte : carve.Deflated) mix(byte);
+    for (int axis = 0; axis < 3; ++axis)
+        for (int shift = 0; shift < 32; shift += 8) mix(uint8_t(uint32_t(carve.Dims[axis]) >> shift));
+    return hash;
+}
+
+/// The keys of carves that inflated to their grid before: a shift saved again with no new cut, or a
+/// slot read twice, is not decompressed a second time. Main thread only; forgotten when it grows large.
+std::unordered_set<uint64_t>& ProvenCarves() {
+    static std::unordered_set<uint64_t> proven;
+    if (proven.size() >= 4096) proven.clear();
+    return proven;
+}
+
 }  // namespace
 
 Status Check(const SaveSnapshot& s) {
@@ -105,8 +124,11 @@ Status CheckCarveData(const SaveSnapshot& snapshot) {
                 return Refuse("A carved potato's voxels do not fit its grid.");
             continue;
         }
+        const uint64_t key = CarveKey(carve);
+        if (ProvenCarves().contains(key)) continue;
         std::vector<uint8_t> voxels(size_t(carve.VoxelCount()));
         if (!CarveSnapshot::Inflate(carve.Deflated, voxels)) return Refuse("A carved potato's data is damaged.");
+        ProvenCarves().insert(key);
     }
     return {};
 }

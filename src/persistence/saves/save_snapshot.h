@@ -6,6 +6,7 @@
 #include "carving/carve_snapshot.h"
 #include "engine/core/math.h"
 #include "potatoes/economy/upgrade_definition.h"
+#include "potatoes/pile/pile_instance.h"
 #include "progression/letters/letter_archive.h"
 #include "progression/quests/hidden_item_inventory.h"
 #include "progression/quests/quest_save_record.h"
@@ -32,17 +33,6 @@ struct SaveSummary {
     float progress = 0;      ///< 0 to 1; -1 when the file carries none.
     std::string name;        ///< Empty: the slot list shows the slot's own name.
     friend bool operator==(const SaveSummary&, const SaveSummary&) = default;
-};
-
-/// One entry of the potato pile, loose grains included.
-struct PileInstance {
-    Vec3 position{0.0f};
-    Quat rotation = ZeroRotation;
-    float scale = 0;
-    float frost = 0;  ///< Not kept by the file: reads back as 0.
-    int32_t variant = 0;
-    int32_t bakedIndexPlusOne = 0;  ///< 0 for a live entry.
-    friend bool operator==(const PileInstance&, const PileInstance&) = default;
 };
 
 /// One loose live potato.

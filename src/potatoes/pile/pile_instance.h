@@ -15,4 +15,5 @@ struct PileInstance {
 
     bool IsBaked() const { return bakedIndexPlusOne > 0; }
     int32_t BakedIndex() const { return bakedIndexPlusOne - 1; }
+    friend bool operator==(const PileInstance&, const PileInstance&) = default;
 };

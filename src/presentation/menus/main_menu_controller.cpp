@@ -26,6 +26,8 @@ void MainMenuController::Wake() {
     if (Button* records = recordsButton.Get(); records && records->onClick.calls.empty()) {
         _records = records->onClick.Subscribe([this] { ShowLeaderboards(); });
     }
+    if (SaveSlotsPanel* saves = savesPanel.Get())
+        _loadRequested = saves->LoadRequested().Subscribe([this](int32_t slot) { LoadSlot(slot); });
     UIEventBus::Handlers<UIPanelClosedEvent>::Add(this, &MainMenuController::OnPanelClosed);
     _subscribed = true;
     ShowMain();
@@ -172,7 +174,7 @@ void MainMenuController::StartShiftTransition() {
 
 void MainMenuController::HandleBack() {
     if (IsLoading()) return;
-    for (UIPanel* panel : {SettingsMenu(), savesPanel.Get(), leaderboardPanel.Get()}) {
+    for (UIPanel* panel : {SettingsMenu(), static_cast<UIPanel*>(savesPanel.Get()), leaderboardPanel.Get()}) {
         if (panel && panel->IsOpen()) {
             panel->Close();
             return;

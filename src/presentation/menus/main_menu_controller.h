@@ -12,6 +12,7 @@
 #include "frame/panels/ui_focus_scope.h"
 #include "frame/panels/ui_panel.h"
 #include "frame/shift_loader.h"
+#include "persistence/saves/save_slots_panel.h"
 #include "persistence/settings/gamma_calibration_panel.h"
 #include "presentation/menus/save_slot_source.h"
 
@@ -32,7 +33,7 @@ public:
     Ref<SceneObject> difficultyPanel;  ///< Empty: a new shift starts on Normal without asking.
     Ref<SceneObject> newShiftPanel;    ///< A confirmation page; empty for none.
     Ref<SceneObject> loadButton;       ///< Hidden when there is no save.
-    Ref<UIPanel> savesPanel;
+    Ref<SaveSlotsPanel> savesPanel;    ///< Its loads start the shift from the chosen slot.
     Ref<UIPanel> leaderboardPanel;
     Ref<Button> recordsButton;
     Ref<GammaCalibrationPanel> gammaCalibration;  ///< Shown before the pages on a first start.
@@ -79,6 +80,6 @@ private:
     void StartShiftTransition();
     UIPanel* SettingsMenu() const;
 
-    Subscription _cancel, _records;
+    Subscription _cancel, _records, _loadRequested;
     bool _subscribed = false;
 };

@@ -12,6 +12,7 @@
 #include "frame/player/player.h"
 #include "frame/player/player_look.h"
 #include "frame/shift_saving.h"
+#include "persistence/saves/save_slots_panel.h"
 #include "persistence/settings/settings_menu.h"
 
 Player* PauseUI::ActivePlayer() { return World::Current().Find<Player>(); }
@@ -33,6 +34,7 @@ void PauseUI::Wake() {
     UIPanel::Wake();
     Wire(resumeButton, &PauseUI::Close);
     Wire(settingsButton, &PauseUI::OpenSettingsUI);
+    Wire(savesButton, &PauseUI::OpenSavesUI);
     Wire(quitButton, &PauseUI::OnQuit);
     Wire(mainMenuButton, &PauseUI::OnMainMenu);
     Wire(quitSaveButton, &PauseUI::OnQuitSave);
@@ -46,6 +48,7 @@ void PauseUI::Wake() {
 
 void PauseUI::Destroyed() {
     _menu.Reset();
+    _slotLoads.Reset();
     _wiring.Clear();
     if (IsOpen()) Freeze(false);
     UIPanel::Destroyed();
@@ -130,6 +133,20 @@ void PauseUI::OnQuitSave() {
     if (!quitPrompt) return;
     LocalizedText* message = quitPrompt->GetComponentInChildren<LocalizedText>(true);
     if (Text* shown = message ? message->text.Get() : nullptr) shown->SetText(saves->SaveProblemText());
+}
+
+void PauseUI::OpenSavesUI() {
+    UIManager* manager = UIManager::Instance();
+    SaveSlotsPanel* slots = World::Current().Find<SaveSlotsPanel>(true);
+    if (!manager || !slots) return;
+    manager->Show(slots);
+    // Held once, however often the list is opened.
+    _slotLoads.Reset();
+    Ref<Component> saves = dynamic_cast<Component*>(World::Current().Find<IShiftSaving>());
+    if (!saves) return;
+    _slotLoads = slots->LoadRequested().Subscribe([saves](int32_t slot) {
+        if (auto* saving = dynamic_cast<IShiftSaving*>(saves.Get())) saving->ReloadIntoSlot(slot);
+    });
 }
 
 void PauseUI::OnQuitNoSave() {

@@ -20,6 +20,7 @@ public:
     Ref<Button> settingsButton;
     Ref<Button> troubleshootButton;  ///< Hidden when the panel wakes.
     Ref<Button> debugButton;         ///< Hidden when the panel wakes.
+    Ref<Button> savesButton;         ///< Opens the save-slot list; empty: no such row.
     Ref<Button> mainMenuButton;      ///< Empty: no such row.
     std::string mainMenuScene;       ///< Empty: the main-menu road quits.
     Ref<Button> quitButton;
@@ -30,10 +31,10 @@ public:
     Ref<Button> quitCancelButton;
     LocalizedString quitPromptMessage, quitSaveLabel, quitNoSaveLabel;
     LocalizedString menuPromptMessage, menuSaveLabel, menuNoSaveLabel;
-    AUTHORED_EXTENDS(PauseUI, UIPanel, resumeButton, settingsButton, troubleshootButton, debugButton, mainMenuButton,
-                     mainMenuScene, quitButton, menuButtons, quitPrompt, quitSaveButton, quitNoSaveButton,
-                     quitCancelButton, quitPromptMessage, quitSaveLabel, quitNoSaveLabel, menuPromptMessage,
-                     menuSaveLabel, menuNoSaveLabel)
+    AUTHORED_EXTENDS(PauseUI, UIPanel, resumeButton, settingsButton, troubleshootButton, debugButton, savesButton,
+                     mainMenuButton, mainMenuScene, quitButton, menuButtons, quitPrompt, quitSaveButton,
+                     quitNoSaveButton, quitCancelButton, quitPromptMessage, quitSaveLabel, quitNoSaveLabel,
+                     menuPromptMessage, menuSaveLabel, menuNoSaveLabel)
 
     /// The panel manager's player when it has one, else the first player of the scene.
     static Player* ActivePlayer();
@@ -44,6 +45,8 @@ public:
     void Toggle();
     /// Opens the settings menu over the pause panel through the panel manager.
     void OpenSettingsUI();
+    /// Shows the save-slot list; its loads reload the shift into the chosen slot.
+    void OpenSavesUI();
     void OnQuit() { ShowLeavePrompt(LeaveTarget::Desktop); }
     void OnMainMenu() { ShowLeavePrompt(LeaveTarget::MainMenu); }
     void ShowLeavePrompt(LeaveTarget target);
@@ -70,7 +73,7 @@ private:
 
     Ref<Player> _subscribedPlayer;
     Subscriptions _wiring;
-    Subscription _menu;
+    Subscription _menu, _slotLoads;
     LeaveTarget _leaveTarget = LeaveTarget::Desktop;
     bool _controlsWereEnabled = false;
 };

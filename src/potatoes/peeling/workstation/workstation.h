@@ -63,6 +63,8 @@ public:
     void Toss(PotatoInstance& potato, const Vec3& landing, bool playSound);
     /// An unfinished potato back into a slot, or beside the bench when the box is full.
     void PlaceRaw(PotatoInstance& potato);
+    /// A raw potato of a restored shift, parked where it lies: it takes up its slot like any other.
+    void SeatRestored(PotatoInstance& potato);
     /// The bucket pours into free slots with it; false leaves the potato carried.
     bool TryPlaceCarriedRaw(PotatoInstance& potato);
     static void ReleaseRawAt(PotatoInstance& potato, const Vec3& drop);

@@ -80,6 +80,13 @@ void Workstation::PlaceRaw(PotatoInstance& potato) {
     ReleaseRawAt(potato, FindRawOverflowDrop());
 }
 
+void Workstation::SeatRestored(PotatoInstance& potato) {
+    const Transform& object = potato.Owner();
+    const Quat saved = object.Rotation();
+    ParkRaw(potato, object.Position(), nullptr, false);
+    potato.Owner().SetRotation(saved);
+}
+
 bool Workstation::TryPlaceCarriedRaw(PotatoInstance& potato) {
     Vec3 drop;
     PotatoInstance* support = nullptr;

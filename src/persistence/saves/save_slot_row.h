@@ -1,0 +1,23 @@
+// One row of the save-slot list: the slot's name, a detail line, the save date and a progress bar.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+#include <string>
+
+class SaveSlotRow : public Component {
+public:
+    Ref<Button> button;
+    Ref<Text> nameText, detailText, dateText;
+    Ref<SceneObject> progressBar;     ///< Hidden on empty slots and on saves without a summary.
+    Ref<RectTransform> progressFill;  ///< Stretched; its right anchor is the progress.
+    AUTHORED(SaveSlotRow, button, nameText, detailText, dateText, progressBar, progressFill)
+
+    Button* GetButton() const { return button.Get(); }
+    /// A `progress01` below 0 hides the bar.
+    void Bind(const std::string& slotName, const std::string& detail, const std::string& date, float progress01,
+              bool interactable);
+};

@@ -1,0 +1,66 @@
+// The list of the six save slots, shown from the main menu (loading only: that scene has no save
+// manager) and from the pause menu (loading and saving). Choosing a row opens a prompt over the list
+// that offers to load the slot, to save the running shift into it, or to cancel. The panel does not load:
+// it raises `LoadRequested`, and the menu that opened it decides. A refused save shows its reason.
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "frame/panels/ui_panel.h"
+#include "persistence/saves/save_slot_row.h"
+#include "persistence/saves/save_slots.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class SaveSlotsPanel : public UIPanel {
+public:
+    std::vector<Ref<SaveSlotRow>> rows;  ///< In slot order: the autosave slot, then the manual ones.
+    Ref<Button> backButton;
+    Ref<SceneObject> prompt;  ///< Over the list, with its own focus.
+    Ref<Text> promptTitle, promptMessage;
+    Ref<Button> loadButton, overwriteButton, cancelButton;
+    AUTHORED_EXTENDS(SaveSlotsPanel, UIPanel, rows, backButton, prompt, promptTitle, promptMessage, loadButton,
+                     overwriteButton, cancelButton)
+
+    /// Raised with the slot when Load is chosen on a readable slot.
+    Event<int32_t>& LoadRequested() { return _loadRequested; }
+
+    /// Rereads every slot and rebinds every row.
+    void Refresh();
+    void OnRowClicked(int32_t slot);
+    void OnSaveClicked();
+    void OnLoadClicked();
+    void HidePrompt();
+    bool PromptShown() const { return prompt && prompt->ActiveSelf(); }
+    int32_t PromptSlot() const { return _promptSlot; }
+
+    /// "Autosave" for slot 0, "Slot {0}" for the others, in the selected language.
+    static std::string SlotName(int32_t slot);
+    /// The save's own name when it has one that is not blank, else the slot's.
+    static std::string DisplayName(const SaveSlotInfo& info);
+    /// Empty, unreadable, finished, or the share of the shift done as a whole percentage.
+    static std::string Describe(const SaveSlotInfo& info);
+    /// The local date and time of the save; empty when it could not be read.
+    static std::string DateOf(const SaveSlotInfo& info);
+    /// A save manager is running and may write `slot`.
+    static bool CanSave(int32_t slot);
+
+    SceneObject* FirstSelectedControl() const override;
+    bool CanClose() override;
+
+private:
+    void Wake() override;
+    void Destroyed() override;
+    void OnShowStarted() override;
+    void OnHideStarted() override;
+    static float ProgressOf(const SaveSlotInfo& info);
+    const SaveSlotInfo* InfoOf(int32_t slot) const;
+
+    std::vector<SaveSlotInfo> _infos;
+    int32_t _promptSlot = -1;
+    Subscriptions _wiring;
+    Event<int32_t> _loadRequested;
+};

@@ -1,0 +1,51 @@
+#include "persistence/saves/saved_sacks.h"
+
+#include "engine/scene/template.h"
+#include "persistence/saves/save_limits.h"
+#include "potatoes/sacks/patato_sack_interactable.h"
+
+namespace SavedSacks {
+
+namespace {
+
+bool InScene(const Component& component, const Scene* scene) {
+    return component.IsActiveAndEnabled() && component.Owner().OwnerScene() == scene;
+}
+
+}  // namespace
+
+Status Capture(const Scene* scene, std::vector<SackRecord>& into, int64_t& total) {
+    for (PatatoSackInteractable* sack : PatatoSackInteractable::All()) {
+        if (!sack || !InScene(*sack, scene)) continue;
+        const int32_t remaining = sack->RemainingPotatoes();
+        if (sack->IsCarried() || (sack->RipStarted() && remaining > 0)) return Failure{InMotion};
+        if (remaining <= 0) continue;
+        into.push_back({sack->PhysicalCenter(), sack->Owner().Rotation(), remaining, -1});
+        total += remaining;
+    }
+    return {};
+}
+
+void DiscardAll(const Scene* scene) {
+    const std::vector<PatatoSackInteractable*> sacks = PatatoSackInteractable::All();
+    for (PatatoSackInteractable* sack : sacks) {
+        if (!sack || sack->Owner().OwnerScene() != scene) continue;
+        sack->Owner().SetActive(false);
+        sack->Discard();
+    }
+}
+
+Status Restore(const std::vector<SackRecord>& sacks, const Template& sackTemplate, PotatoPileActivator& activator) {
+    for (const SackRecord& record : sacks) {
+        SceneObject* object =
+            Templates::Instantiate(sackTemplate, record.position, SaveLimits::RotationOrNone(record.rotation));
+        PatatoSackInteractable* sack = object ? object->GetComponent<PatatoSackInteractable>() : nullptr;
+        if (!sack) return Failure{"Could not restore sack contents."};
+        object->SetPosition(object->Position() + record.position - sack->PhysicalCenter());
+        sack->Initialize(record.potatoCount, &activator);
+        if (sack->RemainingPotatoes() != record.potatoCount) return Failure{"Could not restore sack contents."};
+    }
+    return {};
+}
+
+}  // namespace SavedSacks

@@ -1,0 +1,152 @@
+// The live potatoes of a saved shift: loose, parked in the bench's raw box and half peeled, they come
+// back as they were and in the count; a shift with a potato in the hand, at the knife or unaccounted
+// for is not saved, with a reason; quitting in the middle of peeling still saves.
+#include "carving/carving_fixture.h"
+#include "carving/voxel_potato.h"
+#include "potatoes/peeling/session/peel_session.h"
+#include "potatoes/peeling/workstation/workstation.h"
+#include "potatoes/sacks/patato_sack_interactable.h"
+#include "shift_save_fixture.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+class LoosePotatoSaveTest : public ShiftSaveTest {
+protected:
+    void SetUp() override {
+        StartFresh();
+        ASSERT_TRUE(RunUntil([this] { return Activator().IsMobileCarveReady(); }, 10s));
+    }
+    PotatoPileActivator& Activator() { return *TheWorld().Find<PotatoPileActivator>(); }
+    Workstation& Bench() { return Find<Workstation>("/Hall/Raw box"); }
+    PatatoSackInteractable& Sack() { return *TheWorld().Find<PatatoSackInteractable>(); }
+
+    /// A potato taken out of the pile and set down at `at`, as the activator does with live ones.
+    PotatoInstance& Take(const Vec3& at) {
+        PotatoPileStore& store = Find<PotatoPileRenderer>("/Great pile").Store();
+        std::vector<PileInstance> taken;
+        store.TakeNearest(store.Data()->Center(), 4, 1, taken, true);
+        return *Activator().SpawnLoaded(at, Quat(1, 0, 0, 0), taken.at(0).scale, false, true, taken.at(0).variant);
+    }
+    /// A potato with one stroke taken off its skin.
+    PotatoInstance& TakeHalfPeeled(const Vec3& at) {
+        PotatoInstance& potato = Take(at);
+        VoxelPotato& body = potato.EnsureCarveable();
+        body.ApplyBrush(CarvingFixture::Stroke(body.Body(), Vec3(0, 0.2f, 0), Vec3(1, 0, 0), 0.02f, 0.012f, 0.003f));
+        RunFrames(1);
+        return potato;
+    }
+    std::vector<PotatoInstance*> Live() {
+        std::vector<PotatoInstance*> live;
+        for (PotatoInstance* potato : PotatoInstance::All())
+            if (potato->IsActiveAndEnabled() && potato->Owner().OwnerScene() == &TheWorld().ActiveScene())
+                live.push_back(potato);
+        return live;
+    }
+};
+
+}  // namespace
+
+TEST_F(LoosePotatoSaveTest, LoosePotatoesComeBackParkedCarvedAndCounted) {
+    Take(Vec3(7.2f, 0.3f, 1.2f));
+    PotatoInstance& raw = Take(Bench().PourAnchor() + Vec3(0, 0.1f, 0));
+    Bench().PlaceRaw(raw);
+    PotatoInstance& halfPeeled = TakeHalfPeeled(Bench().PourAnchor() + Vec3(0, 0.2f, 0));
+    Bench().PlaceRaw(halfPeeled);
+    ASSERT_TRUE(raw.IsParked() && halfPeeled.IsParked());
+    const float peeled = halfPeeled.Carve()->PeeledFraction();
+    ASSERT_GT(peeled, 0);
+    RunFor(1s);
+    ASSERT_TRUE(Manager().TrySave()) << Manager().SaveProblemText();
+    const SaveSnapshot saved = ReadSlot(0).Value();
+    ASSERT_EQ(saved.potatoes.size(), 3u);
+    EXPECT_EQ(saved.expectedTotal, Activator().ExpectedTotal());
+    int kinematic = 0, cut = 0;
+    for (const PotatoRecord& record : saved.potatoes) {
+        kinematic += record.isKinematic;
+        cut += record.hasBeenCut;
+        EXPECT_FALSE(record.hasBeenCut && record.isKinematic) << "a half-peeled potato in the box is saved loose";
+    }
+    EXPECT_EQ(kinematic, 1);
+    EXPECT_EQ(cut, 1);
+
+    ASSERT_TRUE(Reload(0));
+    RunFrames(10);
+    const std::vector<PotatoInstance*> live = Live();
+    ASSERT_EQ(live.size(), 3u);
+    int parked = 0;
+    for (PotatoInstance* potato : live) {
+        parked += potato->IsParked();
+        if (const IPotatoCarveState* carve = potato->Carve()) {
+            EXPECT_NEAR(carve->PeeledFraction(), peeled, 1e-6f);
+        }
+    }
+    EXPECT_EQ(parked, 2) << "the raw potato takes up its slot again, and the bench seats the half-peeled one";
+    EXPECT_EQ(Bench().ParkedCount(), 2);
+    EXPECT_EQ(Activator().ExpectedTotal(), saved.expectedTotal);
+    ASSERT_TRUE(Manager().TrySave()) << Manager().SaveProblemText();
+    EXPECT_EQ(ReadSlot(0).Value().potatoes.size(), 3u);
+    EXPECT_TRUE(log.Problems().empty()) << log.Problems().front();
+}
+
+TEST_F(LoosePotatoSaveTest, AShiftInMotionOrOutOfBalanceIsNotSaved) {
+    struct Case {
+        const char* what;
+        std::function<void()> make, undo;
+        const char* problem;
+        const char* logged;
+    };
+    PotatoInstance& potato = Take(Vec3(7.2f, 0.3f, 1.2f));
+    RunFor(1s);
+    PotatoPileStore& store = Find<PotatoPileRenderer>("/Great pile").Store();
+    std::vector<PileInstance> gone;
+    const std::vector<Case> cases = {
+        {"a potato in the hand", [&] { potato.OnGrabbed(); }, [&] { potato.OnReleased(Vec3(0)); }, "busy",
+         "Release held potatoes and finish deliveries before saving."},
+        {"a potato on its way to be sold", [&] { potato.SetDeliveryCommitted(true); },
+         [&] { potato.SetDeliveryCommitted(false); }, "busy", "finish deliveries"},
+        {"a kinematic potato in the box that is not parked",
+         [&] {
+             potato.Owner().SetPosition(Bench().PourAnchor() - Vec3(0, 0.05f, 0));
+             potato.Body()->SetKinematic(true);
+         },
+         [&] {
+             potato.Body()->SetKinematic(false);
+             potato.Owner().SetPosition(Vec3(7.2f, 0.3f, 1.2f));
+         },
+         "busy", "This potato's parking state cannot be represented in v43."},
+        {"a potato gone from the pile unaccounted",
+         [&] { store.TakeNearest(store.Data()->Center(), 4, 1, gone, true); }, [&] { store.Return(gone.back()); },
+         "busy", "Pile, loose potatoes and sacks do not balance."},
+        {"a sack in the hand", [this] { Sack().BeginCarry(); }, [this] { Sack().EndCarry(Vec3(0)); }, "busy",
+         "Release the sack and let the spill finish before saving."},
+        {"a peel session", [&] { PeelSession::Instance()->Begin(potato); }, [&] { PeelSession::Instance()->End(); },
+         "peeling", nullptr},
+    };
+    for (const Case& c : cases) {
+        log.lines.clear();
+        c.make();
+        RunFrames(2);
+        EXPECT_FALSE(Manager().TrySave()) << c.what;
+        EXPECT_EQ(Manager().LastSaveProblem(), c.problem) << c.what;
+        if (c.logged) {
+            EXPECT_TRUE(log.Contains(c.logged)) << c.what;
+        }
+        c.undo();
+        RunFrames(2);
+        EXPECT_TRUE(Manager().TrySave()) << c.what << ": " << Manager().SaveProblemText();
+    }
+}
+
+TEST_F(LoosePotatoSaveTest, QuittingWhilePeelingEndsTheSessionAndSaves) {
+    PotatoInstance& potato = TakeHalfPeeled(Vec3(7.2f, 0.3f, 1.2f));
+    PeelSession::Instance()->Begin(potato);
+    ASSERT_TRUE(PeelSession::Instance()->IsActive());
+    Manager().OnApplicationQuit();
+    EXPECT_FALSE(PeelSession::Instance()->IsActive());
+    const Result<SaveSnapshot> saved = ReadSlot(0);
+    ASSERT_TRUE(saved.Ok()) << Manager().SaveProblemText();
+    ASSERT_EQ(saved.Value().potatoes.size(), 1u);
+    EXPECT_TRUE(saved.Value().potatoes[0].hasBeenCut);
+}

@@ -1,0 +1,101 @@
+// The shift played through from its first page as a person plays it, through the devices alone: the
+// player walks, aims, reads, rips, pulls, throws and peels. The test looks at the scene only to steer and
+// to know when a page is done.
+#include "engine/locale/localization.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "frame/player/interactor.h"
+#include "frame/shift_loading_overlay.h"
+#include "potatoes/hand/potato_attractor.h"
+#include "potatoes/peeling/potato_instance.h"
+#include "potatoes/peeling/workstation/workstation.h"
+#include "potatoes/sacks/patato_sack_interactable.h"
+#include "progression/letters/desk_document.h"
+#include "progression/letters/letter_archive.h"
+#include "progression/quests/quest_manager.h"
+#include "support/game_fixture.h"
+#include "support/steering.h"
+
+#include <memory>
+
+namespace {
+
+// The ways through the camp, on the floor: the office's door into the hall.
+const Vec3 OfficeDesk{0, 0, 4.1f};
+const std::vector<Vec3> OfficeToHall{{1.6f, 0, 3.55f}, {3.4f, 0, 3.55f}};
+const Vec3 BySacks{4.9f, 0, 0.4f};
+
+class PlayThroughTest : public GameTest {
+protected:
+    void SetUp() override {
+        LetterArchive::Clear();
+        StartGame();
+        Localization::Main().SelectLocale("en");
+        ASSERT_TRUE(RunUntil([] { return !ShiftLoadingOverlay::BlocksGameplay; }, std::chrono::seconds(20)));
+        steer = std::make_unique<Steering>(TheWorld(), Input(), [this](int frames) { RunFrames(frames); });
+    }
+    void TearDown() override {
+        LetterArchive::Clear();
+        const std::vector<std::string> problems = log.Problems();
+        EXPECT_TRUE(problems.empty()) << "a shift played through logs no problem: " << problems.front();
+    }
+
+    /// The page being played; empty once the chain is done.
+    std::string Page() const {
+        const QuestDefinition* page = QuestManager::Instance()->ActiveQuest();
+        return page ? std::string(EnumName(page->id)) : std::string();
+    }
+    bool PlayUntilPageAfter(const std::string& page, std::chrono::seconds limit = std::chrono::seconds(5)) {
+        return RunUntil([&] { return Page() != page; }, limit);
+    }
+
+    /// Walks to the desk, looks at the clipboard, reads the directive and puts it down with the mouse.
+    void ReadDirective() {
+        ASSERT_TRUE(steer->WalkTo(OfficeDesk));
+        ASSERT_TRUE(steer->AimAt(FindObject("Office/Clipboard")->Position()));
+        steer->TapKey(Key::E);
+        DeskDocument* document = TheWorld().Find<DeskDocument>();
+        ASSERT_TRUE(document && document->IsReading()) << "the directive opens on the use key";
+        RunFrames(2);
+        steer->ClickAt(document->PutDownButton()->GetComponent<RectTransform>()->ScreenRect().Center());
+    }
+
+    /// Walks into the hall, looks at the nearest whole sack and tears it open with the use key.
+    void RipSack() {
+        ASSERT_TRUE(steer->WalkPath(OfficeToHall));
+        ASSERT_TRUE(steer->WalkTo(BySacks));
+        PatatoSackInteractable* sack = NearestWholeSack();
+        ASSERT_NE(sack, nullptr);
+        ASSERT_TRUE(steer->AimAt(sack->Owner().Position() + Vec3(0, 0.3f, 0)));
+        RunFrames(2);
+        ASSERT_EQ(Focused(), static_cast<IInteractable*>(sack)) << "the sack is under the crosshair";
+        steer->TapKey(Key::E);
+    }
+
+    PatatoSackInteractable* NearestWholeSack() {
+        PatatoSackInteractable* nearest = nullptr;
+        float best = 1e9f;
+        for (PatatoSackInteractable* sack : TheWorld().FindAll<PatatoSackInteractable>()) {
+            const float d = glm::distance(sack->Owner().Position(), steer->Feet());
+            if (sack->sack->IsRipped() || sack->sack->IsRipping() || d >= best) continue;
+            nearest = sack;
+            best = d;
+        }
+        return nearest;
+    }
+    IInteractable* Focused() { return TheWorld().Find<Interactor>()->Focused(); }
+
+    std::unique_ptr<Steering> steer;
+};
+
+TEST_F(PlayThroughTest, ANewShiftIsPlayedThroughByKeyboardAndMouse) {
+    ASSERT_EQ(Page(), "Reveille");
+    ReadDirective();
+    ASSERT_TRUE(PlayUntilPageAfter("Reveille"));
+    ASSERT_EQ(Page(), "SackRun");
+    RipSack();
+    ASSERT_TRUE(PlayUntilPageAfter("SackRun"));
+    ASSERT_EQ(Page(), "FirstCut");
+}
+
+}  // namespace

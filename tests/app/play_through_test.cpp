@@ -8,6 +8,8 @@
 #include "frame/shift_loading_overlay.h"
 #include "potatoes/hand/potato_attractor.h"
 #include "potatoes/peeling/potato_instance.h"
+#include "potatoes/peeling/session/peel_session.h"
+#include "carving/potato_carve_state.h"
 #include "potatoes/peeling/workstation/workstation.h"
 #include "potatoes/sacks/patato_sack_interactable.h"
 #include "progression/letters/desk_document.h"
@@ -83,6 +85,64 @@ protected:
         }
         return nearest;
     }
+    /// Pulls loose raw potatoes one at a time from the floor by the sacks and throws each into the raw
+    /// box, until `count` lie in it.
+    void FeedBench(int count) {
+        Workstation& bench = Find<Workstation>("/Hall/Raw box");
+        PotatoAttractor& hand = *TheWorld().Find<PotatoAttractor>();
+        for (int tries = 0; bench.CountRaw(0.97f) < count && tries < 3 * count; ++tries) {
+            ASSERT_TRUE(RunUntil([&] { return NearestLoose(bench) != nullptr; }, std::chrono::seconds(6)))
+                << "a loose potato to pull";
+            PotatoInstance* potato = NearestLoose(bench);
+            steer->AimAt(potato->Owner().Position());
+            steer->HoldButton(MouseButton::Left, true);
+            const bool pulled = RunUntil([&] { return hand.InFlightCount() > 0; }, std::chrono::seconds(2));
+            if (pulled) {
+                // The hand keeps what it holds while the pull is held; the rotate button throws it.
+                RunFor(std::chrono::milliseconds(400));
+                steer->AimAt(bench.PourAnchor());
+                steer->HoldButton(MouseButton::Right, true);
+                RunFrames(1);
+                steer->HoldButton(MouseButton::Right, false);
+                RunFrames(1);
+            }
+            steer->HoldButton(MouseButton::Left, false);
+            RunFor(std::chrono::milliseconds(1500));
+        }
+        ASSERT_GE(bench.CountRaw(0.97f), count) << "potatoes thrown land in the raw box";
+    }
+    PotatoInstance* NearestLoose(const Workstation& bench) {
+        PotatoInstance* nearest = nullptr;
+        float best = 3.5f;
+        for (PotatoInstance* potato : PotatoInstance::All()) {
+            const Vec3 at = potato->Owner().Position();
+            const float d = glm::distance(at, steer->Eye());
+            if (!potato->CanInteract() || potato->IsHeld() || potato->IsParked() || potato->PeelCounted() ||
+                bench.RawZoneContains(at) || d >= best)
+                continue;
+            nearest = potato;
+            best = d;
+        }
+        return nearest;
+    }
+
+    /// Steps up to the bench, looks into the raw box, takes up the first potato with the use key and peels
+    /// every one in the box by mouse.
+    void PeelTheBox() {
+        Workstation& bench = Find<Workstation>("/Hall/Raw box");
+        ASSERT_TRUE(steer->WalkTo(bench.StandPoint()->Position(), 0.25f));
+        ASSERT_TRUE(steer->AimAt(bench.PourAnchor()));
+        steer->TapKey(Key::E);
+        PeelSession& session = *PeelSession::Instance();
+        ASSERT_TRUE(session.IsActive()) << "the bench takes the player on the use key";
+        for (int potatoes = 0; session.IsActive() && potatoes < 12; ++potatoes) {
+            PotatoInstance* potato = session.Current();
+            const int faces = steer->PeelCurrentByMouse();
+            ASSERT_TRUE(potato->PeelCounted()) << faces << " faces, " << potato->Carve()->PeeledFraction();
+            RunFor(std::chrono::milliseconds(600));
+        }
+    }
+
     IInteractable* Focused() { return TheWorld().Find<Interactor>()->Focused(); }
 
     std::unique_ptr<Steering> steer;
@@ -96,6 +156,10 @@ TEST_F(PlayThroughTest, ANewShiftIsPlayedThroughByKeyboardAndMouse) {
     RipSack();
     ASSERT_TRUE(PlayUntilPageAfter("SackRun"));
     ASSERT_EQ(Page(), "FirstCut");
+    FeedBench(4);
+    PeelTheBox();
+    ASSERT_TRUE(PlayUntilPageAfter("WarmUp"));
+    ASSERT_EQ(Page(), "Deliver");
 }
 
 }  // namespace

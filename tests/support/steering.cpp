@@ -3,6 +3,8 @@
 #include "frame/input/player_input_reader.h"
 #include "frame/player/player.h"
 #include "frame/player/player_look.h"
+#include "potatoes/peeling/potato_instance.h"
+#include "potatoes/peeling/session/peel_session.h"
 
 #include <cmath>
 
@@ -103,4 +105,47 @@ void Steering::ClickAt(Vec2 pixel) {
     _run(1);
     HoldButton(MouseButton::Left, false);
     _run(1);
+}
+
+int Steering::PeelCurrentByMouse(int maxFaces) {
+    PeelSession& session = *PeelSession::Instance();
+    PotatoInstance* potato = session.Current();
+    const auto done = [&] { return !session.IsActive() || session.Current() != potato || potato->PeelCounted(); };
+    const float perPixel = ThePlayer().Input().mouseSensitivity;
+    int faces = 0;
+    for (; faces < maxFaces && !done(); ++faces) {
+        SweepFace(done);
+        if (done()) break;
+        HoldButton(MouseButton::Right, true);
+        _run(1);
+        const Vec2 turn = Turn(faces) / (perPixel * session.rotateSensitivity);
+        for (int i = 0; i < 4; ++i) {
+            _input.Queue(Device("Mouse"), Mouse::DeltaEvent(turn / 4.0f));
+            _run(1);
+        }
+        HoldButton(MouseButton::Right, false);
+        _run(1);
+    }
+    return faces;
+}
+
+void Steering::SweepFace(const std::function<bool()>& done) {
+    constexpr float Step = 0.012f, HalfWidth = 0.13f, HalfHeight = 0.12f;
+    const float perPixel = ThePlayer().Input().mouseSensitivity * PeelSession::Instance()->aimSensitivity;
+    const auto move = [&](Vec2 aimDelta, bool cut) {
+        HoldButton(MouseButton::Left, cut);
+        _input.Queue(Device("Mouse"), Mouse::DeltaEvent(aimDelta / perPixel));
+        _run(1);
+    };
+    Vec2 aim(0, 0);
+    for (float y = -HalfHeight; y <= HalfHeight + 1e-4f && !done(); y += 0.03f) {
+        move(Vec2(-HalfWidth, y) - aim, false);
+        aim = Vec2(-HalfWidth, y);
+        for (float x = -HalfWidth + Step; x <= HalfWidth + 1e-4f; x += Step) {
+            move({Step, 0}, true);
+            aim.x = x;
+        }
+        move({0, 0}, false);
+    }
+    move(-aim, false);
 }

@@ -37,6 +37,11 @@ public:
     /// Moves the pointer over `pixel` and clicks there.
     void ClickAt(Vec2 pixel);
 
+    /// Sweeps the face of the potato in the peel session line by line with the blade pressed, then turns
+    /// it with the rotate button, until the potato in hand is counted or `maxFaces` faces are done; the
+    /// faces swept.
+    int PeelCurrentByMouse(int maxFaces = 60);
+
     /// The pitch the view keeps while walking: a little down, as one looks ahead.
     static constexpr float WalkPitch = 10;
 
@@ -45,6 +50,9 @@ private:
     Vec2 LookPixels(Vec2 degrees) const;
     /// Yaw and pitch, in degrees, that put `point` under the crosshair.
     Vec2 AnglesTo(const Vec3& point) const;
+    void SweepFace(const std::function<bool()>& done);
+    /// Degrees to turn the potato after face `n`: steps that come round to every side in a few dozen.
+    static Vec2 Turn(int n) { return n % 4 == 3 ? Vec2(13, 67) : Vec2(61, 9 + 11 * float(n % 5)); }
     DeviceId Device(std::string_view name) const;
 
     World& _world;

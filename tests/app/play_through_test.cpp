@@ -8,6 +8,7 @@
 #include "frame/shift_loading_overlay.h"
 #include "potatoes/hand/potato_attractor.h"
 #include "potatoes/peeling/potato_instance.h"
+#include "potatoes/economy/potato_tracker.h"
 #include "potatoes/peeling/session/peel_session.h"
 #include "carving/potato_carve_state.h"
 #include "potatoes/peeling/workstation/workstation.h"
@@ -26,6 +27,9 @@ namespace {
 const Vec3 OfficeDesk{0, 0, 4.1f};
 const std::vector<Vec3> OfficeToHall{{1.6f, 0, 3.55f}, {3.4f, 0, 3.55f}};
 const Vec3 BySacks{4.9f, 0, 0.4f};
+const Vec3 ByBasin{9.2f, 0, 2.2f};
+/// A point on the channel's water, a step ahead of the basin.
+const Vec3 ChannelAim{10, 0.24f, 1.4f};
 
 class PlayThroughTest : public GameTest {
 protected:
@@ -143,6 +147,46 @@ protected:
         }
     }
 
+    /// Takes clean potatoes out of the basin one at a time and throws each into the channel, until
+    /// `count` more are paid for at the hatch.
+    void Deliver(int count) {
+        PotatoAttractor& hand = *TheWorld().Find<PotatoAttractor>();
+        const Vec3 basin = FindObject("Delivery/Sell basin")->Position();
+        const int target = PotatoTracker::Instance()->SoldCount() + count;
+        ASSERT_TRUE(steer->WalkTo(ByBasin, 0.25f));
+        for (int tries = 0; PotatoTracker::Instance()->SoldCount() < target && tries < 3 * count; ++tries) {
+            PotatoInstance* potato = NearestClean(basin);
+            ASSERT_NE(potato, nullptr) << "a clean potato in the basin";
+            steer->AimAt(potato->Owner().Position());
+            steer->HoldButton(MouseButton::Left, true);
+            if (RunUntil([&] { return hand.InFlightCount() > 0; }, std::chrono::seconds(2))) {
+                RunFor(std::chrono::milliseconds(400));
+                steer->AimAt(ChannelAim);
+                steer->HoldButton(MouseButton::Right, true);
+                RunFrames(1);
+                steer->HoldButton(MouseButton::Right, false);
+                RunFrames(1);
+            }
+            steer->HoldButton(MouseButton::Left, false);
+            RunFor(std::chrono::seconds(1));
+        }
+        EXPECT_TRUE(RunUntil([&] { return PotatoTracker::Instance()->SoldCount() >= target; }, std::chrono::seconds(15)))
+            << "the channel carries every clean potato to the hatch; sold " << PotatoTracker::Instance()->SoldCount();
+    }
+    PotatoInstance* NearestClean(const Vec3& near) {
+        PotatoInstance* nearest = nullptr;
+        float best = 1.5f;
+        for (PotatoInstance* potato : PotatoInstance::All()) {
+            const float d = glm::distance(potato->Owner().Position(), near);
+            if (!potato->CanInteract() || potato->IsHeld() || !potato->PeelCounted() || potato->DeliveryCommitted() ||
+                d >= best)
+                continue;
+            nearest = potato;
+            best = d;
+        }
+        return nearest;
+    }
+
     IInteractable* Focused() { return TheWorld().Find<Interactor>()->Focused(); }
 
     std::unique_ptr<Steering> steer;
@@ -160,6 +204,9 @@ TEST_F(PlayThroughTest, ANewShiftIsPlayedThroughByKeyboardAndMouse) {
     PeelTheBox();
     ASSERT_TRUE(PlayUntilPageAfter("WarmUp"));
     ASSERT_EQ(Page(), "Deliver");
+    Deliver(3);
+    ASSERT_TRUE(PlayUntilPageAfter("Deliver"));
+    ASSERT_EQ(Page(), "FirstUpgrade");
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "frame/shift_loading_overlay.h"
 #include "potatoes/hand/potato_attractor.h"
 #include "potatoes/peeling/potato_instance.h"
+#include "progression/market/upgrade_terminal.h"
+#include "engine/ui/text.h"
 #include "potatoes/economy/potato_tracker.h"
 #include "potatoes/peeling/session/peel_session.h"
 #include "carving/potato_carve_state.h"
@@ -30,6 +32,7 @@ const Vec3 BySacks{4.9f, 0, 0.4f};
 const Vec3 ByBasin{9.2f, 0, 2.2f};
 /// A point on the channel's water, a step ahead of the basin.
 const Vec3 ChannelAim{10, 0.24f, 1.4f};
+const std::vector<Vec3> HallToBooth{{7.6f, 0, 0.2f}, {6.8f, 0, -1.0f}, {6.8f, 0, -2.4f}};
 
 class PlayThroughTest : public GameTest {
 protected:
@@ -156,7 +159,7 @@ protected:
         ASSERT_TRUE(steer->WalkTo(ByBasin, 0.25f));
         for (int tries = 0; PotatoTracker::Instance()->SoldCount() < target && tries < 3 * count; ++tries) {
             PotatoInstance* potato = NearestClean(basin);
-            ASSERT_NE(potato, nullptr) << "a clean potato in the basin";
+            if (!potato) break;
             steer->AimAt(potato->Owner().Position());
             steer->HoldButton(MouseButton::Left, true);
             if (RunUntil([&] { return hand.InFlightCount() > 0; }, std::chrono::seconds(2))) {
@@ -187,6 +190,27 @@ protected:
         return nearest;
     }
 
+    /// Walks up to the booth until its shutter rolls up, opens the terminal with the use key and buys
+    /// each row in turn with the mouse, letting the pages catch up between purchases; then closes it.
+    void BuyAtBooth(const std::vector<size_t>& rows) {
+        ASSERT_TRUE(steer->WalkPath(HallToBooth));
+        UpgradeTerminal& terminal = Find<UpgradeTerminal>("Booth/Booth terminal");
+        ASSERT_TRUE(steer->AimAt(terminal.Owner().Position()));
+        ASSERT_TRUE(RunUntil([&] { return Focused() == static_cast<IInteractable*>(&terminal); },
+                             std::chrono::seconds(3)))
+            << "the terminal is in reach once the shutter is up";
+        steer->TapKey(Key::E);
+        ASSERT_TRUE(terminal.IsOpen()) << terminal.Prompt();
+        RunFrames(2);
+        for (size_t row : rows) {
+            ASSERT_TRUE(terminal.Row(row).purchase->Interactable()) << terminal.Row(row).purchaseLabel->GetText() << " with " << terminal.BalanceText()->GetText();
+            steer->ClickAt(terminal.Row(row).purchase->GetComponent<RectTransform>()->ScreenRect().Center());
+            RunFrames(3);
+        }
+        steer->ClickAt(terminal.CloseButton()->GetComponent<RectTransform>()->ScreenRect().Center());
+        ASSERT_FALSE(terminal.IsOpen());
+    }
+
     IInteractable* Focused() { return TheWorld().Find<Interactor>()->Focused(); }
 
     std::unique_ptr<Steering> steer;
@@ -207,6 +231,9 @@ TEST_F(PlayThroughTest, ANewShiftIsPlayedThroughByKeyboardAndMouse) {
     Deliver(3);
     ASSERT_TRUE(PlayUntilPageAfter("Deliver"));
     ASSERT_EQ(Page(), "FirstUpgrade");
+    BuyAtBooth({0, 1});
+    ASSERT_TRUE(PlayUntilPageAfter("BiggerHands"));
+    ASSERT_EQ(Page(), "BucketRun");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "progression/market/upgrade_terminal.h"
 #include "engine/ui/text.h"
 #include "potatoes/economy/potato_tracker.h"
+#include "potatoes/economy/economy_manager.h"
 #include "potatoes/peeling/session/peel_session.h"
 #include "carving/potato_carve_state.h"
 #include "potatoes/peeling/workstation/workstation.h"
@@ -33,6 +34,7 @@ const Vec3 ByBasin{9.2f, 0, 2.2f};
 /// A point on the channel's water, a step ahead of the basin.
 const Vec3 ChannelAim{10, 0.24f, 1.4f};
 const std::vector<Vec3> HallToBooth{{7.6f, 0, 0.2f}, {6.8f, 0, -1.0f}, {6.8f, 0, -2.4f}};
+const std::vector<Vec3> BoothToHall{{6.8f, 0, -1.0f}, {7.6f, 0, 0.2f}};
 
 class PlayThroughTest : public GameTest {
 protected:
@@ -71,7 +73,6 @@ protected:
 
     /// Walks into the hall, looks at the nearest whole sack and tears it open with the use key.
     void RipSack() {
-        ASSERT_TRUE(steer->WalkPath(OfficeToHall));
         ASSERT_TRUE(steer->WalkTo(BySacks));
         PatatoSackInteractable* sack = NearestWholeSack();
         ASSERT_NE(sack, nullptr);
@@ -97,9 +98,14 @@ protected:
     void FeedBench(int count) {
         Workstation& bench = Find<Workstation>("/Hall/Raw box");
         PotatoAttractor& hand = *TheWorld().Find<PotatoAttractor>();
+        ASSERT_TRUE(steer->WalkTo(BySacks));
         for (int tries = 0; bench.CountRaw(0.97f) < count && tries < 3 * count; ++tries) {
-            ASSERT_TRUE(RunUntil([&] { return NearestLoose(bench) != nullptr; }, std::chrono::seconds(6)))
-                << "a loose potato to pull";
+            if (!RunUntil([&] { return NearestLoose(bench) != nullptr; }, std::chrono::seconds(4))) {
+                ASSERT_NE(NearestWholeSack(), nullptr) << "a sack to rip for more potatoes";
+                RipSack();
+                ASSERT_TRUE(RunUntil([&] { return NearestLoose(bench) != nullptr; }, std::chrono::seconds(6)))
+                    << "the ripped sack pours out potatoes to pull";
+            }
             PotatoInstance* potato = NearestLoose(bench);
             steer->AimAt(potato->Owner().Position());
             steer->HoldButton(MouseButton::Left, true);
@@ -209,6 +215,18 @@ protected:
         }
         steer->ClickAt(terminal.CloseButton()->GetComponent<RectTransform>()->ScreenRect().Center());
         ASSERT_FALSE(terminal.IsOpen());
+        ASSERT_TRUE(steer->WalkPath(BoothToHall));
+    }
+
+    /// Rips, feeds, peels and sells until the balance reaches `amount` hundredths.
+    void EarnUntil(int64_t amount) {
+        for (int rounds = 0; EconomyManager::Instance()->Balance() < amount && rounds < 4; ++rounds) {
+            const int potatoes = int((amount - EconomyManager::Instance()->Balance() + 9) / 10);
+            ASSERT_NO_FATAL_FAILURE(FeedBench(std::min(potatoes, 6)));
+            ASSERT_NO_FATAL_FAILURE(PeelTheBox());
+            ASSERT_NO_FATAL_FAILURE(Deliver(std::min(potatoes, 6)));
+        }
+        ASSERT_GE(EconomyManager::Instance()->Balance(), amount);
     }
 
     IInteractable* Focused() { return TheWorld().Find<Interactor>()->Focused(); }
@@ -218,22 +236,25 @@ protected:
 
 TEST_F(PlayThroughTest, ANewShiftIsPlayedThroughByKeyboardAndMouse) {
     ASSERT_EQ(Page(), "Reveille");
-    ReadDirective();
+    ASSERT_NO_FATAL_FAILURE(ReadDirective());
     ASSERT_TRUE(PlayUntilPageAfter("Reveille"));
     ASSERT_EQ(Page(), "SackRun");
-    RipSack();
+    ASSERT_TRUE(steer->WalkPath(OfficeToHall));
+    ASSERT_NO_FATAL_FAILURE(RipSack());
     ASSERT_TRUE(PlayUntilPageAfter("SackRun"));
     ASSERT_EQ(Page(), "FirstCut");
-    FeedBench(4);
-    PeelTheBox();
+    ASSERT_NO_FATAL_FAILURE(FeedBench(4));
+    ASSERT_NO_FATAL_FAILURE(PeelTheBox());
     ASSERT_TRUE(PlayUntilPageAfter("WarmUp"));
     ASSERT_EQ(Page(), "Deliver");
-    Deliver(3);
+    ASSERT_NO_FATAL_FAILURE(Deliver(3));
     ASSERT_TRUE(PlayUntilPageAfter("Deliver"));
     ASSERT_EQ(Page(), "FirstUpgrade");
-    BuyAtBooth({0, 1});
+    ASSERT_NO_FATAL_FAILURE(BuyAtBooth({0, 1}));
     ASSERT_TRUE(PlayUntilPageAfter("BiggerHands"));
     ASSERT_EQ(Page(), "BucketRun");
+    ASSERT_NO_FATAL_FAILURE(EarnUntil(80));
+    ASSERT_NO_FATAL_FAILURE(BuyAtBooth({2}));
 }
 
 }  // namespace

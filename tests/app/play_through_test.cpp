@@ -1,23 +1,24 @@
 // The shift played through from its first page as a person plays it, through the devices alone: the
 // player walks, aims, reads, rips, pulls, throws and peels. The test looks at the scene only to steer and
 // to know when a page is done.
+#include "carving/potato_carve_state.h"
 #include "engine/locale/localization.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "frame/player/interactor.h"
 #include "frame/shift_loading_overlay.h"
-#include "potatoes/hand/potato_attractor.h"
-#include "potatoes/peeling/potato_instance.h"
-#include "progression/market/upgrade_terminal.h"
-#include "engine/ui/text.h"
-#include "potatoes/economy/potato_tracker.h"
 #include "potatoes/economy/economy_manager.h"
+#include "potatoes/economy/potato_tracker.h"
+#include "potatoes/hand/potato_attractor.h"
+#include "potatoes/hand/potato_bucket.h"
+#include "potatoes/peeling/potato_instance.h"
 #include "potatoes/peeling/session/peel_session.h"
-#include "carving/potato_carve_state.h"
 #include "potatoes/peeling/workstation/workstation.h"
 #include "potatoes/sacks/patato_sack_interactable.h"
 #include "progression/letters/desk_document.h"
 #include "progression/letters/letter_archive.h"
+#include "progression/market/upgrade_terminal.h"
 #include "progression/quests/quest_manager.h"
 #include "support/game_fixture.h"
 #include "support/steering.h"
@@ -26,7 +27,8 @@
 
 namespace {
 
-// The ways through the camp, on the floor: the office's door into the hall.
+// The ways through the camp, on the floor: the office's door into the hall, round the bench to the yard
+// shutter and up the pile's foot, and past the basin to the booth.
 const Vec3 OfficeDesk{0, 0, 4.1f};
 const std::vector<Vec3> OfficeToHall{{1.6f, 0, 3.55f}, {3.4f, 0, 3.55f}};
 const Vec3 BySacks{4.9f, 0, 0.4f};
@@ -34,6 +36,10 @@ const Vec3 ByBasin{9.2f, 0, 2.2f};
 /// A point on the channel's water, a step ahead of the basin.
 const Vec3 ChannelAim{10, 0.24f, 1.4f};
 const std::vector<Vec3> HallToBooth{{7.6f, 0, 0.2f}, {6.8f, 0, -1.0f}, {6.8f, 0, -2.4f}};
+const std::vector<Vec3> HallToYard{{4.4f, 0, 2.3f}, {4.4f, 0, 4.5f},  {4.6f, 0, 5.3f},
+                                   {4.6f, 0, 7.5f}, {7.2f, 0, 15.6f}, {7.8f, 0, 17.6f}};
+const std::vector<Vec3> YardToBench{
+    {7.2f, 0, 15.6f}, {4.6f, 0, 7.5f}, {4.6f, 0, 5.3f}, {4.4f, 0, 4.5f}, {4.4f, 0, 2.3f}};
 const std::vector<Vec3> BoothToHall{{6.8f, 0, -1.0f}, {7.6f, 0, 0.2f}};
 
 class PlayThroughTest : public GameTest {
@@ -179,7 +185,8 @@ protected:
             steer->HoldButton(MouseButton::Left, false);
             RunFor(std::chrono::seconds(1));
         }
-        EXPECT_TRUE(RunUntil([&] { return PotatoTracker::Instance()->SoldCount() >= target; }, std::chrono::seconds(15)))
+        EXPECT_TRUE(
+            RunUntil([&] { return PotatoTracker::Instance()->SoldCount() >= target; }, std::chrono::seconds(15)))
             << "the channel carries every clean potato to the hatch; sold " << PotatoTracker::Instance()->SoldCount();
     }
     PotatoInstance* NearestClean(const Vec3& near) {
@@ -202,14 +209,15 @@ protected:
         ASSERT_TRUE(steer->WalkPath(HallToBooth));
         UpgradeTerminal& terminal = Find<UpgradeTerminal>("Booth/Booth terminal");
         ASSERT_TRUE(steer->AimAt(terminal.Owner().Position()));
-        ASSERT_TRUE(RunUntil([&] { return Focused() == static_cast<IInteractable*>(&terminal); },
-                             std::chrono::seconds(3)))
+        ASSERT_TRUE(
+            RunUntil([&] { return Focused() == static_cast<IInteractable*>(&terminal); }, std::chrono::seconds(3)))
             << "the terminal is in reach once the shutter is up";
         steer->TapKey(Key::E);
         ASSERT_TRUE(terminal.IsOpen()) << terminal.Prompt();
         RunFrames(2);
         for (size_t row : rows) {
-            ASSERT_TRUE(terminal.Row(row).purchase->Interactable()) << terminal.Row(row).purchaseLabel->GetText() << " with " << terminal.BalanceText()->GetText();
+            ASSERT_TRUE(terminal.Row(row).purchase->Interactable())
+                << terminal.Row(row).purchaseLabel->GetText() << " with " << terminal.BalanceText()->GetText();
             steer->ClickAt(terminal.Row(row).purchase->GetComponent<RectTransform>()->ScreenRect().Center());
             RunFrames(3);
         }
@@ -227,6 +235,33 @@ protected:
             ASSERT_NO_FATAL_FAILURE(Deliver(std::min(potatoes, 6)));
         }
         ASSERT_GE(EconomyManager::Instance()->Balance(), amount);
+    }
+
+    /// Goes out through the yard shutter onto the foot of the pile, takes up the bucket and scoops from
+    /// the pile until `count` are in it, then brings them back and pours them into the raw box.
+    void ScoopFromPile(int count) {
+        ASSERT_TRUE(steer->WalkPath(HallToYard));
+        PotatoBucket& bucket = *TheWorld().Find<PotatoBucket>(true);
+        steer->TapKey(Key::Digit2);
+        RunFrames(10);
+        ASSERT_TRUE(bucket.Owner().ActiveInHierarchy()) << "the bucket comes to hand on its key";
+        for (int sweep = 0; bucket.StoredCount() < count && sweep < 12; ++sweep) {
+            PotatoInstance* potato = NearestLoose(Find<Workstation>("/Hall/Raw box"));
+            if (potato) steer->AimAt(potato->Owner().Position());
+            steer->HoldButton(MouseButton::Left, true);
+            RunFor(std::chrono::seconds(1));
+            steer->HoldButton(MouseButton::Left, false);
+            RunFrames(1);
+        }
+        ASSERT_GE(bucket.StoredCount(), count) << "the bucket scoops the pile's live potatoes";
+        ASSERT_TRUE(steer->WalkPath(YardToBench));
+        Workstation& bench = Find<Workstation>("/Hall/Raw box");
+        ASSERT_TRUE(steer->AimAt(bench.PourAnchor()));
+        steer->HoldButton(MouseButton::Right, true);
+        RunUntil([&] { return bucket.StoredCount() == 0; }, std::chrono::seconds(6));
+        steer->HoldButton(MouseButton::Right, false);
+        EXPECT_EQ(bucket.StoredCount(), 0) << "the bucket pours into the raw box";
+        steer->TapKey(Key::Digit1);
     }
 
     IInteractable* Focused() { return TheWorld().Find<Interactor>()->Focused(); }
@@ -255,6 +290,9 @@ TEST_F(PlayThroughTest, ANewShiftIsPlayedThroughByKeyboardAndMouse) {
     ASSERT_EQ(Page(), "BucketRun");
     ASSERT_NO_FATAL_FAILURE(EarnUntil(80));
     ASSERT_NO_FATAL_FAILURE(BuyAtBooth({2}));
+    ASSERT_NO_FATAL_FAILURE(ScoopFromPile(10));
+    ASSERT_TRUE(PlayUntilPageAfter("BucketRun"));
+    ASSERT_EQ(Page(), "BigHaul");
 }
 
 }  // namespace

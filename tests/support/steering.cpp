@@ -6,10 +6,12 @@
 #include "potatoes/peeling/potato_instance.h"
 #include "potatoes/peeling/session/peel_session.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 
 namespace {
-constexpr float AimTolerance = 0.4f;  ///< Degrees off the point that count as aimed.
+constexpr float AimTolerance = 0.4f;   ///< Degrees off the point that count as aimed.
 constexpr float MaxTurnPerFrame = 12;  ///< Degrees a frame, as a hand moves a mouse.
 }  // namespace
 
@@ -81,8 +83,13 @@ bool Steering::WalkTo(const Vec3& point, float within, int maxFrames) {
 }
 
 bool Steering::WalkPath(const std::vector<Vec3>& points, float within) {
-    for (const Vec3& point : points)
-        if (!WalkTo(point, within)) return false;
+    for (const Vec3& point : points) {
+        if (WalkTo(point, within)) continue;
+        const Vec3 at = Feet();
+        ADD_FAILURE() << "the way to (" << point.x << ", " << point.z << ") stops at (" << at.x << ", " << at.y << ", "
+                      << at.z << ")";
+        return false;
+    }
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/render/screenshot.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
+#include "frame/input/player_input_reader.h"
 #include "potatoes/peeling/potato_instance.h"
 #include "potatoes/peeling/session/peel_session.h"
 #include "potatoes/peeling/workstation/workstation.h"
@@ -108,7 +109,7 @@ PotatoInstance* StartPeeling(Camp& camp) {
 }
 
 /// The peel view at the bench at 1280 × 720 while the blade cuts every frame. With MARVOLK_SCREENSHOTS
-/// set, close pictures of the potato uncut and half peeled are written there too.
+/// set, close pictures of the potato uncut, half peeled and clean are written there too.
 void PeelingView(benchmark::State& state) {
     Camp& camp = Camp::Get();
     PeelSession* session = camp.failure.empty() ? camp.world->Find<PeelSession>() : nullptr;
@@ -124,24 +125,47 @@ void PeelingView(benchmark::State& state) {
     shot("uncut");
     InputSystem& input = camp.engine->Input();
     const DeviceId mouse = input.FindDevice("Mouse")->Id();
-    const float pixels = 1 / (0.25f * session->aimSensitivity);
+    const float mouseSensitivity = camp.world->Find<PlayerInputReader>()->mouseSensitivity;
+    const float pixels = 1 / (mouseSensitivity * session->aimSensitivity);
+    // A player who sweeps a face line by line with the blade, lifting it between lines, then turns the
+    // potato to the next face with the right button.
+    constexpr int LineFrames = 25, Lines = 9, FaceFrames = Lines * LineFrames + 6;
+    const float turnPixels = 1 / (mouseSensitivity * session->rotateSensitivity);
     int frame = 0;
+    Vec2 aim{0, 0};
+    const auto move = [&](Vec2 to) {
+        input.Queue(mouse, Mouse::DeltaEvent((to - aim) * pixels));
+        aim = to;
+    };
     const auto cutFrame = [&] {
-        const int phase = frame++ % 40;
-        if (phase == 0) input.Queue(mouse, Mouse::ButtonEvent(MouseButton::Left, true));
-        if (phase < 24) input.Queue(mouse, Mouse::DeltaEvent({0.011f * pixels, 0}));
-        if (phase == 24) input.Queue(mouse, Mouse::ButtonEvent(MouseButton::Left, false));
-        const int line = frame / 40;
-        if (phase == 25) input.Queue(mouse, Mouse::DeltaEvent(Vec2(-0.264f, line % 8 == 7 ? -0.21f : 0.03f) * pixels));
-        if (phase == 26) input.Queue(mouse, Mouse::ButtonEvent(MouseButton::Right, true));
-        // A turn after each line, a different one for each line of a face, so that every side comes round.
-        if (phase > 26 && phase < 36) input.Queue(mouse, Mouse::DeltaEvent({8 + 3 * (line % 5), 2 + 2 * (line % 3)}));
-        if (phase == 36) input.Queue(mouse, Mouse::ButtonEvent(MouseButton::Right, false));
+        const int face = frame / FaceFrames, f = frame++ % FaceFrames;
+        if (f < Lines * LineFrames) {
+            const int step = f % LineFrames;
+            const float y = -0.12f + 0.03f * float(f / LineFrames);
+            if (step == 0) move({-0.13f, y});
+            if (step >= 1 && step <= 22) {
+                input.Queue(mouse, Mouse::ButtonEvent(MouseButton::Left, true));
+                move({aim.x + 0.012f, y});
+            }
+            if (step == 23) input.Queue(mouse, Mouse::ButtonEvent(MouseButton::Left, false));
+        } else {
+            const int t = f - Lines * LineFrames;
+            const Vec2 turn = face % 4 == 3 ? Vec2(13, 67) : Vec2(61, 9 + 11 * float(face % 5));
+            if (t == 0) {
+                move({0, 0});
+                input.Queue(mouse, Mouse::ButtonEvent(MouseButton::Right, true));
+            }
+            if (t >= 1 && t <= 4) input.Queue(mouse, Mouse::DeltaEvent(turn / 4.0f * turnPixels));
+            if (t == 5) input.Queue(mouse, Mouse::ButtonEvent(MouseButton::Right, false));
+        }
         camp.Frame();
     };
     const auto peeled = [&] { return held->Carve() ? held->Carve()->PeeledFraction() : 0.0f; };
-    while (folder && peeled() < 0.5f && frame < 1000) cutFrame();
+    while (folder && peeled() < 0.5f && frame < 2000) cutFrame();
     shot("half");
+    // The frame that counts it still draws it in hand; the next one tosses it.
+    while (folder && !held->PeelCounted() && frame < 4000) cutFrame();
+    shot("clean");
     for (auto _ : state) cutFrame();
     state.counters["triangles"] = static_cast<double>(renderer.LastFrame().triangles);
     state.counters["draws"] = renderer.LastFrame().drawCalls;

@@ -13,6 +13,7 @@
 #include "engine/input/mouse.h"
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
+#include "frame/input/player_input_reader.h"
 #include "frame/player/player.h"
 #include "frame/shift_loading_overlay.h"
 #include "potatoes/peeling/knives/peel_knife_definition.h"
@@ -74,7 +75,7 @@ struct PeelScene {
     /// One frame of a sweep: `frame` counts frames since the sweep began.
     void SweepFrame(int frame) {
         const int phase = frame % 40;
-        const float pixels = 1 / (0.25f * session->aimSensitivity);
+        const float pixels = 1 / (world.Find<PlayerInputReader>()->mouseSensitivity * session->aimSensitivity);
         if (phase == 0) engine.Input().Queue(mouse, Mouse::ButtonEvent(MouseButton::Left, true));
         if (phase < 24) engine.Input().Queue(mouse, Mouse::DeltaEvent({0.011f * pixels, 0}));
         if (phase == 24) engine.Input().Queue(mouse, Mouse::ButtonEvent(MouseButton::Left, false));

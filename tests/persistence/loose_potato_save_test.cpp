@@ -83,10 +83,18 @@ TEST_F(LoosePotatoSaveTest, LoosePotatoesComeBackParkedCarvedAndCounted) {
         }
     }
     EXPECT_EQ(parked, 2) << "the raw potato takes up its slot again, and the bench seats the half-peeled one";
-    EXPECT_EQ(Bench().ParkedCount(), 2);
+    // The seated potatoes hold their slots: the next one goes into a free slot, not into one of them.
+    PotatoInstance& next = Take(Bench().PourAnchor() + Vec3(0, 0.1f, 0));
+    Bench().PlaceRaw(next);
+    ASSERT_TRUE(next.IsParked());
+    for (PotatoInstance* potato : live) {
+        if (potato->IsParked()) {
+            EXPECT_GT(glm::distance(potato->Owner().Position(), next.Owner().Position()), 0.05f);
+        }
+    }
     EXPECT_EQ(Activator().ExpectedTotal(), saved.expectedTotal);
-    ASSERT_TRUE(Manager().TrySave()) << Manager().SaveProblemText();
-    EXPECT_EQ(ReadSlot(0).Value().potatoes.size(), 3u);
+    ASSERT_TRUE(Manager().TrySave()) << Manager().SaveProblemText() << " a potato parked this frame";
+    EXPECT_EQ(ReadSlot(0).Value().potatoes.size(), 4u);
     EXPECT_TRUE(log.Problems().empty()) << log.Problems().front();
 }
 

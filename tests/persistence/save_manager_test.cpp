@@ -3,6 +3,7 @@
 // so, and a file that cannot be restored is kept and leaves the shift unplayable rather than wrong.
 #include "engine/core/faulty_file_system.h"
 #include "engine/core/preferences.h"
+#include "engine/locale/localization.h"
 #include "frame/player/player_look.h"
 #include "frame/player/player_move.h"
 #include "persistence/save_fixture.h"
@@ -243,7 +244,8 @@ TEST_F(ShiftSaveTest, ASlotThatCannotBeRestoredIsKeptAndTheShiftStaysUnplayable)
          },
          "Could not read shift slot 2."},
         {"made by a build with more in it", [this](int32_t slot) { PutForeignSave(slot); },
-         "Shift slot 2 incompatible: pile=True, economy=True, tracker=True, quest=True, baked=2/60000"},
+         "Shift slot 2 incompatible: pile=True, activator=True, economy=True, tracker=True, quest=True, "
+         "baked=2/60000."},
     };
     for (const Case& c : cases) {
         c.put(2);
@@ -278,4 +280,16 @@ TEST_F(ShiftSaveTest, SwitchingHardToNormalSavesTheEasierShiftAtOnce) {
     const Result<SaveSnapshot> saved = ReadSlot(0);
     ASSERT_TRUE(saved.Ok());
     EXPECT_EQ(saved.Value().summary.difficulty, uint8_t(Difficulty::Normal));
+}
+
+TEST_F(ShiftSaveTest, AShiftThatCouldNotBeRestoredIsNotWritten) {
+    StartFresh();
+    Localization::Main().SelectLocale("en");
+    Manager().sackPrefab = {};  // The hall's sacks could not be made again.
+    EXPECT_FALSE(Manager().TrySave());
+    EXPECT_EQ(Manager().LastSaveProblem(), "unsupported");
+    EXPECT_EQ(Manager().SaveProblemText(), "This shift has state that cannot yet be saved.");
+    EXPECT_TRUE(log.Contains("Cannot save shift: The shift makes no sacks."));
+    EXPECT_TRUE(SlotBytes(0).empty());
+    Localization::Main().SelectLocale("zh-Hans");
 }

@@ -38,6 +38,23 @@ void Roof(Place& place, const Vec2& low, const Vec2& high, float eaves, float ri
     }
 }
 
+/// Behind the delivery hatch at `hatch` (x, z of the wall's face): a closed tin chute that takes the sold
+/// potatoes, and a flap of old belting hanging in the opening.
+void DeliveryChute(Place& place, const Vec2& hatch) {
+    place.At(Vec3(hatch.x, 0, hatch.y));
+    place.shell.SetTint({0.55f, 0.5f, 0.45f});
+    place.Solid(Paint::Iron, {0, 0.34f, -0.62f}, {0.94f, 0.68f, 0.04f}, 0.01f, 0.3f);
+    for (float side : {-1.0f, 1.0f})
+        place.Solid(Paint::Iron, {side * 0.45f, 0.34f, -0.35f}, {0.04f, 0.68f, 0.56f}, 0.01f, 0.3f);
+    place.Solid(Paint::Iron, {0, 0.66f, -0.35f}, {0.94f, 0.04f, 0.56f}, 0.01f, 0.3f);
+    place.Solid(Paint::Iron, {0, 0.02f, -0.35f}, {0.94f, 0.04f, 0.56f}, 0.01f, 0.3f);
+    place.shell.SetTint({0.22f, 0.2f, 0.19f});
+    for (int strip = 0; strip < 4; ++strip)
+        place.shell.Box(Paint::Sackcloth, {-0.3f + 0.2f * static_cast<float>(strip), 0.47f, -0.06f},
+                        {0.19f, 0.26f, 0.012f}, 0.003f, 0.2f);
+    place.shell.SetTint(Vec3(1));
+}
+
 void Beams(Place& place, const Vec2& low, const Vec2& high, float height, float every) {
     place.At(Vec3(0));
     for (float x = low.x + every; x < high.x - 0.3f; x += every)
@@ -113,7 +130,7 @@ void Hall(Place& place) {
     place.shell.Box(Paint::Stencil, {6.8f, 2.7f, -1.9f}, {1.2f, 0.18f, 0.01f}, 0.003f);
     place.shell.Box(Paint::Stencil, {4.6f, 2.9f, 5.9f}, {1.2f, 0.18f, 0.01f}, 0.003f);
     place.shell.Box(Paint::Iron, {10.0f, 0.62f, -1.88f}, {0.9f, 0.06f, 0.1f}, 0.01f);
-    place.Blocker({10.0f, 0.4f, -2.6f}, {1.2f, 0.8f, 0.2f});
+    DeliveryChute(place, {ChannelX, -2.0f});
     Roof(place, {2.42f, -2.08f}, {12.58f, 6.08f}, h + 0.05f, h + 1.6f);
     place.At({6.2f, 0, 3.1f}), Props::Bench(place);
     place.At({8.6f, 0, 3.1f}), Props::Basin(place);

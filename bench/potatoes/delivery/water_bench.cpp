@@ -63,7 +63,8 @@ struct Stream {
         SceneObject& basin = world.CreateInactiveObject("Basin", world.ActiveScene(), nullptr);
         basin.SetPosition({-1.4f, 0, 2});
         auto& still = basin.AddComponent<StillWaterVolume>();
-        still.boxCenter = {0, 0.54f, 0}, still.boxSize = {1.1f, 0.36f, 0.7f}, still.buoyancy = 600, still.waterDrag = 6;
+        still.boxCenter = {0, 0.54f, 0}, still.boxSize = {1.1f, 0.36f, 0.7f}, still.buoyancy = 600,
+        still.waterDrag = 18;
         world.Activate(basin);
         SceneObject& channelObject = world.CreateInactiveObject("Channel", world.ActiveScene(), nullptr);
         auto& spline = channelObject.AddComponent<SplineContainer>();

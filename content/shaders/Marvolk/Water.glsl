@@ -36,9 +36,10 @@ void main() {
     float s = dot(v_World.xz, along) - t * _FlowSpeed;
     float c = dot(v_World.xz, across);
     float ripple = sin(s * 23.0 + sin(c * 17.0) * 1.3) * 0.5 + sin(s * 9.0 - c * 11.0 + t * 1.7) * 0.5;
-    float streak = sin(s * 5.0 + sin(c * 29.0 + s * 2.0) * 2.2);
-    float foam = smoothstep(0.86, 1.0, streak) * (0.3 + 0.25 * sin(c * 41.0));
-    vec3 n = normalize(vec3(across.x, 0.0, across.y) * ripple * 0.12 + vec3(along.x, 0.0, along.y) * ripple * 0.2 +
+    // Small flecks of foam: short along the stream, broken across it.
+    float streak = sin(s * 13.0 + sin(c * 31.0 + s * 3.0) * 2.0) * sin(c * 19.0 + s * 1.3);
+    float foam = smoothstep(0.7, 1.0, streak) * 0.35;
+    vec3 n = normalize(vec3(across.x, 0.0, across.y) * ripple * 0.05 + vec3(along.x, 0.0, along.y) * ripple * 0.08 +
                        normalize(gl_FrontFacing ? v_Normal : -v_Normal));
     vec3 albedo = mix(_BaseColor.rgb, _FoamColor.rgb, clamp(foam, 0.0, 1.0)) * v_Color.rgb;
     vec3 color = ShadeReceiving(albedo, v_World, n, _Smoothness, 1.0, 1.0);

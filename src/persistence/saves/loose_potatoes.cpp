@@ -55,7 +55,9 @@ Status CaptureCarve(PotatoInstance& potato, PotatoRecord& record) {
 Result<PotatoRecord> Capture(PotatoInstance& potato) {
     PotatoRecord record;
     const Rigidbody* body = potato.Body();
-    const PhysicsBody* live = body ? body->Body() : nullptr;
+    // A kinematic body follows its object at the next step, so the object is where it is; a dynamic one
+    // leads its object.
+    const PhysicsBody* live = body && !body->IsKinematic() ? body->Body() : nullptr;
     record.position = live ? live->GetPose().position : potato.Owner().Position();
     record.rotation = live ? live->GetPose().rotation : potato.Owner().Rotation();
     record.scale = potato.BaseScale();

@@ -67,7 +67,10 @@ bool SaveManager::WriteSlot(int32_t slot) {
         return Refuse(SaveProblem::Busy);
     }
     SaveSnapshot& snapshot = built.Value();
-    if (!ShiftRestore::Admit(snapshot, Parts()).Ok()) return Refuse(SaveProblem::Unsupported);
+    if (Status admitted = ShiftRestore::Admit(snapshot, Parts()); !admitted) {
+        Log::Warning("Cannot save shift: {}", admitted.Error());
+        return Refuse(SaveProblem::Unsupported);
+    }
     SaveSlots slots = Slots();
     const FileSystem::Path file = slots.PathFor(slot);
     // A name given to the slot survives its being written over.

@@ -95,10 +95,11 @@ std::optional<SaveSnapshot> ReadSupported(SaveSlots& slots, FileSystem& files, i
     }
     if (Status admitted = Admit(read.Value(), parts); !admitted) {
         const int32_t baked = parts.pile ? parts.pile->Store().BakedTotal() : 0;
-        Log::Warning("Shift slot {} incompatible: pile={}, economy={}, tracker={}, quest={}, baked={}/{}: {}", slot,
-                     Log::Bool(parts.pile != nullptr), Log::Bool(parts.economy != nullptr),
-                     Log::Bool(parts.tracker != nullptr), Log::Bool(parts.quests != nullptr), read.Value().bakedTotal,
-                     baked, admitted.Error());
+        Log::Warning(
+            "Shift slot {} incompatible: pile={}, activator={}, economy={}, tracker={}, quest={}, baked={}/{}. {}",
+            slot, Log::Bool(parts.pile != nullptr), Log::Bool(parts.activator != nullptr),
+            Log::Bool(parts.economy != nullptr), Log::Bool(parts.tracker != nullptr),
+            Log::Bool(parts.quests != nullptr), read.Value().bakedTotal, baked, admitted.Error());
         return std::nullopt;
     }
     if (!SaveLimits::CheckCarveData(read.Value()).Ok()) return std::nullopt;

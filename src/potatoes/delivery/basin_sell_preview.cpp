@@ -72,7 +72,11 @@ float BasinSellPreview::TargetAlpha() {
         if (Player* player = World::Current().Find<Player>()) _player = &player->Owner();
     }
     if (!_player) return 0;
-    const float distance = glm::length(_player->Position() - Owner().Position());
+    const Vec3 away = _player->Position() - Owner().Position();
+    // World canvases are drawn over the scene, so a fixed board would show through the wall behind it:
+    // it is read from its face only.
+    if (!faceCamera && glm::dot(away, Owner().Forward()) > 0) return 0;
+    const float distance = glm::length(away);
     if (distance <= showDistance) return 1;
     return fadeRange > 0 ? Math::Clamp01(1 - (distance - showDistance) / fadeRange) : 0.0f;
 }

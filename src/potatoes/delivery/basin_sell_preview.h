@@ -35,7 +35,7 @@ public:
 
     /// The figures on the board, once it has been written.
     const BasinSellSummary* Shown() const { return _hasRendered ? &_last : nullptr; }
-    /// The opacity that the board is fading towards.
+    /// The opacity that the board is fading towards: none from behind a board that does not turn.
     float TargetAlpha();
 
 private:

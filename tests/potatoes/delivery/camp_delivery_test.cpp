@@ -200,6 +200,10 @@ TEST_F(CampDeliveryTest, ThePriceBoardShowsWhatTheBasinWouldFetchToAPlayerNearBy
     EXPECT_EQ(group.Alpha(), 0);
     EXPECT_EQ(shownCount(), -1) << "nothing is counted while the board is out of sight";
 
+    walker.Warp({8.6f, 0.02f, 6.8f});  // in the yard, 3.2 m behind the board and the hall's wall
+    RunFor(1s);
+    EXPECT_EQ(group.Alpha(), 0) << "not seen through the wall";
+
     walker.Warp({8.6f, 0.02f, 1.6f});
     RunFor(1s);
     EXPECT_EQ(group.Alpha(), 1);

@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "frame/game_session.h"
 #include "frame/player/interactor.h"
 #include "frame/shift_loading_overlay.h"
 #include "potatoes/economy/economy_manager.h"
@@ -42,10 +43,11 @@ const std::vector<Vec3> YardToBench{
     {7.2f, 0, 15.6f}, {4.6f, 0, 7.5f}, {4.6f, 0, 5.3f}, {4.4f, 0, 4.5f}, {4.4f, 0, 2.3f}};
 const std::vector<Vec3> BoothToHall{{6.8f, 0, -1.0f}, {7.6f, 0, 0.2f}};
 
-class PlayThroughTest : public GameTest {
+class PlayThroughTest : public GameTest, public ::testing::WithParamInterface<Difficulty> {
 protected:
     void SetUp() override {
         LetterArchive::Clear();
+        GameDifficulty::SetCurrent(GetParam());
         StartGame();
         Localization::Main().SelectLocale("en");
         ASSERT_TRUE(RunUntil([] { return !ShiftLoadingOverlay::BlocksGameplay; }, std::chrono::seconds(20)));
@@ -53,6 +55,7 @@ protected:
     }
     void TearDown() override {
         LetterArchive::Clear();
+        GameDifficulty::SetCurrent(Difficulty::Normal);
         const std::vector<std::string> problems = log.Problems();
         EXPECT_TRUE(problems.empty()) << "a shift played through logs no problem: " << problems.front();
     }
@@ -269,7 +272,7 @@ protected:
     std::unique_ptr<Steering> steer;
 };
 
-TEST_F(PlayThroughTest, ANewShiftIsPlayedThroughByKeyboardAndMouse) {
+TEST_P(PlayThroughTest, ANewShiftIsPlayedThroughByKeyboardAndMouse) {
     ASSERT_EQ(Page(), "Reveille");
     ASSERT_NO_FATAL_FAILURE(ReadDirective());
     ASSERT_TRUE(PlayUntilPageAfter("Reveille"));
@@ -294,5 +297,8 @@ TEST_F(PlayThroughTest, ANewShiftIsPlayedThroughByKeyboardAndMouse) {
     ASSERT_TRUE(PlayUntilPageAfter("BucketRun"));
     ASSERT_EQ(Page(), "BigHaul");
 }
+
+INSTANTIATE_TEST_SUITE_P(Difficulty, PlayThroughTest, ::testing::Values(Difficulty::Normal, Difficulty::Hard),
+                         [](const auto& info) { return info.param == Difficulty::Hard ? "Hard" : "Normal"; });
 
 }  // namespace

@@ -299,6 +299,8 @@ TEST_P(PlayThroughTest, ANewShiftIsPlayedThroughByKeyboardAndMouse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Difficulty, PlayThroughTest, ::testing::Values(Difficulty::Normal, Difficulty::Hard),
-                         [](const auto& info) { return info.param == Difficulty::Hard ? "Hard" : "Normal"; });
+                         [](const ::testing::TestParamInfo<Difficulty>& run) {
+                             return run.param == Difficulty::Hard ? "Hard" : "Normal";
+                         });
 
 }  // namespace

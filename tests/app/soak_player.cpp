@@ -20,7 +20,8 @@
 
 namespace {
 /// Window sizes in pixels, from a small landscape window to a tall one.
-constexpr std::array<IVec2, 6> WindowSizes{{{1280, 720}, {800, 600}, {1920, 1080}, {640, 360}, {2560, 1080}, {720, 1280}}};
+constexpr std::array<IVec2, 6> WindowSizes{
+    {{1280, 720}, {800, 600}, {1920, 1080}, {640, 360}, {2560, 1080}, {720, 1280}}};
 
 SDL_Event WindowEvent(uint8_t kind, IVec2 size = {0, 0}) {
     SDL_Event event{};
@@ -51,7 +52,8 @@ std::vector<Vec3> Places() {
     for (PotatoPileRenderer* pile : world.FindAll<PotatoPileRenderer>())
         if (const PotatoPileData* data = pile->Store().Data()) places.push_back(data->Center());
     for (const PatatoSack* sack : world.FindAll<PatatoSack>()) places.push_back(sack->Owner().Position());
-    for (const WaterChannelFlow* channel : world.FindAll<WaterChannelFlow>()) places.push_back(channel->Owner().Position());
+    for (const WaterChannelFlow* channel : world.FindAll<WaterChannelFlow>())
+        places.push_back(channel->Owner().Position());
     return places;
 }
 }  // namespace
@@ -87,7 +89,8 @@ int SoakPlayer::Step() {
 void SoakPlayer::LetGo() {
     for (const HeldKey& held : _held) _input.Queue(Device("Keyboard"), Keyboard::KeyEvent(Key(held.key), false));
     _held.clear();
-    for (const int64_t finger : _fingers) Engine::Current().HostInput().Translate(FingerEvent(SDL_FINGERUP, finger, {0.5f, 0.5f}));
+    for (const int64_t finger : _fingers)
+        Engine::Current().HostInput().Translate(FingerEvent(SDL_FINGERUP, finger, {0.5f, 0.5f}));
     _fingers.clear();
     for (const MouseButton button : {MouseButton::Left, MouseButton::Right, MouseButton::Middle})
         _input.Queue(Device("Mouse"), Mouse::ButtonEvent(button, false));
@@ -110,8 +113,8 @@ int SoakPlayer::Steer(const Vec3& target) {
     const Player* player = world.Find<Player>();
     const PlayerLook* look = world.Find<PlayerLook>();
     _walkFramesLeft -= 2;
-    const bool arrived = player && glm::length(Vec2(target.x, target.z) - Vec2(player->Owner().Position().x,
-                                                                               player->Owner().Position().z)) < 1.2f;
+    const bool arrived = player && glm::length(Vec2(target.x, target.z) -
+                                               Vec2(player->Owner().Position().x, player->Owner().Position().z)) < 1.2f;
     if (!player || !look || arrived || _walkFramesLeft <= 0) {
         _walkFramesLeft = 0;
         _input.Queue(Device("Keyboard"), Keyboard::KeyEvent(Key::W, false));
@@ -147,8 +150,7 @@ int SoakPlayer::ClickMouse() {
     const MouseButton button = Between(0, 3) == 0 ? MouseButton::Right : MouseButton::Left;
     const int hold = Between(1, 120);
     _input.Queue(Device("Mouse"), Mouse::ButtonEvent(button, true));
-    for (int i = 0; i < 3; ++i)
-        _input.Queue(Device("Mouse"), Mouse::DeltaEvent({Uniform(-20, 20), Uniform(-20, 20)}));
+    for (int i = 0; i < 3; ++i) _input.Queue(Device("Mouse"), Mouse::DeltaEvent({Uniform(-20, 20), Uniform(-20, 20)}));
     _held.push_back({uint16_t(0x8000 | int(button)), hold});
     _last = std::string(button == MouseButton::Right ? "right" : "left") + " mouse held";
     return Between(1, 4);

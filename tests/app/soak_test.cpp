@@ -8,6 +8,8 @@
 // MARVOLK_SOAK_SEED picks the walk (printed on failure); MARVOLK_SOAK_MINUTES sets the game time played,
 // three minutes unless set, which is what the test suite runs. A long run sets many minutes.
 #include "frame/modal_panels.h"
+#include "frame/panels/ui_focus.h"
+#include "frame/panels/ui_manager.h"
 #include "frame/player/player.h"
 #include "persistence/saves/save_slots.h"
 #include "persistence/saves/save_slots_panel.h"
@@ -24,6 +26,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 using namespace std::chrono_literals;
@@ -57,6 +60,12 @@ bool HandsEmpty() {
     return true;
 }
 
+/// A panel over the shift: a modal one, one of the interface's, or a focus scope such as a letter.
+bool PanelOpen() {
+    UIManager* panels = UIManager::Instance();
+    return ModalPanels::AnyOpen() || UIFocus::AnyOpen() || (panels && panels->IsAnyOpen());
+}
+
 bool SessionRunning() { return PeelSession::Instance() && PeelSession::Instance()->IsActive(); }
 
 /// What a save says of the shift, without its time stamps and play time.
@@ -73,8 +82,7 @@ protected:
     PotatoPileActivator* Activator() { return TheWorld().Find<PotatoPileActivator>(); }
 
     bool AtRest() {
-        if (ModalPanels::AnyOpen() || ShiftLoadingOverlay::BlocksGameplay || SessionRunning() || !HandsEmpty())
-            return false;
+        if (PanelOpen() || ShiftLoadingOverlay::BlocksGameplay || SessionRunning() || !HandsEmpty()) return false;
         PotatoPileActivator* activator = Activator();
         if (!activator) return false;
         for (const Ref<PotatoInstance>& potato : activator->Active()) {
@@ -96,7 +104,7 @@ protected:
             return fmt::format("the pile's count does not balance: expected {}, lost {}", activator->ExpectedTotal(),
                                activator->LostCount());
         const Player* player = TheWorld().Find<Player>();
-        const bool held = ModalPanels::AnyOpen() || SessionRunning() || ShiftLoadingOverlay::BlocksGameplay;
+        const bool held = PanelOpen() || SessionRunning() || ShiftLoadingOverlay::BlocksGameplay;
         _offFrames = player && !held && !player->ControlsEnabled() ? _offFrames + 1 : 0;
         if (_offFrames > StuckFrames) return "the player's controls stay off with nothing holding them";
         return {};
@@ -105,6 +113,9 @@ protected:
     /// Saves into a manual slot from the pause menu's list, loads it the same way and saves the loaded
     /// shift into the next slot: both files must say the same of the shift.
     std::string SaveAndLoad(int32_t slot) {
+        // The list writes only into empty slots: the player's earlier saves are cleared off the disk first.
+        for (int32_t manual = 1; manual <= SaveSlots::ManualCount; ++manual)
+            std::filesystem::remove(SaveManager::Slots().PathFor(manual));
         PauseUI* pause = TheWorld().Find<PauseUI>(true);
         SaveSlotsPanel* panel = TheWorld().Find<SaveSlotsPanel>(true);
         if (!pause || !panel) return "the shift has no pause menu or slot list";
@@ -140,9 +151,12 @@ TEST_F(SoakTest, ARandomPlayerCannotBreakTheShift) {
     const auto seed = uint64_t(EnvNumber("MARVOLK_SOAK_SEED", 20261229));
     const auto totalFrames = int64_t(EnvNumber("MARVOLK_SOAK_MINUTES", 3) * 60 * SecondFrames);
     StartFresh();
-    ASSERT_TRUE(RunUntil([] { return SaveManager::Instance() && SaveManager::Instance()->IsReadyForPlay() &&
-                                      !ShiftLoadingOverlay::BlocksGameplay; },
-                         20s));
+    ASSERT_TRUE(RunUntil(
+        [] {
+            return SaveManager::Instance() && SaveManager::Instance()->IsReadyForPlay() &&
+                   !ShiftLoadingOverlay::BlocksGameplay;
+        },
+        20s));
     SoakPlayer player(Input(), seed);
     int64_t frame = 0, nextCheckpoint = CheckpointFrames;
     int checkpoints = 0;
@@ -169,9 +183,10 @@ TEST_F(SoakTest, ARandomPlayerCannotBreakTheShift) {
         EXPECT_LT(peakMemory, warmMemory + MemoryMarginBytes)
             << "seed " << seed << ": resident memory grew from " << warmMemory / 1e6 << " MB to " << peakMemory / 1e6;
     }
-    std::printf("soak: seed %llu, %.1f minutes of play, %d saves and loads, memory %.0f MB after warm-up, %.0f MB at "
-                "most\n",
-                static_cast<unsigned long long>(seed), double(frame) / SecondFrames / 60, checkpoints, warmMemory / 1e6,
-                peakMemory / 1e6);
+    std::printf(
+        "soak: seed %llu, %.1f minutes of play, %d saves and loads, memory %.0f MB after warm-up, %.0f MB at "
+        "most\n",
+        static_cast<unsigned long long>(seed), double(frame) / SecondFrames / 60, checkpoints, warmMemory / 1e6,
+        peakMemory / 1e6);
 }
 }  // namespace

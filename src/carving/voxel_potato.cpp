@@ -105,6 +105,8 @@ float VoxelPotato::LargestSkinIslandArea() { return _body.LargestSkinIslandArea(
 
 bool VoxelPotato::IsPeeledClean(float threshold) { return _body.IsPeeledClean(threshold, Time::RealNow()); }
 
+size_t VoxelPotato::MemoryBytes() const { return _body.MemoryBytes() + (_carved ? _carved->HeldBytes() : 0); }
+
 const Mesh* VoxelPotato::ShownMesh() const { return _carved ? _carved.get() : _sourceMesh.Get(); }
 
 void VoxelPotato::ApplyMaterials(const std::shared_ptr<Material>& sourceMaterial) {
@@ -137,6 +139,8 @@ void VoxelPotato::UploadCarved() {
     if (!_carved) {
         _carved = std::make_shared<Mesh>(surface->name);
         _carved->MarkDynamic();
+        // The body keeps the surface it meshed; nothing reads this copy but the device.
+        _carved->SetReleasedAfterUpload(true);
         _shownMaterials.clear();
     }
     std::vector<Vec4> depths(surface->depths.size());

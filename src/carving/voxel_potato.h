@@ -66,6 +66,8 @@ public:
     bool IsPeeledClean(float threshold) override;
 
     std::shared_ptr<CarveSnapshot> ExportSnapshot() { return _body.ExportSnapshot(); }
+    /// Bytes this potato owns: its body's, and the carved surface's until the device has taken it.
+    size_t MemoryBytes() const;
     const PotatoBody& Body() const { return _body; }
 
     /// The authored model while uncut, the carved surface (skin sub-mesh 0, flesh 1) after the first cut.

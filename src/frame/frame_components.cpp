@@ -15,6 +15,7 @@
 #include "frame/panels/fade_transition.h"
 #include "frame/panels/ui_manager.h"
 #include "frame/panels/ui_panel.h"
+#include "frame/player/data_only/declared_player.h"
 #include "frame/player/data_only/ground_surface.h"
 #include "frame/player/interactor.h"
 #include "frame/player/player.h"
@@ -39,6 +40,7 @@ void RegisterFrameComponents(ComponentRegistry& registry) {
     registry.Declare<GamepadFocusScope>();
     registry.Declare<ScaleTransition>();
     registry.Declare<SlideTransition>();
+    RegisterDeclaredPlayer(registry);
     registry.Add<PlayerInputReader>();
     registry.Add<TouchGamepad>();
     registry.Add<TouchGamepadZone>();

@@ -1,6 +1,7 @@
 #include "frame/game_session.h"
 
 #include "engine/scene/world.h"
+#include "frame/data_only/ui_text.h"
 #include "frame/shift_saving.h"
 
 void GameDifficulty::SetCurrent(Difficulty value) {
@@ -16,4 +17,8 @@ void GameDifficulty::SwitchHardToNormal() {
     // The slot on disk holds the easier shift at once; a refusal only leaves its reason.
     if (!World::Exists()) return;
     if (IShiftSaving* saves = World::Current().Find<IShiftSaving>()) saves->TrySave();
+}
+
+const LocalizedString& GameDifficulty::Name() {
+    return s_current == Difficulty::Hard ? UIText::DifficultyHard : UIText::DifficultyNormal;
 }

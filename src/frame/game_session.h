@@ -16,6 +16,8 @@ struct GameSession {
 };
 
 /// The difficulty in force. `Easy` is never kept: anything but `Hard` is stored as `Normal`.
+struct LocalizedString;
+
 class GameDifficulty {
 public:
     static constexpr float HardIncome = 0.5f;
@@ -28,6 +30,8 @@ public:
     }
     static float IncomeMultiplier() { return s_current == Difficulty::Hard ? HardIncome : 1.0f; }
     static bool NoPeelForgiveness() { return s_current == Difficulty::Hard; }
+    /// The current difficulty's name as the player reads it.
+    static const LocalizedString& Name();
     /// The settings menu's one-way switch: Hard becomes Normal; nothing happens on Normal.
     static void SwitchHardToNormal();
 

@@ -4,6 +4,7 @@
 #include "persistence/saves/save_manager.h"
 #include "persistence/saves/save_slot_row.h"
 #include "persistence/saves/save_slots_panel.h"
+#include "persistence/settings/data_only/declared_settings.h"
 #include "persistence/settings/declared/easy_read_overlay.h"
 #include "persistence/settings/gamma_calibration_panel.h"
 #include "persistence/settings/hud_scale.h"
@@ -27,4 +28,5 @@ void RegisterPersistenceComponents(ComponentRegistry& registry) {
         .Operation("OnCancelClicked", &SettingsConfirmPanel::OnCancelClicked);
     registry.Add<SettingsSliderValue>();
     registry.Declare<EasyReadOverlay>();
+    RegisterDeclaredSettings(registry);
 }

@@ -16,6 +16,8 @@
 #include "potatoes/economy/upgrade_manager.h"
 #include "potatoes/hand/potato_attractor.h"
 #include "potatoes/hand/potato_bucket.h"
+#include "potatoes/handling/data_only/declared_handling.h"
+#include "potatoes/peeling/data_only/declared_peeling.h"
 #include "potatoes/peeling/knives/peel_knife.h"
 #include "potatoes/peeling/knives/peel_knife_definition.h"
 #include "potatoes/peeling/potato_instance.h"
@@ -25,8 +27,10 @@
 #include "potatoes/peeling/tools/player_tool_switcher.h"
 #include "potatoes/peeling/vegetable.h"
 #include "potatoes/peeling/workstation/workstation.h"
+#include "potatoes/pile/data_only/declared_pile.h"
 #include "potatoes/pile/potato_pile_activator.h"
 #include "potatoes/pile/potato_pile_renderer.h"
+#include "potatoes/potato/data_only/declared_potato.h"
 #include "potatoes/sacks/patato_sack.h"
 #include "potatoes/sacks/patato_sack_interactable.h"
 #include "potatoes/shift_touch_link.h"
@@ -56,6 +60,10 @@ void RegisterPotatoesComponents(ComponentRegistry& registry) {
     registry.Add<BasinSellPreview>();
     PeelSession::InstallHandPeel();
     ShiftTouchLink::Install();
+    RegisterDeclaredPeeling(registry);
+    RegisterDeclaredPotato(registry);
+    RegisterDeclaredPile(registry);
+    RegisterDeclaredHandling(registry);
 }
 
 void RegisterPotatoesAssets() {

@@ -1,16 +1,23 @@
 #include "presentation/presentation_components.h"
 
 #include "engine/scene/component_registry.h"
+#include "presentation/diagnostics/carve_loop_fixture.h"
+#include "presentation/diagnostics/data_only/declared_diagnostics.h"
 #include "presentation/hud/center_prompt_hud.h"
 #include "presentation/hud/crosshair.h"
-#include "presentation/hud/data_only/objective_indicator_system.h"
-#include "presentation/hud/data_only/objective_marker.h"
+#include "presentation/hud/data_only/declared_hud.h"
 #include "presentation/hud/input_hint_row.h"
 #include "presentation/hud/mail_indicator_hud.h"
 #include "presentation/hud/objective_hud.h"
 #include "presentation/hud/objective_row.h"
+#include "presentation/hud/packaging_hud.h"
+#include "presentation/hud/pile_progress_hud.h"
+#include "presentation/hud/raw_stock_preview.h"
+#include "presentation/hud/sack_count_hud.h"
 #include "presentation/hud/standing_input_hint.h"
 #include "presentation/hud/system_notice_hud.h"
+#include "presentation/hud/villager_indicator_hud.h"
+#include "presentation/menus/data_only/declared_menus.h"
 #include "presentation/menus/leaderboard_panel.h"
 #include "presentation/menus/main_menu_controller.h"
 #include "presentation/menus/menu_page.h"
@@ -22,14 +29,8 @@
 #include "presentation/store/store_achievements.h"
 #include "presentation/store/store_service.h"
 #include "presentation/world/android_scene_material_audit.h"
-#include "presentation/world/data_only/bunker_door_lock.h"
-#include "presentation/world/data_only/cabinet_door.h"
-#include "presentation/world/data_only/carpet_fold.h"
-#include "presentation/world/data_only/dog_door_link.h"
-#include "presentation/world/data_only/hinged_door.h"
-#include "presentation/world/data_only/passage_door.h"
-#include "presentation/world/data_only/sliding_door_interactable.h"
-#include "presentation/world/data_only/yard_return_door.h"
+#include "presentation/world/data_only/declared_scenery.h"
+#include "presentation/world/data_only/declared_world.h"
 #include "presentation/world/rolling_shutter.h"
 
 void RegisterPresentationComponents(ComponentRegistry& registry) {
@@ -45,20 +46,21 @@ void RegisterPresentationComponents(ComponentRegistry& registry) {
     registry.Add<ObjectiveHUD>();
     registry.Add<ObjectiveRow>();
     registry.Add<MailIndicatorHUD>();
-    registry.Add<ObjectiveIndicatorSystem>();
-    registry.Add<ObjectiveMarker>();
+    registry.Add<PileProgressHUD>();
+    registry.Add<VillagerIndicatorHUD>();
+    registry.Add<SackCountHUD>();
+    registry.Add<PackagingHUD>();
+    registry.Add<RawStockPreview>();
+    registry.Add<CarveLoopFixture>();
+    RegisterDeclaredHud(registry);
     registry.Add<AndroidSceneMaterialAudit>();
     registry.Add<RollingShutter>().Operation("Open", &RollingShutter::Open);
-    registry.Add<SlidingDoorInteractable>();
-    registry.Add<PassageDoor>();
-    registry.Add<HingedDoor>();
-    registry.Add<CabinetDoor>();
-    registry.Add<BunkerDoorLock>();
-    registry.Add<DogDoorLink>();
-    registry.Add<YardReturnDoor>();
-    registry.Add<CarpetFold>();
+    RegisterDeclaredWorld(registry);
+    RegisterDeclaredScenery(registry);
     registry.Add<MenuPage>();
     registry.Add<LeaderboardPanel>();
+    RegisterDeclaredMenus(registry);
+    RegisterDeclaredDiagnostics(registry);
     registry.Add<PauseUI>();
     registry.Add<StoreService>();
     registry.Add<StoreAchievements>();

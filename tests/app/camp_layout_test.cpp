@@ -3,7 +3,11 @@
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/physics_queries.h"
 #include "engine/physics/scene_physics.h"
+#include "frame/input/input_driver.h"
 #include "frame/player/data_only/ground_surface.h"
+#include "frame/player/player.h"
+#include "frame/player/player_look.h"
+#include "frame/player/player_move.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -101,4 +105,41 @@ TEST_F(CampLayoutTest, TheMoundIsTallerThanThePlayerAndCanBeClimbed) {
         }
     EXPECT_GT(top, 1.9f) << "taller than the player";
     EXPECT_GT(gentle, samples * 95 / 100) << "the slope stays under the controller's limit of 45 degrees";
+}
+
+TEST_F(CampLayoutTest, WalkingIntoTheDeskStopsThePlayerOnTheBoardsOutsideIt) {
+    InputDriver devices{Input()};
+    auto& player = Find<Player>("Player");
+    ASSERT_TRUE(RunUntil([&] { return player.Move().IsGrounded(); }, std::chrono::seconds(2)));
+    // The desk's top reaches x -0.65 to 0.65, z 5.1 to 5.8; the player's capsule is 0.35 m round.
+    const Bounds desk{{-0.65f - 0.34f, 0, 5.1f - 0.34f}, {0.65f + 0.34f, 2, 5.8f + 0.34f}};
+    struct Path {
+        const char* name;
+        Vec3 from;
+        float yaw;
+        std::vector<Key> keys;
+    };
+    const Path paths[] = {
+        {"straight from the start", {0, 0.02f, 2.7f}, 0, {Key::W}},
+        {"slanting left", {0, 0.02f, 2.7f}, 0, {Key::W, Key::A}},
+        {"slanting right", {0, 0.02f, 2.7f}, 0, {Key::W, Key::D}},
+        {"from beside the chair", {1.0f, 0.02f, 4.6f}, -60, {Key::W}},
+        {"along the back wall from the stove", {1.1f, 0.02f, 5.6f}, -90, {Key::W}},
+        {"along the back wall from the shelves", {-1.2f, 0.02f, 5.6f}, 90, {Key::W}},
+    };
+    for (const Path& path : paths) {
+        SCOPED_TRACE(path.name);
+        player.Move().Warp(path.from);
+        player.Look().SetRotation(path.yaw, 0);
+        RunFrames(5);
+        for (Key key : path.keys) devices.Key(key, true);
+        // Frames as long as the software rasteriser's, so that each step moves the body furthest.
+        for (int i = 0; i < 30; ++i) {
+            RunFrames(1, 0.1);
+            ASSERT_LT(player.Owner().Position().y, 0.1f) << "the player climbed";
+        }
+        for (Key key : path.keys) devices.Key(key, false);
+        RunFrames(10);
+        EXPECT_FALSE(desk.Contains(player.Owner().Position())) << "the player stands in the desk";
+    }
 }

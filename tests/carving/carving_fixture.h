@@ -3,6 +3,8 @@
 
 #include "carving/potato_body.h"
 #include "engine/render/gltf_mesh_reader.h"
+#include "engine/render/mesh.h"
+#include "engine/scene/assets.h"
 
 #include <memory>
 #include <random>
@@ -25,6 +27,20 @@ inline std::shared_ptr<const SourceMesh> LoadPotato(int variant = 0) {
     mesh->normals = gltf->normals;
     mesh->indices = gltf->indices;
     return mesh;
+}
+
+/// The committed potato model as a drawable mesh named by its content path; empty when it cannot be read.
+inline AssetRef<Mesh> ModelAsset(int variant = 0) {
+    const std::optional<GltfMesh> gltf = ReadGltfMesh(ModelPath(variant));
+    auto mesh = std::make_shared<Mesh>(gltf ? gltf->name : "missing");
+    if (gltf) {
+        mesh->SetPositions(gltf->positions);
+        mesh->SetNormals(gltf->normals);
+        mesh->SetTriangles(0, gltf->indices);
+        mesh->RecalculateBounds();
+    }
+    const uint64_t id = mesh->Id();
+    return AssetRef<Mesh>(std::move(mesh), "models/potatoes/potato_" + std::to_string(variant) + ".glb", id);
 }
 
 struct Contacts {

@@ -20,19 +20,6 @@ namespace {
 
 constexpr IVec2 Size{640, 480};
 
-AssetRef<Mesh> PotatoModel() {
-    const std::optional<GltfMesh> gltf = ReadGltfMesh(CarvingFixture::ModelPath(0));
-    auto mesh = std::make_shared<Mesh>(gltf ? gltf->name : "missing");
-    if (gltf) {
-        mesh->SetPositions(gltf->positions);
-        mesh->SetNormals(gltf->normals);
-        mesh->SetTriangles(0, gltf->indices);
-        mesh->RecalculateBounds();
-    }
-    const uint64_t id = mesh->Id();
-    return AssetRef<Mesh>(std::move(mesh), "models/potatoes/potato_0.glb", id);
-}
-
 class GlPotatoLookTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -130,7 +117,7 @@ protected:
     std::vector<LightData> lights;
     CameraView camera;
     World world;
-    AssetRef<Mesh> model = PotatoModel();
+    AssetRef<Mesh> model = CarvingFixture::ModelAsset();
     std::shared_ptr<Mesh> box = MeshShapes::BevelledBox(Vec3(1), 0.02f);
     std::shared_ptr<Material> bench, skin;
 };

@@ -1,5 +1,6 @@
 // The committed potato models: saves refer to them, so their geometry is pinned.
 #include "carving_fixture.h"
+#include "potato_models/potato_shape.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,8 @@ uint64_t GeometryHash(const GltfMesh& mesh) {
 
 TEST(PotatoModelsTest, CommittedShapesAreClosedPotatoSizedAndPinned) {
     // As the model reader gives them, in our space.
-    const uint64_t pinned[] = {5092232489779017912ull, 2038869810172216436ull, 14575690087353033763ull,
-                               13599717527936744211ull};
+    const uint64_t pinned[] = {17678204158157170480ull, 5531954328127816444ull, 5697239719136915731ull,
+                               1174892933670008707ull};
     for (int variant = 0; variant < 4; ++variant) {
         std::string error;
         const std::optional<GltfMesh> mesh = ReadGltfMesh(CarvingFixture::ModelPath(variant), &error);
@@ -42,9 +43,19 @@ TEST(PotatoModelsTest, CommittedShapesAreClosedPotatoSizedAndPinned) {
             for (int k = 0; k < 3; ++k) ++edges[{mesh->indices[t + k], mesh->indices[t + (k + 1) % 3]}];
         for (const auto& [edge, count] : edges) ASSERT_EQ(count, 1) << "variant " << variant;
         for (const auto& [edge, count] : edges) ASSERT_TRUE(edges.count({edge.second, edge.first}));
+        // Read in our space, every vertex lies on the shape it was made from, not on its mirror image.
+        const PotatoShape shape = PotatoShape::Variant(variant);
         for (size_t i = 0; i < mesh->positions.size(); ++i) {
             EXPECT_NEAR(Carve::Length(mesh->normals[i]), 1.0f, 1e-4f);
             EXPECT_GT(Carve::Dot(mesh->normals[i], mesh->positions[i]), 0);
+            const Vec3 p = mesh->positions[i];
+            ASSERT_NEAR(Carve::Length(p), shape.Radius(p / Carve::Length(p)), 1e-6f) << "variant " << variant;
+        }
+        // Front faces wind clockwise in our space: (b - a) × (c - a) points out of the potato.
+        for (size_t t = 0; t < mesh->indices.size(); t += 3) {
+            const Vec3 a = mesh->positions[mesh->indices[t]], b = mesh->positions[mesh->indices[t + 1]],
+                       c = mesh->positions[mesh->indices[t + 2]];
+            ASSERT_GT(Carve::Dot(glm::cross(b - a, c - a), a + b + c), 0) << "variant " << variant;
         }
     }
 }

@@ -6,26 +6,18 @@
 #include "carving/potato_materials.h"
 #include "carving_fixture.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/render/null_render_device.h"
+#include "engine/render/scene_renderer.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/world.h"
 #include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 
-namespace {
+#include <random>
 
-AssetRef<Mesh> PotatoModel(int variant) {
-    const std::optional<GltfMesh> gltf = ReadGltfMesh(CarvingFixture::ModelPath(variant));
-    auto mesh = std::make_shared<Mesh>(gltf ? gltf->name : "missing");
-    if (gltf) {
-        mesh->SetPositions(gltf->positions);
-        mesh->SetNormals(gltf->normals);
-        mesh->SetTriangles(0, gltf->indices);
-        mesh->RecalculateBounds();
-    }
-    const uint64_t id = mesh->Id();
-    return AssetRef<Mesh>(std::move(mesh), "models/potatoes/potato_" + std::to_string(variant) + ".glb", id);
-}
+namespace {
 
 std::shared_ptr<Material> PotatoSkin(const std::string& name) {
     auto material = Material::Create(std::string(PotatoMaterials::ShaderName), name);
@@ -63,7 +55,7 @@ protected:
 
     double now = 0;
     World world;
-    AssetRef<Mesh> model = PotatoModel(0);
+    AssetRef<Mesh> model = CarvingFixture::ModelAsset(0);
     std::shared_ptr<Material> source = PotatoSkin("Potato 0 skin");
 };
 
@@ -216,6 +208,36 @@ TEST_F(VoxelPotatoTest, SavedPotatoComesBackCarvedAtOnce) {
               std::vector<std::string>{"warning: Potato carve snapshot does not match the regenerated field."});
     EXPECT_FALSE(refused.HasBeenCut());
     EXPECT_EQ(refused.ShownMesh(), model.Get());
+}
+
+TEST_F(VoxelPotatoTest, ACarvedPotatoHoldsUnderTwoAndAHalfMegabytesOnceItsSurfaceIsDrawn) {
+    EXPECT_EQ(world.CreateObject("Never carvable").AddComponent<VoxelPotato>().MemoryBytes(), 0u);
+    auto device = std::make_unique<NullRenderDevice>();
+    const NullRenderDevice& drawn = *device;
+    SceneRenderer drawing(world, std::move(device), {640, 360});
+    SceneObject& eye = world.CreateObject("Eye");
+    eye.AddComponent<Camera>();
+    eye.SetPosition({0, 0, -0.3f});
+    VoxelPotato& potato = AddPotato("Potato");
+    std::mt19937 random(6);
+    std::uniform_real_distribution<float> unit(-1, 1);
+    for (int i = 0; i < 4000 && potato.PeeledFraction() < 0.6f; ++i) {
+        const Vec3 from = Carve::Scaled(Vec3(unit(random), unit(random), unit(random)) + 1e-3f) * 0.2f;
+        potato.ApplyBrush(CarvingFixture::Stroke(potato.Body(), from, Vec3(unit(random), unit(random), unit(random)),
+                                                 0.02f, 0.012f, 0.0035f));
+    }
+    ASSERT_GE(potato.PeeledFraction(), 0.6f);
+    potato.ExportSnapshot()->EnsureDeflated();
+    RunFrame();
+    const Mesh& surface = *potato.ShownMesh();
+    EXPECT_EQ(surface.HeldBytes(), 0u) << "the device holds the carved surface; this copy is let go";
+    EXPECT_LT(potato.MemoryBytes(), 2'500'000u);
+    std::printf("a carved potato holds %.2f MB\n", static_cast<double>(potato.MemoryBytes()) / 1e6);
+    const auto skin = std::count_if(drawn.Records().begin(), drawn.Records().end(), [&](const auto& record) {
+        return record.indexCount == surface.IndexCount(0) && record.firstIndex == 0;
+    });
+    EXPECT_GE(skin, 1) << "the released surface still draws all of its skin";
+    ASSERT_GT(surface.IndexCount(0), 0u);
 }
 
 TEST_F(VoxelPotatoTest, AuthoredFieldsAreReadByNameAndResolutionIsFixedOnceInitialised) {

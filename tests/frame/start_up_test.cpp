@@ -3,6 +3,7 @@
 #include "engine/scene/content_loader.h"
 #include "engine/scene/template.h"
 #include "frame/app_systems.h"
+#include "frame/data_only/ui_text.h"
 #include "frame/death_reload.h"
 #include "frame/game_session.h"
 #include "support/game_fixture.h"
@@ -56,11 +57,13 @@ TEST(SessionFlagsTest, DifficultyKeepsOnlyHardAndRaisesChangedOncePerChange) {
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(GameDifficulty::IncomeMultiplier(), 0.5f);
     EXPECT_TRUE(GameDifficulty::NoPeelForgiveness());
+    EXPECT_EQ(GameDifficulty::Name(), UIText::DifficultyHard);
     EXPECT_EQ(GameDifficulty::Sanitize(static_cast<Difficulty>(7)), Difficulty::Normal);
     GameDifficulty::SwitchHardToNormal();
     GameDifficulty::SwitchHardToNormal();
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(GameDifficulty::IncomeMultiplier(), 1.0f);
+    EXPECT_EQ(GameDifficulty::Name(), UIText::DifficultyNormal);
 }
 
 TEST(StartUpWithoutContentTest, AMissingSystemsResourceIsOneErrorAndTheGameRunsOn) {

@@ -52,11 +52,17 @@ GltfMesh PileMeshes::Simplified(const GltfMesh& mesh, size_t triangles) {
 GltfMesh PileMeshes::Quad() {
     return {"potato_pile_impostor",
             {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}},
-            std::vector<Vec3>(4, Vec3(0, 0, -1)),
-            {0, 1, 2, 0, 2, 3}};
+            std::vector<Vec3>(4, Vec3(0, 0, 1)),
+            {0, 2, 1, 0, 3, 2}};
 }
 
-bool PileMeshes::Write(const std::string& path, const GltfMesh& mesh) {
+bool PileMeshes::Write(const std::string& path, const GltfMesh& ours) {
+    // glTF's space is right-handed: z is mirrored on the way out and each triangle's winding reversed, as
+    // the model reader undoes.
+    GltfMesh mesh = ours;
+    for (Vec3& p : mesh.positions) p.z = -p.z;
+    for (Vec3& n : mesh.normals) n.z = -n.z;
+    for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) std::swap(mesh.indices[t + 1], mesh.indices[t + 2]);
     tinygltf::Model model;
     model.asset.version = "2.0";
     model.asset.generator = "marvolk_pile_bake";

@@ -47,7 +47,17 @@ std::vector<float> Flat(const std::vector<Vec3>& vectors) {
     return flat;
 }
 
-bool WriteModel(const std::string& path, const std::string& name, const PotatoGeometry& g) {
+/// glTF's space is right-handed: z is mirrored on the way out, and each triangle's winding reversed so
+/// that faces in front stay in front. The model reader undoes both.
+PotatoGeometry Mirrored(PotatoGeometry g) {
+    for (Vec3& p : g.positions) p.z = -p.z;
+    for (Vec3& n : g.normals) n.z = -n.z;
+    for (size_t t = 0; t + 2 < g.indices.size(); t += 3) std::swap(g.indices[t + 1], g.indices[t + 2]);
+    return g;
+}
+
+bool WriteModel(const std::string& path, const std::string& name, const PotatoGeometry& ours) {
+    const PotatoGeometry g = Mirrored(ours);
     tinygltf::Model model;
     model.asset.version = "2.0";
     model.asset.generator = "marvolk_potato_models";

@@ -25,17 +25,6 @@ namespace {
 constexpr float Length = 30, Surface = 0.24f;
 constexpr int Potatoes = 120;
 
-AssetRef<Mesh> PotatoModel() {
-    const std::optional<GltfMesh> gltf = ReadGltfMesh(CarvingFixture::ModelPath(0));
-    auto mesh = std::make_shared<Mesh>("potato_0");
-    mesh->SetPositions(gltf->positions);
-    mesh->SetNormals(gltf->normals);
-    mesh->SetTriangles(0, gltf->indices);
-    mesh->RecalculateBounds();
-    const uint64_t id = mesh->Id();
-    return AssetRef<Mesh>(std::move(mesh), "models/potatoes/potato_0.glb", id);
-}
-
 void AddBox(World& world, const Vec3& center, const Vec3& size, bool trigger = false) {
     SceneObject& object = world.CreateObject("Box");
     object.SetPosition(center);
@@ -77,7 +66,7 @@ struct Stream {
         channel.crowdedCount = 40, channel.flowRampSpeed = 0.5f, channel.buoyancy = 20, channel.waterDrag = 8;
         channel.rejectedDrag = 2;
         world.Activate(channelObject);
-        const AssetRef<Mesh> model = PotatoModel();
+        const AssetRef<Mesh> model = CarvingFixture::ModelAsset();
         std::shared_ptr<CarveSnapshot> clean;
         for (int i = 0; i < Potatoes; ++i) {
             SceneObject& object = world.CreateInactiveObject("Potato", world.ActiveScene(), nullptr);

@@ -35,7 +35,8 @@ out vec4 o_Color;
 void main() {
     vec4 base = _BaseColor * texture(_BaseMap, v_Uvs.xy) * v_Color;
     vec3 n = normalize(gl_FrontFacing ? v_Normal : -v_Normal);
-    float baked = mix(1.0, texture(_LightMap, v_Uvs.zw).r, _LightMapStrength);
+    // Most surfaces carry their baked light in vertex colours: they skip the lightmap's read.
+    float baked = _LightMapStrength > 0.0 ? mix(1.0, texture(_LightMap, v_Uvs.zw).r, _LightMapStrength) : 1.0;
     vec3 color = ShadeReceiving(base.rgb, v_World, n, _Smoothness, baked, _ReceiveShadows) * mix(1.0, baked, 0.5 * _LightMapStrength);
     color += _EmissionColor.rgb;
     o_Color = vec4(ToneMap(ApplyFog(color, v_World)), base.a);

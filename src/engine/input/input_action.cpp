@@ -76,7 +76,7 @@ InputAction::Reading InputAction::Measure() const {
     for (const InputBinding& binding : _bindings) {
         if (!binding.admitted) continue;
         for (const InputDevice* device : _map.System().PresentDevices()) {
-            if (!binding.Reads(device->Kind())) continue;
+            if (!binding.Reads(device->Kind()) || !_map.Reads(*device)) continue;
             const Vec2 value = binding.Read(*device);
             const float magnitude = glm::length(value);
             // The control that drives the action keeps it while another is actuated as much.

@@ -18,6 +18,9 @@ public:
     InputActionAsset& operator=(const InputActionAsset&) = delete;
 
     const std::string& Name() const { return _name; }
+    /// The bindings file's JSON that the asset was read from; reading it again makes a deep copy.
+    const std::string& SourceText() const { return _sourceText; }
+    void SetSourceText(std::string text) { _sourceText = std::move(text); }
     InputActionMap& AddMap(std::string name);
     InputActionMap* FindMap(std::string_view name) const;
     const std::vector<std::unique_ptr<InputActionMap>>& Maps() const { return _maps; }
@@ -42,6 +45,6 @@ private:
     void RefreshMaps();
 
     InputSystem& _system;
-    std::string _name;
+    std::string _name, _sourceText;
     std::vector<std::unique_ptr<InputActionMap>> _maps;
 };

@@ -35,6 +35,10 @@ public:
     void SetBindingMask(std::optional<std::string> group);
     const std::optional<std::string>& BindingMask() const { return _mask; }
 
+    /// Only `device` drives the actions; none: every device does.
+    void RestrictToDevice(std::optional<DeviceId> device) { _device = device; }
+    bool Reads(const InputDevice& device) const { return !_device || device.Id() == *_device; }
+
     /// Re-reads the mask, the policy and the bindings' controls; the actions follow at the next update.
     void Refresh();
 
@@ -48,6 +52,7 @@ private:
     std::vector<std::unique_ptr<InputAction>> _actions;
     std::array<std::vector<InputAction*>, DeviceKindCount> _byKind;  ///< the actions each kind can drive
     std::optional<std::string> _mask;
+    std::optional<DeviceId> _device;
     bool _enabled = false;
     bool _stale = false;  ///< the actions are evaluated in full at the next update
 };

@@ -4,6 +4,7 @@
 #include "engine/input/control_scheme.h"
 #include "engine/input/input_action_reader.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -74,6 +75,7 @@ void InputSystem::Queue(DeviceId device, const DeviceEvent& event) {
 InputActionAsset* InputSystem::LoadActions(std::string_view json, std::string_view source) {
     std::unique_ptr<InputActionAsset> asset = ReadInputActions(*this, json, source);
     if (!asset) return nullptr;
+    asset->SetSourceText(std::string(json));
     _assets.push_back(std::move(asset));
     return _assets.back().get();
 }
@@ -86,6 +88,14 @@ InputActionAsset* InputSystem::LoadActionsFile(const std::string& path) {
         return nullptr;
     }
     return LoadActions(text.str(), path);
+}
+
+bool InputSystem::UnloadActions(const InputActionAsset& asset) {
+    const auto found =
+        std::find_if(_assets.begin(), _assets.end(), [&](const auto& kept) { return kept.get() == &asset; });
+    if (found == _assets.end()) return false;
+    _assets.erase(found);
+    return true;
 }
 
 InputActionAsset* InputSystem::FindAsset(std::string_view name) const {

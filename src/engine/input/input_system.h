@@ -52,6 +52,8 @@ public:
     /// keeps it; nothing on error (logged).
     InputActionAsset* LoadActions(std::string_view json, std::string_view source);
     InputActionAsset* LoadActionsFile(const std::string& path);
+    /// Drops an asset that this system keeps; its actions stop at once. False when it keeps no such asset.
+    bool UnloadActions(const InputActionAsset& asset);
     /// A loaded asset by its name; null when there is none.
     InputActionAsset* FindAsset(std::string_view name) const;
     /// The assets loaded so far, in load order.

@@ -18,36 +18,60 @@ struct DrawList::Entry {
     auto Key() const { return std::tie(queue, shader, material, mesh, subMesh, block); }
 };
 
-void DrawList::Clear() { _items.clear(), _instances.clear(), _groups.clear(); }
+namespace {
+/// A box around every copy of a mesh: each copy's middle, widened by the mesh's reach times its scale.
+Bounds InstancesBounds(const Bounds& mesh, std::span<const Mat4> worlds) {
+    Bounds all;
+    if (mesh.IsEmpty()) return all;
+    const float reach = glm::length(mesh.Center()) + glm::length(mesh.Extents());
+    for (const Mat4& world : worlds) {
+        const float scale =
+            std::max({glm::length(Vec3(world[0])), glm::length(Vec3(world[1])), glm::length(Vec3(world[2]))});
+        all.Encapsulate(Bounds::FromCenterExtents(Vec3(world[3]), Vec3(reach * scale)));
+    }
+    return all;
+}
+}  // namespace
+
+void DrawList::Clear() {
+    _items.clear(), _instances.clear(), _groups.clear();
+    _room = ZoneVisibility::NoRoom;
+    _visibility = nullptr;
+}
 
 void DrawList::Add(const DrawItem& item) {
-    if (item.mesh && item.material && item.subMesh >= 0 && item.subMesh < item.mesh->SubMeshCount())
-        _items.push_back(item);
+    if (!item.mesh || !item.material || item.subMesh < 0 || item.subMesh >= item.mesh->SubMeshCount()) return;
+    _items.push_back(item);
+    _items.back().room = _room;
 }
 
 void DrawList::AddInstanced(const Mesh* mesh, int subMesh, const Material* material, std::span<const Mat4> worlds,
                             std::span<const Vec4> data, bool castShadows, bool isStatic) {
     if (!mesh || !material || worlds.empty() || subMesh < 0 || subMesh >= mesh->SubMeshCount()) return;
-    _groups.push_back({mesh, subMesh, material, _instances.size(), worlds.size(), castShadows, isStatic});
+    _groups.push_back({mesh, subMesh, material, _instances.size(), worlds.size(), castShadows, isStatic, _room,
+                       InstancesBounds(mesh->GetBounds(), worlds)});
     for (size_t i = 0; i < worlds.size(); ++i) _instances.push_back({worlds[i], i < data.size() ? data[i] : Vec4(1)});
 }
 
-uint64_t DrawList::StaticCasterHash() const {
+uint64_t DrawList::CasterHash(DrawPass pass) const {
+    const bool wantStatic = pass == DrawPass::StaticShadows;
     uint64_t hash = 14695981039346656037ull;
     const auto mix = [&hash](const void* data, size_t size) {
         for (size_t i = 0; i < size; ++i) hash = (hash ^ static_cast<const uint8_t*>(data)[i]) * 1099511628211ull;
     };
     for (const DrawItem& item : _items) {
-        if (!item.isStatic || !item.castShadows) continue;
+        if (item.isStatic != wantStatic || !item.castShadows) continue;
         const uint64_t id = item.mesh->Id();
         const uint32_t version = item.mesh->Version();
         mix(&id, sizeof id), mix(&version, sizeof version), mix(&item.subMesh, sizeof item.subMesh);
         mix(&item.world, sizeof item.world);
     }
     for (const Group& group : _groups) {
-        if (!group.isStatic || !group.castShadows) continue;
+        if (group.isStatic != wantStatic || !group.castShadows) continue;
         const uint64_t id = group.mesh->Id();
-        mix(&id, sizeof id), mix(&_instances[group.first], sizeof(InstanceData) * group.count);
+        const uint32_t version = group.mesh->Version();
+        mix(&id, sizeof id), mix(&version, sizeof version), mix(&group.subMesh, sizeof group.subMesh);
+        mix(&_instances[group.first], sizeof(InstanceData) * group.count);
     }
     return hash;
 }
@@ -70,14 +94,20 @@ void DrawList::Build(DrawPass pass, const Vec3& eye, const Frustum& frustum, Vie
         entries.push_back({queue, shadows ? 0 : material->GetShader()->Id(), shadows ? 0 : material->Id(), mesh->Id(),
                            subMesh, shadows ? nullptr : block, distance, item, group});
     };
+    // The view culls by the rooms it sees into; shadows fall from every room, so they cull by volume alone.
+    const ZoneVisibility* rooms = pass == DrawPass::View ? _visibility : nullptr;
+    const auto seen = [&](int room, const Bounds& bounds) {
+        return rooms ? rooms->MaySee(room, bounds, frustum) : frustum.Intersects(bounds);
+    };
     for (const DrawItem& item : _items) {
         if (!Wanted(pass, item.material, item.castShadows, item.isStatic)) continue;
         const Bounds bounds = item.mesh->GetBounds().Transformed(item.world);
-        if (!frustum.Intersects(bounds)) continue;
+        if (!seen(item.room, bounds)) continue;
         entry(item.mesh, item.subMesh, item.material, item.block, glm::distance(eye, bounds.Center()), &item, nullptr);
     }
     for (const Group& group : _groups) {
         if (!Wanted(pass, group.material, group.castShadows, group.isStatic)) continue;
+        if (!group.bounds.IsEmpty() && !seen(group.room, group.bounds)) continue;
         const Vec3 first = Vec3(_instances[group.first].world[3]);
         entry(group.mesh, group.subMesh, group.material, nullptr, glm::distance(eye, first), nullptr, &group);
     }
@@ -96,8 +126,9 @@ void DrawList::Order(DrawPass pass, std::vector<Entry>& entries, ViewDraws& out)
     });
     for (size_t i = 0; i < entries.size(); ++i) {
         const Entry& e = entries[i];
-        const bool merges = i > 0 && !out.batches.empty() && !e.group && !entries[i - 1].group &&
-                            entries[i - 1].Key() == e.Key() && transparent(e) == transparent(entries[i - 1]);
+        // Alike neighbours share a draw; a group's instances stay together and in their order.
+        const bool merges = i > 0 && !out.batches.empty() && entries[i - 1].Key() == e.Key() &&
+                            transparent(e) == transparent(entries[i - 1]);
         if (!merges) {
             const DrawItem* item = e.item;
             const Mesh* mesh = item ? item->mesh : e.group->mesh;

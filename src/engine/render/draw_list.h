@@ -3,6 +3,7 @@
 
 #include "engine/render/frustum.h"
 #include "engine/render/render_device.h"
+#include "engine/render/zone_visibility.h"
 
 #include <span>
 #include <vector>
@@ -20,7 +21,8 @@ struct DrawItem {
     const PropertyBlock* block = nullptr;  ///< Overrides for this object alone, or null.
     Vec4 data{1};                          ///< The instance vector shaders read as i_Data.
     bool castShadows = true;
-    bool isStatic = false;  ///< Never moves: casts into the shadow map that is drawn once and kept.
+    bool isStatic = false;              ///< Never moves: casts into the shadow map that is drawn once and kept.
+    int room = ZoneVisibility::NoRoom;  ///< Set by the list: the room of `SetRoom` when it was added.
 };
 
 /// Where the draws of a list go.
@@ -47,7 +49,13 @@ struct ViewDraws {
 
 class DrawList {
 public:
+    /// Empties the list; what is added next is in no room.
     void Clear();
+    /// The room of what is added next (`ZoneVisibility::NoRoom`: the room that holds its middle).
+    void SetRoom(int room) { _room = room; }
+    /// The rooms that the view pass culls by, or null to cull by the view's volume alone. It must stay
+    /// valid until the list is built.
+    void SetVisibility(const ZoneVisibility* visibility) { _visibility = visibility; }
     void Add(const DrawItem& item);
     /// Many copies of one mesh that the caller has already culled, e.g. the cells of a pile that the camera
     /// sees; they are drawn together in the order given.
@@ -57,9 +65,9 @@ public:
     size_t InstancedCount() const { return _instances.size(); }
     const std::vector<DrawItem>& Items() const { return _items; }
 
-    /// A fingerprint of the static shadow casters: meshes, their versions and places. When it changes,
-    /// the kept shadow map is drawn again.
-    uint64_t StaticCasterHash() const;
+    /// A fingerprint of the shadow casters of a pass (static or dynamic): meshes, their versions and
+    /// places. When it changes, that part of the shadow map is drawn again.
+    uint64_t CasterHash(DrawPass pass) const;
 
     /// Culls the items against `frustum` and orders and batches what is left for `pass`, seen from `eye`.
     void Build(DrawPass pass, const Vec3& eye, const Frustum& frustum, ViewDraws& out) const;
@@ -71,6 +79,8 @@ private:
         const Material* material;
         size_t first, count;
         bool castShadows, isStatic;
+        int room;
+        Bounds bounds;  ///< Around every instance; empty when the mesh has no bounds.
     };
     struct Entry;
     bool Wanted(DrawPass pass, const Material* material, bool castShadows, bool isStatic) const;
@@ -79,4 +89,6 @@ private:
     std::vector<DrawItem> _items;
     std::vector<InstanceData> _instances;
     std::vector<Group> _groups;
+    int _room = ZoneVisibility::NoRoom;
+    const ZoneVisibility* _visibility = nullptr;
 };

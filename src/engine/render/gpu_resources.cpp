@@ -32,6 +32,9 @@ DeviceHandle GpuResources::MeshHandle(const Mesh& mesh) {
                                           fits(mesh.Colors()), fits(mesh.Tangents()), indices, mesh.IsDynamic()});
         entry.version = mesh.Version();
         ++_meshUploads;
+        // The device holds it now; a mesh that nothing else reads lets its copy go. That changes what the
+        // mesh holds, not what it is, so drawing keeps taking meshes as const.
+        const_cast<Mesh&>(mesh).Uploaded();
     }
     return entry.handle;
 }

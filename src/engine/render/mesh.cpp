@@ -15,6 +15,7 @@ Mesh::Mesh(const Mesh& other)
       _colors(other._colors),
       _tangents(other._tangents),
       _subMeshes(other._subMeshes),
+      _indexCounts(other._indexCounts),
       _blendShapes(other._blendShapes),
       _bounds(other._bounds) {}
 
@@ -22,7 +23,7 @@ Mesh::~Mesh() { ResourceIds::NoteReleased(_id); }
 
 void Mesh::Clear() {
     _positions.clear(), _normals.clear(), _uv0.clear(), _uv1.clear(), _colors.clear(), _tangents.clear();
-    _subMeshes.clear(), _blendShapes.clear();
+    _subMeshes.clear(), _indexCounts.clear(), _blendShapes.clear();
     _bounds = {};
     Touch();
 }
@@ -34,8 +35,15 @@ void Mesh::SetUv1(std::vector<Vec4> uvs) { _uv1 = std::move(uvs), Touch(); }
 void Mesh::SetColors(std::vector<Vec4> colors) { _colors = std::move(colors), Touch(); }
 void Mesh::SetTangents(std::vector<Vec4> tangents) { _tangents = std::move(tangents), Touch(); }
 
+void Mesh::SetSubMeshCount(int count) {
+    _subMeshes.resize(static_cast<size_t>(count));
+    _indexCounts.resize(static_cast<size_t>(count));
+    Touch();
+}
+
 void Mesh::SetTriangles(int subMesh, std::vector<uint32_t> indices) {
-    if (subMesh >= SubMeshCount()) _subMeshes.resize(static_cast<size_t>(subMesh) + 1);
+    if (subMesh >= SubMeshCount()) SetSubMeshCount(subMesh + 1);
+    _indexCounts[static_cast<size_t>(subMesh)] = indices.size();
     _subMeshes[static_cast<size_t>(subMesh)] = std::move(indices);
     Touch();
 }
@@ -44,8 +52,24 @@ size_t Mesh::IndexCount() const { return FirstIndex(SubMeshCount()); }
 
 size_t Mesh::FirstIndex(int subMesh) const {
     size_t first = 0;
-    for (int i = 0; i < subMesh && i < SubMeshCount(); ++i) first += _subMeshes[static_cast<size_t>(i)].size();
+    for (int i = 0; i < subMesh && i < SubMeshCount(); ++i) first += _indexCounts[static_cast<size_t>(i)];
     return first;
+}
+
+void Mesh::Uploaded() {
+    if (!_releasedAfterUpload) return;
+    // Swapping with empty vectors gives the memory back; clearing would keep it.
+    for (auto* stream : {&_positions, &_normals}) std::vector<Vec3>().swap(*stream);
+    std::vector<Vec2>().swap(_uv0);
+    for (auto* stream : {&_uv1, &_colors, &_tangents}) std::vector<Vec4>().swap(*stream);
+    for (auto& indices : _subMeshes) std::vector<uint32_t>().swap(indices);
+}
+
+size_t Mesh::HeldBytes() const {
+    size_t bytes = (_positions.capacity() + _normals.capacity()) * sizeof(Vec3) + _uv0.capacity() * sizeof(Vec2) +
+                   (_uv1.capacity() + _colors.capacity() + _tangents.capacity()) * sizeof(Vec4);
+    for (const auto& indices : _subMeshes) bytes += indices.capacity() * sizeof(uint32_t);
+    return bytes;
 }
 
 void Mesh::RecalculateBounds() {

@@ -50,13 +50,25 @@ public:
     size_t VertexCount() const { return _positions.size(); }
 
     int SubMeshCount() const { return static_cast<int>(_subMeshes.size()); }
-    void SetSubMeshCount(int count) { _subMeshes.resize(static_cast<size_t>(count)), Touch(); }
+    void SetSubMeshCount(int count);
     /// Sets one sub-mesh's triangles (three indices each), adding sub-meshes up to it when needed.
     void SetTriangles(int subMesh, std::vector<uint32_t> indices);
     const std::vector<uint32_t>& Triangles(int subMesh) const { return _subMeshes.at(static_cast<size_t>(subMesh)); }
     size_t IndexCount() const;
+    /// A sub-mesh's number of indices, which outlives the indices themselves once the device holds them.
+    size_t IndexCount(int subMesh) const { return _indexCounts.at(static_cast<size_t>(subMesh)); }
     /// Where a sub-mesh's indices start in the concatenation of all sub-meshes, in sub-mesh order.
     size_t FirstIndex(int subMesh) const;
+
+    /// For a mesh that only the device reads once it is made (a surface rebuilt and drawn, never read
+    /// back): the vertices and indices are let go as soon as they are uploaded. The counts and the bounds
+    /// stay; the next change brings the data back until the next upload.
+    void SetReleasedAfterUpload(bool released) { _releasedAfterUpload = released; }
+    bool IsReleasedAfterUpload() const { return _releasedAfterUpload; }
+    /// Called by the device's side once it holds this version: frees the data if the mesh asks for it.
+    void Uploaded();
+    /// Bytes of vertex and index data held in the computer's memory.
+    size_t HeldBytes() const;
 
     const Bounds& GetBounds() const { return _bounds; }
     void SetBounds(const Bounds& bounds) { _bounds = bounds; }
@@ -80,6 +92,8 @@ private:
     std::vector<Vec2> _uv0;
     std::vector<Vec4> _uv1, _colors, _tangents;
     std::vector<std::vector<uint32_t>> _subMeshes;
+    std::vector<size_t> _indexCounts;  ///< One a sub-mesh.
+    bool _releasedAfterUpload = false;
     std::vector<BlendShape> _blendShapes;
     Bounds _bounds;
 };

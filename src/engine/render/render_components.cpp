@@ -10,6 +10,7 @@
 #include "engine/render/post_process_volume.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/visibility_zone.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/component_registry.h"
 
@@ -40,6 +41,8 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
         .Operation("Emit", &ParticleSystem::Emit);
     registry.Add<RenderSettings>();
     registry.Add<PostProcessVolume>();
+    registry.Add<VisibilityZone>();
+    registry.Add<VisibilityPortal>();
 }
 
 void RegisterRenderAssets() {

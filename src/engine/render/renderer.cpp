@@ -73,7 +73,14 @@ void Renderer::Shadows(const CameraView& camera, const DrawList& list, const Lig
     if (!caster) return;
     const Vec3 focus = camera.position + camera.Forward() * (_quality.shadowDistance * 0.5f);
     const bool redraw = _shadows->Update(focus, -sun->direction, _quality.shadowDistance, _quality.shadowResolution,
-                                         list.StaticCasterHash());
+                                         list.CasterHash(DrawPass::StaticShadows));
+    // Nothing that moves has moved, and the kept map stands: the last frame's shadows still hold.
+    const uint64_t moving = list.CasterHash(DrawPass::DynamicShadows);
+    if (!redraw && _keptShadow && moving == _movingHash) {
+        _shadowTexture = _keptShadow;
+        return;
+    }
+    _movingHash = moving;
     const int size = _shadows->Resolution();
     FrameUniforms uniforms;
     uniforms.viewProjection = _shadows->LightViewProjection();
@@ -92,12 +99,13 @@ void Renderer::Shadows(const CameraView& camera, const DrawList& list, const Lig
     }
     list.Build(DrawPass::DynamicShadows, _shadows->Eye(), _shadows->Volume(), _draws);
     if (_draws.batches.empty()) {
-        _shadowTexture = _device->TargetTexture(_shadows->StaticTarget());
+        _shadowTexture = _keptShadow = _device->TargetTexture(_shadows->StaticTarget());
         return;
     }
     _device->CopyDepth(_shadows->StaticTarget(), _shadows->DynamicTarget());
     draw(DrawPass::DynamicShadows, _shadows->DynamicTarget());
-    _shadowTexture = _device->TargetTexture(_shadows->DynamicTarget());
+    _frame.movingShadowsDrawn = true;
+    _shadowTexture = _keptShadow = _device->TargetTexture(_shadows->DynamicTarget());
 }
 
 void Renderer::DrawBatches(const ViewDraws& draws, size_t from, size_t to, const GpuProgram* caster) {
@@ -123,7 +131,7 @@ void Renderer::DrawBatches(const ViewDraws& draws, size_t from, size_t to, const
         }
         const Mesh& mesh = *batch.mesh;
         _device->DrawMesh(_resources.MeshHandle(mesh), static_cast<uint32_t>(mesh.FirstIndex(batch.subMesh)),
-                          static_cast<uint32_t>(mesh.Triangles(batch.subMesh).size()), batch.firstInstance,
+                          static_cast<uint32_t>(mesh.IndexCount(batch.subMesh)), batch.firstInstance,
                           batch.instanceCount);
     }
 }

@@ -24,6 +24,7 @@ struct FrameStats {
     int64_t instances = 0;
     int batches = 0;
     bool staticShadowsDrawn = false;
+    bool movingShadowsDrawn = false;  ///< What moves was drawn over the kept map again.
 };
 
 /// 8-bit RGBA pixels, rows from the bottom.
@@ -83,6 +84,8 @@ private:
     std::shared_ptr<Material> _sky, _caster;
     ViewDraws _draws;
     DeviceHandle _shadowTexture = 0;
+    DeviceHandle _keptShadow = 0;  ///< The finished shadow map of the last view that drew one.
+    uint64_t _movingHash = 0;      ///< The moving casters it was drawn with.
     IVec2 _drawable{};
     float _time = 0;
     bool _firstView = true;

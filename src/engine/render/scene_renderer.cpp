@@ -8,6 +8,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/post_process_volume.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/visibility_zone.h"
 
 namespace {
 SceneRenderer* s_current = nullptr;
@@ -48,15 +49,54 @@ void SceneRenderer::CollectLights() {
         if (light != _sun && light->mode == LightMode::Live) _lights.push_back(light->Data());
 }
 
+void SceneRenderer::CollectRooms() {
+    _zones.clear();
+    for (const VisibilityZone* zone : _world.FindAll<VisibilityZone>()) _zones.push_back(zone);
+    std::vector<VisibilityRoom> rooms;
+    std::vector<VisibilityOpening> openings;
+    const auto index = [&](const VisibilityZone* zone) {
+        const auto found = std::find(_zones.begin(), _zones.end(), zone);
+        return found == _zones.end() ? ZoneVisibility::NoRoom : static_cast<int>(found - _zones.begin());
+    };
+    for (size_t i = 0; i < _zones.size(); ++i) {
+        VisibilityRoom& room = rooms.emplace_back(VisibilityRoom{_zones[i]->WorldBox(), {}});
+        for (const Ref<VisibilityZone>& seen : _zones[i]->alwaysSees)
+            if (const int at = index(seen.Get()); at != ZoneVisibility::NoRoom) room.alwaysSees.push_back(at);
+        for (const Ref<VisibilityPortal>& portal : _zones[i]->portals) {
+            const int to = portal ? index(portal->leadsTo.Get()) : ZoneVisibility::NoRoom;
+            if (to != ZoneVisibility::NoRoom) openings.push_back({static_cast<int>(i), to, portal->Corners()});
+        }
+    }
+    _rooms.SetRooms(std::move(rooms), std::move(openings));
+}
+
+int SceneRenderer::RoomOf(const SceneObject& object) const {
+    const VisibilityZone* zone = VisibilityZone::Of(object);
+    const auto found = std::find(_zones.begin(), _zones.end(), zone);
+    return !zone || found == _zones.end() ? ZoneVisibility::NoRoom : static_cast<int>(found - _zones.begin());
+}
+
 void SceneRenderer::DrawCamera(Camera& camera) {
     const CameraView view = camera.View();
     _list.Clear();
-    for (const MeshRenderer* renderer : _world.FindAll<MeshRenderer>())
-        if (camera.cullingMask.Contains(renderer->Owner().Layer())) renderer->Collect(_list);
-    for (ParticleSystem* particles : _world.FindAll<ParticleSystem>())
-        if (camera.cullingMask.Contains(particles->Owner().Layer())) particles->Collect(_list, view);
-    for (DrawSource* source : DrawSource::All())
-        if (camera.cullingMask.Contains(source->DrawLayer())) source->CollectDraws(view, _drawable, _list);
+    _rooms.Update(view, _renderer.SceneSize());
+    _list.SetVisibility(&_rooms);
+    for (const MeshRenderer* renderer : _world.FindAll<MeshRenderer>()) {
+        if (!camera.cullingMask.Contains(renderer->Owner().Layer())) continue;
+        _list.SetRoom(RoomOf(renderer->Owner()));
+        renderer->Collect(_list);
+    }
+    for (ParticleSystem* particles : _world.FindAll<ParticleSystem>()) {
+        if (!camera.cullingMask.Contains(particles->Owner().Layer())) continue;
+        _list.SetRoom(RoomOf(particles->Owner()));
+        particles->Collect(_list, view);
+    }
+    for (DrawSource* source : DrawSource::All()) {
+        if (!camera.cullingMask.Contains(source->DrawLayer())) continue;
+        const auto* component = dynamic_cast<const Component*>(source);
+        _list.SetRoom(component ? RoomOf(component->Owner()) : ZoneVisibility::NoRoom);
+        source->CollectDraws(view, _drawable, _list);
+    }
     _renderer.DrawView(view, _list, _lights);
     _drawn.push_back(&camera);
 }
@@ -66,6 +106,7 @@ void SceneRenderer::Run(SystemPhase) {
     Camera::SetScreen(_drawable, _renderer.Quality().renderScale);
     ApplySettings();
     CollectLights();
+    CollectRooms();
     _drawn.clear();
     _renderer.BeginFrame(_drawable);
     for (Camera* camera : Camera::AllInOrder(_world)) DrawCamera(*camera);

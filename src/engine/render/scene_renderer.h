@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/render/renderer.h"
+#include "engine/render/zone_visibility.h"
 #include "engine/scene/world.h"
 
 #include <memory>
@@ -11,6 +12,7 @@
 
 class Camera;
 class Light;
+class VisibilityZone;
 
 /// Something drawn over the finished 3D picture, at the window's full size, through
 /// `Renderer::DrawOverlay`: the canvases of the UI.
@@ -43,12 +45,16 @@ public:
     const std::vector<Ref<Camera>>& DrawnCameras() const { return _drawn; }
     /// The live lights of the last frame, the sun first.
     const std::vector<LightData>& Lights() const { return _lights; }
+    /// The rooms of the scene as the last camera drawn saw them.
+    const ZoneVisibility& Rooms() const { return _rooms; }
 
     void Run(SystemPhase phase) override;
 
 private:
     void ApplySettings();
     void CollectLights();
+    void CollectRooms();
+    int RoomOf(const SceneObject& object) const;
     void DrawCamera(Camera& camera);
 
     World& _world;
@@ -58,5 +64,7 @@ private:
     std::vector<LightData> _lights;
     std::vector<Ref<Camera>> _drawn;
     DrawList _list;
+    ZoneVisibility _rooms;
+    std::vector<const VisibilityZone*> _zones;  ///< In the order of `_rooms`.
     const Light* _sun = nullptr;
 };

@@ -8,7 +8,8 @@
 //     };
 //
 // AUTHORED_EXTENDS(Type, Base, fields...) does the same for a type whose base has authored fields of its
-// own; RECORD(Type, fields...) for a plain record inside a field; ENUM_NAMES(Type, values...) at namespace
+// own, and AUTHORED_EXTENDS_WITH(Type, Base, Record, fields...) for one that also derives from a record;
+// RECORD(Type, fields...) for a plain record inside a field; ENUM_NAMES(Type, values...) at namespace
 // scope lets content name an enumeration's values.
 #pragma once
 
@@ -45,6 +46,19 @@ public:                                                                  \
     template <typename Visitor>                                          \
     static void DescribeFields([[maybe_unused]] Visitor& visit) {        \
         Base::DescribeFields(visit);                                     \
+        MARVOLK_FOR_EACH(MARVOLK_FIELD, Type, __VA_ARGS__)               \
+    }
+
+/// As AUTHORED_EXTENDS, for a type that also takes the fields of a plain record it derives from, such as
+/// the settings of features it does not perform, kept out of its working fields.
+#define AUTHORED_EXTENDS_WITH(Type, Base, Record, ...)                   \
+public:                                                                  \
+    static constexpr std::string_view StaticTypeName() { return #Type; } \
+    std::string_view TypeName() const override { return #Type; }         \
+    template <typename Visitor>                                          \
+    static void DescribeFields([[maybe_unused]] Visitor& visit) {        \
+        Base::DescribeFields(visit);                                     \
+        Record::DescribeFields(visit);                                   \
         MARVOLK_FOR_EACH(MARVOLK_FIELD, Type, __VA_ARGS__)               \
     }
 

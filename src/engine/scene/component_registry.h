@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/field_kind.h"
 #include "engine/scene/field_readers.h"
 
 #include <functional>
@@ -30,9 +31,9 @@ struct ComponentType {
     std::string name;
     std::function<std::unique_ptr<Component>()> create;
     std::function<bool(Component&, const ContentValue&, LoadContext&)> readFields;
-    std::vector<std::string> fieldNames;
+    std::vector<FieldDescription> fields;  ///< In declaration order, the base's first.
     std::map<std::string, ComponentOperation, std::less<>> operations;
-    bool declared = false;  ///< Named and described, but without behaviour: content cannot make it.
+    bool declared = false;  ///< Carries authored data only: content makes it, and it does nothing.
 };
 
 class ComponentRegistry {
@@ -46,6 +47,7 @@ public:
         /// Lets a wired event call `method` by name, with no argument or one of bool, int, float or string.
         template <typename Method>
         Adder& Operation(std::string name, Method method);
+        ComponentType& Type() { return _type; }
 
     private:
         ComponentType& _type;
@@ -53,10 +55,10 @@ public:
 
     template <typename T>
     Adder<T> Add();
-    /// A type that content may name and whose fields are known, but that has no behaviour in this
-    /// build: making it from content fails with an error that says so.
+    /// A type that carries authored data and has no behaviour in this build: content makes it and sets
+    /// its fields, and it stays inert.
     template <typename T>
-    void Declare();
+    Adder<T> Declare();
     const ComponentType* Find(std::string_view name) const;
     const std::map<std::string, ComponentType, std::less<>>& Types() const { return _types; }
 
@@ -66,11 +68,11 @@ private:
 };
 
 namespace detail {
-struct FieldNameCollector {
-    std::vector<std::string>& names;
+struct FieldCollector {
+    std::vector<FieldDescription>& fields;
     template <typename Owner, typename Member>
     void operator()(const char* name, Member Owner::*) {
-        names.emplace_back(name);
+        fields.push_back(DescribeField<Member>(name));
     }
 };
 
@@ -119,19 +121,16 @@ ComponentRegistry::Adder<T> ComponentRegistry::Add() {
     type.readFields = [](Component& component, const ContentValue& value, LoadContext& context) {
         return ReadFields(value, static_cast<T&>(component), context);
     };
-    detail::FieldNameCollector collector{type.fieldNames};
+    detail::FieldCollector collector{type.fields};
     T::DescribeFields(collector);
     return Adder<T>(Insert(std::move(type)));
 }
 
 template <typename T>
-void ComponentRegistry::Declare() {
-    ComponentType type;
-    type.name = std::string(T::StaticTypeName());
-    type.declared = true;
-    detail::FieldNameCollector collector{type.fieldNames};
-    T::DescribeFields(collector);
-    Insert(std::move(type));
+ComponentRegistry::Adder<T> ComponentRegistry::Declare() {
+    Adder<T> adder = Add<T>();
+    adder.Type().declared = true;
+    return adder;
 }
 
 template <typename T>

@@ -24,10 +24,6 @@ void ReadComponents(const ContentValue& components, SceneObject& object, LoadCon
     }
     for (const std::string& typeName : components.Keys()) {
         const ComponentType* type = ComponentRegistry::Instance().Find(typeName);
-        if (type && type->declared) {
-            context.Error(fmt::format("'{}' has no behaviour in this build and cannot be made", typeName));
-            continue;
-        }
         if (!type || !type->create) {
             context.Error(fmt::format("no component type '{}' can be made from content", typeName));
             continue;

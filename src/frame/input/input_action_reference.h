@@ -2,6 +2,7 @@
 // names it.
 #pragma once
 
+#include "engine/scene/field_kind.h"
 #include "engine/scene/field_readers.h"
 
 #include <string>
@@ -18,6 +19,11 @@ struct InputActionReference {
     /// The action in the game's bindings of the running engine; null when unset, or when there is no
     /// such action or no engine.
     InputAction* Resolve() const;
+};
+
+template <>
+struct FieldKindOf<InputActionReference> {
+    static constexpr FieldKind Value = FieldKind::Path;
 };
 
 /// "Player/Interact", null or "" for none; the action must exist in the game's bindings.

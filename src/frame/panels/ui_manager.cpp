@@ -4,10 +4,12 @@
 #include "engine/input/input_device.h"
 #include "frame/panels/ui_focus.h"
 #include "frame/shift_loading_overlay.h"
-
-#include <algorithm>
 #include "persistence/settings/input_bindings.h"
 #include "potatoes/peeling/session/peel_session.h"
+#include "presentation/menus/data_only/menu_extras.h"
+#include "progression/story/data_only/ending.h"
+
+#include <algorithm>
 
 void UIManager::Wake() {
     if (UIManager* live = Instance(); live && live != this) {
@@ -75,6 +77,8 @@ UIPanel* UIManager::Show(UIPanel* panel) {
 void UIManager::HandleEscape() {
     // Under the loading cover, back must not open the pause panel: the shift would never become ready.
     if (ShiftLoadingOverlay::BlocksGameplay || InputBindings::RebindInProgress()) return;
+    // The ending screens and a guide that holds its panel take back for themselves.
+    if (EndingSequenceUI::IsRunning() || UIGuideOverlay::HoldsPanel()) return;
     if (GoBack()) return;
     if (ModalPanels::CloseFirstOpen()) return;
     if (PeelSession* session = PeelSession::Instance(); session && session->IsActive()) {
@@ -85,6 +89,6 @@ void UIManager::HandleEscape() {
 }
 
 void UIManager::OnCancelPerformed(bool fromGamepad) {
-    if (!fromGamepad || InputBindings::RebindInProgress()) return;
+    if (!fromGamepad || InputBindings::RebindInProgress() || UIGuideOverlay::HoldsPanel()) return;
     if (!GoBack()) ModalPanels::CloseFirstOpen();
 }

@@ -6,6 +6,7 @@
 #include "engine/render/mesh.h"
 #include "engine/scene/component.h"
 #include "engine/scene/field_readers.h"
+#include "potatoes/pile/data_only/pile_renderer_features.h"
 #include "potatoes/pile/pile_drawer.h"
 #include "potatoes/pile/potato_pile_store.h"
 
@@ -25,7 +26,7 @@ struct PileVariant {
 };
 
 /// Draws what each camera sees of the pile while it is enabled.
-class PotatoPileRenderer : public Component, public DrawSource {
+class PotatoPileRenderer : public Component, public DrawSource, public PileRendererFeatures {
 public:
     AssetRef<PotatoPileData> data;
     AssetRef<Mesh> mesh;  ///< Variant 0's near mesh.
@@ -44,9 +45,9 @@ public:
     float thinScaleBoost = 1.6f;
     float backFacing = -0.3f;      ///< Cells whose surface turns further from the eye are skipped; -1 draws all.
     float occlusionMargin = 0.1f;  ///< Metres; cells the heap hides by more are skipped; negative draws all.
-    AUTHORED(PotatoPileRenderer, data, mesh, material, variants, baseWeight, hideBuriedBelow, cellSize, farMesh,
-             farDistance, impostorDistance, impostorMesh, impostorMaterial, thinDistance, thinStride, thinScaleBoost,
-             backFacing, occlusionMargin)
+    AUTHORED_EXTENDS(PotatoPileRenderer, PileRendererFeatures, data, mesh, material, variants, baseWeight,
+                     hideBuriedBelow, cellSize, farMesh, farDistance, impostorDistance, impostorMesh, impostorMaterial,
+                     thinDistance, thinStride, thinScaleBoost, backFacing, occlusionMargin)
 
     static constexpr int MaxVariants = PotatoPileStore::MaxVariants;
 

@@ -6,6 +6,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "presentation/hud/objective_row.h"
 #include "progression/quests/quest_definition.h"
@@ -28,13 +29,17 @@ public:
     bool showPendingCompact = false;  ///< Later objectives as compact lines; off: only the first.
     float progressPunchScale = 0;
     Color titleColor{1, 1, 1, 1}, completeColor{1, 1, 1, 1};
+    Ref<Image> flashPlate;  ///< Kept for the flash of a finished page; nothing pulses it yet.
     float plateFlashStrength = 0;
     int32_t platePulses = 0;
-    float completePunchScale = 0, completePunchDuration = 0, endPagePollInterval = 0;
+    float completePunchScale = 0, completePunchDuration = 0;
+    Ref<SceneObject> peelSession;  ///< Kept for the dimming, which reads the session itself.
+    Ref<SceneObject> director;     ///< The shift's-end director, kept for its page, which nothing shows yet.
+    float endPagePollInterval = 0;
     AUTHORED(ObjectiveHUD, group, titleText, pageText, rewardText, rowTemplate, container, completeFlashTime,
              allDoneHoldTime, peelModeAlpha, fadeSpeed, doneHoldTime, showPendingCompact, progressPunchScale,
-             titleColor, completeColor, plateFlashStrength, platePulses, completePunchScale, completePunchDuration,
-             endPagePollInterval)
+             titleColor, completeColor, flashPlate, plateFlashStrength, platePulses, completePunchScale,
+             completePunchDuration, peelSession, director, endPagePollInterval)
 
     /// The player's words for an objective at `value`: "objective." + its label key, filled with the
     /// value, the target and the upgrade's name or the item id.

@@ -4,27 +4,41 @@
 
 #include "engine/core/event.h"
 #include "engine/core/math.h"
+#include "engine/locale/localized_string.h"
 #include "engine/scene/authored.h"
+#include "engine/scene/template.h"
+#include "engine/ui/sprite.h"
+#include "progression/story/data_only/story_choice_definition.h"
 
 #include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// One kind of item that a potato may hide (content/items/NAME.json).
 struct HiddenItemDefinition {
     std::string id;  ///< What the inventory counts by; it never changes once shipped.
     std::string displayName;
     std::string description;
+    AssetRef<Template> prefab;  ///< Empty: a placeholder cube tinted with `color`.
     Color color{1, 1, 1, 1};
     bool overrideGlowColor = false;
     Color glowColor{1, 1, 1, 1};
     float glowStrength = 1;
-    float sizeFraction = 0;    ///< Longest side over the potato's thinnest half-extent.
-    float offsetFraction = 0;  ///< 0 the centre, 1 touching the skin.
-    int32_t setSize = 0;       ///< Pieces of a set; 0 a single item.
-    RECORD(HiddenItemDefinition, id, displayName, description, color, overrideGlowColor, glowColor, glowStrength,
-           sizeFraction, offsetFraction, setSize)
+    AssetRef<Sprite> icon;                   ///< Empty: a plain square tinted with `color`.
+    float sizeFraction = 0;                  ///< Longest side over the potato's thinnest half-extent.
+    float offsetFraction = 0;                ///< 0 the centre, 1 touching the skin.
+    int32_t setSize = 0;                     ///< Pieces of a set; 0 a single item.
+    AssetRef<StoryChoiceDefinition> choice;  ///< Put to the player once the item is in hand; nothing asks it yet.
+    LocalizedString noteText;
+    bool overrideInkColor = false;
+    Color inkColor{0, 0, 0, 1};
+    std::vector<LocalizedString> pathNoteTexts;  ///< One for each son's fate, for the last note.
+    LocalizedString pleaPrefix, blackmailPrefix, blackmailText, blackmailOwnText;
+    RECORD(HiddenItemDefinition, id, displayName, description, prefab, color, overrideGlowColor, glowColor,
+           glowStrength, icon, sizeFraction, offsetFraction, setSize, choice, noteText, overrideInkColor, inkColor,
+           pathNoteTexts, pleaPrefix, blackmailPrefix, blackmailText, blackmailOwnText)
 };
 
 /// The saved form of one inventory entry.

@@ -1,7 +1,10 @@
 // The authored quest pages: what each asks for, what it pays, and the chain they are played in.
 #pragma once
 
+#include "engine/audio/audio_clip.h"
 #include "engine/scene/assets.h"
+#include "frame/data_only/info_popup_content.h"
+#include "frame/data_only/subtitle_cue.h"
 #include "frame/input/input_action_reference.h"
 #include "potatoes/economy/upgrade_id.h"
 #include "progression/quests/quest_id.h"
@@ -31,9 +34,11 @@ struct QuestObjective {
     std::string labelKey;  ///< "objective." + this; empty: chosen by kind.
     std::vector<std::string> targetIds, carryTargetIds, stagedTargetIds;
     std::vector<QuestHint> hints, carryHints, stagedHints;
+    std::vector<SubtitleCue> doneSubtitles;  ///< Loudspeaker lines on completion; nothing plays them.
+    AssetRef<AudioClip> doneVoice;
     bool pausePeelOnDone = false;
     RECORD(QuestObjective, kind, target, upgrade, itemId, countFromRunStart, runStartOffset, labelKey, targetIds,
-           carryTargetIds, stagedTargetIds, hints, carryHints, stagedHints, pausePeelOnDone)
+           carryTargetIds, stagedTargetIds, hints, carryHints, stagedHints, doneSubtitles, doneVoice, pausePeelOnDone)
 
     bool HasTargets() const { return !targetIds.empty() || !carryTargetIds.empty() || !stagedTargetIds.empty(); }
     const std::vector<std::string>& TargetIdsFor(bool carrying, bool staged) const;
@@ -54,10 +59,14 @@ struct QuestDefinition {
     std::string flavor;  ///< Likewise.
     std::vector<QuestObjective> objectives;
     std::vector<QuestReward> rewards;
+    AssetRef<InfoPopupContent> introPopup;  ///< Shown when the page becomes active; nothing shows it yet.
+    std::vector<SubtitleCue> introSubtitles;
+    AssetRef<AudioClip> introVoice;
     std::vector<QuestHint> hints;
     bool plantRot = false;
     int32_t plantRotOnPotato = 0;  ///< Counted over the shift: 8 is the potato taken after 7 were peeled.
-    RECORD(QuestDefinition, id, title, flavor, objectives, rewards, hints, plantRot, plantRotOnPotato)
+    RECORD(QuestDefinition, id, title, flavor, objectives, rewards, introPopup, introSubtitles, introVoice, hints,
+           plantRot, plantRotOnPotato)
 
     std::string assetName;  ///< The file's name without folder and extension.
 

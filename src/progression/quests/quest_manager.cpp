@@ -8,6 +8,7 @@
 #include "potatoes/peeling/session/peel_session.h"
 #include "progression/letters/letter_archive.h"
 #include "progression/quests/hidden_item_inventory.h"
+#include "progression/story/data_only/story_events.h"
 
 #include <algorithm>
 
@@ -114,7 +115,10 @@ int64_t QuestManager::Value(const QuestObjective& objective, size_t index) const
     switch (objective.kind) {
         case ObjectiveKind::UpgradeOwned: return _upgrades ? _upgrades->Levels().Level(objective.upgrade) : 0;
         case ObjectiveKind::HiddenItemFound: return HiddenItemInventory::Count(objective.itemId);
-        case ObjectiveKind::BossPeeled: return 0;
+        case ObjectiveKind::BossPeeled: {
+            const PotatoBoss* boss = World::Current().Find<PotatoBoss>();
+            return boss && boss->State() == PotatoBoss::BossState::Defeated ? 1 : 0;
+        }
         case ObjectiveKind::ZoneReached:
             return PlayerZoneTracker::CurrentId() == objective.itemId ? 1 : _progress[index];
         case ObjectiveKind::LetterRead: return LetterArchive::IsRead(objective.itemId) ? 1 : 0;

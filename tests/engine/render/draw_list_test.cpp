@@ -72,20 +72,23 @@ TEST_F(DrawListTest, ShadowPassesTakeOnlyTheirCastersAndMergeAcrossMaterials) {
     EXPECT_EQ(draws.instances.size(), 1u);
 }
 
-TEST_F(DrawListTest, TheStaticCasterHashFollowsPlacesOfStaticCastersOnly) {
-    DrawItem still = At(*red, 5);
+TEST_F(DrawListTest, EachCasterHashFollowsOnlyTheCastersOfItsOwnPass) {
+    DrawItem still = At(*red, 5), moving = At(*red, 6);
     still.isStatic = true;
-    list.Add(still);
-    list.Add(At(*red, 6));
-    const uint64_t before = list.StaticCasterHash();
-    list.Clear();
-    list.Add(still);
-    list.Add(At(*red, 9));
-    EXPECT_EQ(list.StaticCasterHash(), before) << "a moving caster does not touch the kept map";
-    list.Clear();
-    still.world[3].x += 0.01f;
-    list.Add(still);
-    EXPECT_NE(list.StaticCasterHash(), before);
+    const auto hashes = [&](float movingZ, float stillX) {
+        list.Clear();
+        moving.world[3].z = movingZ;
+        still.world[3].x = stillX;
+        list.Add(still), list.Add(moving);
+        return std::pair{list.CasterHash(DrawPass::StaticShadows), list.CasterHash(DrawPass::DynamicShadows)};
+    };
+    const auto [staticBefore, movingBefore] = hashes(6, 0);
+    const auto [staticMoved, movingMoved] = hashes(9, 0);
+    EXPECT_EQ(staticMoved, staticBefore) << "a moving caster does not touch the kept map";
+    EXPECT_NE(movingMoved, movingBefore);
+    const auto [staticShifted, movingStill] = hashes(9, 0.01f);
+    EXPECT_NE(staticShifted, staticBefore);
+    EXPECT_EQ(movingStill, movingMoved) << "a static caster does not touch what moves";
 }
 
 TEST(RendererTest, APileOfInstancesIsOneDrawAndTheFrameGoesThroughTheDoNothingDevice) {
@@ -103,9 +106,27 @@ TEST(RendererTest, APileOfInstancesIsOneDrawAndTheFrameGoesThroughTheDoNothingDe
     renderer.EndFrame();
     const auto& records = null.Records();
     const auto piled =
-        std::count_if(records.begin(), records.end(), [](const auto& r) { return r.instanceCount == 2500; });
+        std::count_if(records.begin(), records.end(), [](const auto& r) { return r.instanceCount >= 2500; });
     EXPECT_EQ(piled, 1);
     EXPECT_TRUE(renderer.LastFrame().staticShadowsDrawn);
     EXPECT_LT(renderer.LastFrame().drawCalls, 30) << "the yard's boxes draw in a handful of batches";
     EXPECT_TRUE(renderer.ReadFrame().rgba.empty());
+
+    // The same frame again: nothing moved, so neither part of the shadow map is drawn again.
+    const auto frame = [&] {
+        renderer.BeginFrame({1280, 720});
+        renderer.DrawView(scene.camera, list, scene.lights);
+        renderer.EndFrame();
+        return renderer.LastFrame();
+    };
+    const FrameStats still = frame();
+    EXPECT_FALSE(still.staticShadowsDrawn);
+    EXPECT_FALSE(still.movingShadowsDrawn);
+    pile[0][3].y += 0.5f;
+    list.Clear();
+    scene.Fill(list);
+    list.AddInstanced(scene.box.get(), 0, scene.materials[1].get(), pile, {}, true);
+    const FrameStats moved = frame();
+    EXPECT_FALSE(moved.staticShadowsDrawn);
+    EXPECT_TRUE(moved.movingShadowsDrawn) << "a moving caster moved";
 }

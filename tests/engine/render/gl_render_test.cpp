@@ -1,60 +1,26 @@
 // Draws the shared yard with the OpenGL ES back end under SDL's offscreen driver and reads the pixels back.
-#include "engine/host/window.h"
-#include "engine/render/gl_render_device.h"
 #include "engine/render/material.h"
 #include "engine/render/render_test_scene.h"
-#include "engine/render/renderer.h"
-#include "engine/render/screenshot.h"
-
-#include <gtest/gtest.h>
-
-#include <cstdlib>
+#include "support/gl_view_fixture.h"
 
 namespace {
-class GlRenderTest : public ::testing::Test {
+class GlRenderTest : public GlViewTest {
 protected:
-    static constexpr IVec2 Size{640, 360};
-
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        std::string failure;
-        window = Window::Open({"test", Size}, failure);
-        ASSERT_NE(window, nullptr) << failure;
-        renderer = std::make_unique<Renderer>(std::make_unique<GlRenderDevice>());
-        RenderTestScene::Dusk(renderer->Environment());
-    }
+    GlRenderTest() : GlViewTest({640, 360}) {}
 
     RenderImage Draw(const std::string& shot) {
         DrawList list;
         scene.Fill(list);
-        renderer->BeginFrame(window->DrawableSize());
-        renderer->DrawView(scene.camera, list, scene.lights);
-        renderer->EndFrame();
-        RenderImage image = renderer->ReadFrame();
-        if (const char* folder = std::getenv("MARVOLK_SCREENSHOTS"))
-            Screenshot::WritePng(std::string(folder) + "/" + shot + ".png", image);
-        return image;
+        return Render(scene.camera, list, scene.lights, shot);
     }
 
-    /// Brightness 0 to 255 of the pixel at a world point.
-    static Vec3 At(const RenderImage& image, const CameraView& camera, const Vec3& world) {
-        const Vec3 pixel = glm::clamp(camera.WorldToScreenPoint(world, image.size), Vec3(0),
-                                      Vec3(image.size.x - 1, image.size.y - 1, 1e9f));
-        const size_t index =
-            (static_cast<size_t>(pixel.y) * static_cast<size_t>(image.size.x) + static_cast<size_t>(pixel.x)) * 4;
-        return {image.rgba[index], image.rgba[index + 1], image.rgba[index + 2]};
-    }
-    static float Luma(const Vec3& c) { return 0.299f * c.x + 0.587f * c.y + 0.114f * c.z; }
-
-    std::unique_ptr<Window> window;
-    std::unique_ptr<Renderer> renderer;
     RenderTestScene scene;
 };
 }  // namespace
 
 TEST_F(GlRenderTest, SkyIsBlueAboveAndTheSunlitFaceOutshinesTheShadedOne) {
     const RenderImage image = Draw("yard");
-    ASSERT_EQ(image.size, Size);
+    ASSERT_EQ(image.size, Size());
     const Vec3 sky = At(image, scene.camera, scene.camera.position + Vec3(0, 12, 40));
     EXPECT_GT(sky.z, sky.x) << "the sky above should be blue";
     // The enamel box at (1.4, 0.5, 7): the sun comes from behind the camera's left, so its -z face is

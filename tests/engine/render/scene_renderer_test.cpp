@@ -134,7 +134,7 @@ TEST_F(SceneRendererTest, RenderSettingsSetTheAirAndTheirSunLeadsTheLiveLights) 
 
 TEST_F(SceneRendererTest, ParticlesAreBornFallAndDieAndDrawInOneInstancedBatch) {
     ASSERT_NE(LoadObjects(std::string(Setting) + R"(,
-        {"name": "Snow", "position": [0, 6, 8], "components": {"ParticleSystem": {"emissionRate": 40,
+        {"name": "Snow", "position": [0, 4, 8], "components": {"ParticleSystem": {"emissionRate": 40,
             "lifetime": [0.5, 0.5], "speed": [0, 0], "gravity": [0, -2, 0], "emitterSize": [4, 0, 4]}}},
         {"name": "Sale", "position": [0, 1, 6], "components": {"ParticleSystem": {"looping": false, "duration": 1,
             "emissionRate": 0, "bursts": [{"time": 0, "count": 30}], "lifetime": [0.3, 0.3], "spread": 180}}})"),
@@ -151,6 +151,10 @@ TEST_F(SceneRendererTest, ParticlesAreBornFallAndDieAndDrawInOneInstancedBatch) 
     EXPECT_EQ(InstancesDrawnWith("Marvolk/Particle"),
               static_cast<int64_t>(snow.ParticleCount() + sale.ParticleCount()));
     EXPECT_LE(DrawsWith("Marvolk/Particle"), 2) << "a system's particles share one instanced draw";
+    Find("Snow")->SetPosition({0, 4, -8});
+    RunFrames(40);
+    EXPECT_GT(snow.ParticleCount(), 10u);
+    EXPECT_EQ(InstancesDrawnWith("Marvolk/Particle"), 0) << "snow behind the camera is not drawn";
 }
 
 TEST_F(SceneRendererTest, BlendShapeWeightsMorphTheDrawnMeshFromNoneToTheFullShape) {

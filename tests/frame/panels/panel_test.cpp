@@ -8,6 +8,7 @@
 #include "frame/panels/ui_manager.h"
 #include "frame/shift_loading_overlay.h"
 #include "persistence/settings/input_bindings.h"
+#include "progression/story/data_only/ending.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -116,7 +117,7 @@ TEST_F(PanelTest, TheButtonThatClosesAPanelDoesNotReachPlayTheSameFrame) {
     EXPECT_EQ(jumpsSeenByPlay, 0);
 }
 
-TEST_F(PanelTest, EscapeDoesNothingUnderTheLoadingCoverOrWhileAKeyIsRebound) {
+TEST_F(PanelTest, EscapeDoesNothingUnderTheLoadingCoverWhileAKeyIsReboundOrAnEndingRuns) {
     ShiftLoadingOverlay::BlocksGameplay = true;
     manager->HandleEscape();
     ShiftLoadingOverlay::BlocksGameplay = false;
@@ -124,6 +125,10 @@ TEST_F(PanelTest, EscapeDoesNothingUnderTheLoadingCoverOrWhileAKeyIsRebound) {
     InputBindings::SetRebindInProgress(true);
     manager->HandleEscape();
     InputBindings::SetRebindInProgress(false);
+    EXPECT_FALSE(pause->IsOpen());
+    EndingSequenceUI::SetInstance(&TheWorld().CreateObject("Ending").AddComponent<EndingSequenceUI>());
+    manager->HandleEscape();
+    EndingSequenceUI::SetInstance(nullptr);
     EXPECT_FALSE(pause->IsOpen());
     manager->HandleEscape();
     EXPECT_TRUE(pause->IsOpen());

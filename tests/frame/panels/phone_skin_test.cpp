@@ -108,7 +108,7 @@ TEST_F(PhoneSkinTest, ButtonsOfThePanelGetThePlateAndIvoryTextOthersStayAsTheyAr
     EXPECT_FALSE(box.sprite) << "only buttons are skinned";
 }
 
-TEST_F(PhoneSkinTest, DeclaredComponentsAreKnownButCannotBeMade) {
+TEST_F(PhoneSkinTest, DeclaredComponentsAreMadeAndStayInert) {
     for (const char* name : {"GamepadFocusScope", "ScaleTransition", "SlideTransition", "EasyReadOverlay"}) {
         const ComponentType* type = ComponentRegistry::Instance().Find(name);
         ASSERT_NE(type, nullptr) << name;
@@ -119,8 +119,8 @@ TEST_F(PhoneSkinTest, DeclaredComponentsAreKnownButCannotBeMade) {
         LoadContext context("ui/page.json");
         SceneObject* object = ContentLoader::BuildObject(node, TheWorld().ActiveScene(), nullptr, context);
         ASSERT_NE(object, nullptr);
-        EXPECT_EQ(object->Components().size(), 0u) << name;
-        ASSERT_EQ(context.Errors().size(), 1u);
-        EXPECT_NE(context.Errors()[0].find("has no behaviour"), std::string::npos) << context.Errors()[0];
+        ASSERT_EQ(object->Components().size(), 1u) << name;
+        EXPECT_EQ(object->Components()[0]->TypeName(), name);
+        EXPECT_TRUE(context.Errors().empty()) << context.Errors()[0];
     }
 }

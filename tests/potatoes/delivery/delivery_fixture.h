@@ -117,18 +117,7 @@ protected:
 
 private:
     static AssetRef<Mesh> Model() {
-        static const AssetRef<Mesh> model = [] {
-            const std::optional<GltfMesh> gltf = ReadGltfMesh(CarvingFixture::ModelPath(0));
-            auto mesh = std::make_shared<Mesh>("potato_0");
-            if (gltf) {
-                mesh->SetPositions(gltf->positions);
-                mesh->SetNormals(gltf->normals);
-                mesh->SetTriangles(0, gltf->indices);
-                mesh->RecalculateBounds();
-            }
-            const uint64_t id = mesh->Id();
-            return AssetRef<Mesh>(std::move(mesh), "models/potatoes/potato_0.glb", id);
-        }();
+        static const AssetRef<Mesh> model = CarvingFixture::ModelAsset();
         return model;
     }
     /// Peels `potato` all round, once for the run, and keeps its carve for every clean potato after it.

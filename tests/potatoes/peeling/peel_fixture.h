@@ -102,7 +102,10 @@ protected:
             devices.MouseButton(MouseButton::Left, false);
             devices.MouseButton(MouseButton::Right, true);
             RunFrames(1);
-            const Vec2 turn = Turn(faces) / (player->Input().mouseSensitivity * session->rotateSensitivity);
+            // The turns repeat every 20 faces; each round after the first starts one turn on, so that a patch
+            // the first round's faces never showed comes round.
+            const Vec2 turn =
+                Turn(faces + faces / 20) / (player->Input().mouseSensitivity * session->rotateSensitivity);
             for (int i = 0; i < 4; ++i) {
                 devices.MouseMotion(turn / 4.0f);
                 RunFrames(1);

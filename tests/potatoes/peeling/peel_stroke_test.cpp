@@ -14,19 +14,6 @@
 
 namespace {
 
-AssetRef<Mesh> PotatoModel() {
-    const std::optional<GltfMesh> gltf = ReadGltfMesh(CarvingFixture::ModelPath(0));
-    auto mesh = std::make_shared<Mesh>("potato");
-    if (gltf) {
-        mesh->SetPositions(gltf->positions);
-        mesh->SetNormals(gltf->normals);
-        mesh->SetTriangles(0, gltf->indices);
-        mesh->RecalculateBounds();
-    }
-    const uint64_t id = mesh->Id();
-    return AssetRef<Mesh>(std::move(mesh), "models/potatoes/potato_0.glb", id);
-}
-
 class PeelStrokeTest : public ::testing::Test {
 protected:
     static constexpr float Skin = 0.002f;
@@ -83,7 +70,7 @@ protected:
     }
 
     World world;
-    AssetRef<Mesh> model = PotatoModel();
+    AssetRef<Mesh> model = CarvingFixture::ModelAsset();
     VoxelPotato* body = nullptr;
     KnifeBehaviour knife;
     PeelTuning tuning;

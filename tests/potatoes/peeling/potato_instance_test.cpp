@@ -28,19 +28,6 @@ AssetRef<Mesh> BoxMesh(const Vec3& size, const std::string& path) {
     return AssetRef<Mesh>(std::move(mesh), path, id);
 }
 
-AssetRef<Mesh> PotatoModel() {
-    const std::optional<GltfMesh> gltf = ReadGltfMesh(CarvingFixture::ModelPath(0));
-    auto mesh = std::make_shared<Mesh>("potato_0");
-    if (gltf) {
-        mesh->SetPositions(gltf->positions);
-        mesh->SetNormals(gltf->normals);
-        mesh->SetTriangles(0, gltf->indices);
-        mesh->RecalculateBounds();
-    }
-    const uint64_t id = mesh->Id();
-    return AssetRef<Mesh>(std::move(mesh), "models/potatoes/potato_0.glb", id);
-}
-
 AssetRef<Material> MaterialAsset(const std::string& name) {
     auto material = Material::Create(std::string(PotatoMaterials::ShaderName), name);
     material->SetTexture("_SkinAlbedo", Texture::Load("textures/potatoes/potato_skin_albedo.png"));
@@ -97,7 +84,7 @@ protected:
     LogCapture log;
     World world;
     ScenePhysics physics{world};
-    AssetRef<Mesh> model = PotatoModel();
+    AssetRef<Mesh> model = CarvingFixture::ModelAsset();
     AssetRef<Material> skin = MaterialAsset("potato_skin"), rim = MaterialAsset("potato_rim");
 
 private:

@@ -1,5 +1,5 @@
 // A focus scope for one page of a panel (an on-screen keyboard, a prompt inside a panel). Declared so
-// that content naming it is understood; it has no behaviour in this build and cannot be made.
+// that content naming it is understood; it carries its data and does nothing in this build.
 #pragma once
 
 #include "engine/scene/component.h"

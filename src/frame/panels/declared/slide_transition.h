@@ -1,5 +1,5 @@
 // A panel transition that slides the panel in from an offset and out to it, optionally fading along.
-// Declared so that content naming it is understood; it has no behaviour in this build and cannot be made.
+// Declared so that content naming it is understood; it carries its data and does nothing in this build.
 #pragma once
 
 #include "engine/scene/component.h"

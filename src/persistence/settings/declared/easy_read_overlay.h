@@ -1,5 +1,5 @@
 // An easy-read overlay of large plain text over letters, with its own switch row. Declared so that
-// content naming it is understood; it has no behaviour in this build and cannot be made: nothing
+// content naming it is understood; it carries its data and does nothing in this build: nothing
 // reads or writes its preference, and its resource is never loaded.
 #pragma once
 

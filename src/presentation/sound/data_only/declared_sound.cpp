@@ -18,18 +18,18 @@
 #include "presentation/sound/data_only/surface_id.h"
 
 void RegisterDeclaredSound(ComponentRegistry& registry) {
-    registry.Add<SoundManager>();
-    registry.Add<MusicMomentDirector>();
-    registry.Add<MainMenuMusic>();
-    registry.Add<MysteryAtmosphere>();
-    registry.Add<Radio>();
-    registry.Add<RadioTrackGain>();
-    registry.Add<Loudspeaker>();
-    registry.Add<AmbientSpotEmitter>();
-    registry.Add<PotatoHandlingAudio>();
-    registry.Add<CartRollingAudio>();
-    registry.Add<PhysicsAudioEmitter>();
-    registry.Add<SurfaceId>();
+    registry.Declare<SoundManager>();
+    registry.Declare<MusicMomentDirector>();
+    registry.Declare<MainMenuMusic>();
+    registry.Declare<MysteryAtmosphere>();
+    registry.Declare<Radio>();
+    registry.Declare<RadioTrackGain>();
+    registry.Declare<Loudspeaker>();
+    registry.Declare<AmbientSpotEmitter>();
+    registry.Declare<PotatoHandlingAudio>();
+    registry.Declare<CartRollingAudio>();
+    registry.Declare<PhysicsAudioEmitter>();
+    registry.Declare<SurfaceId>();
     Assets::RegisterRecordLoader<AudioClipHolder>();
     Assets::RegisterRecordLoader<RadioPlaylist>();
     Assets::RegisterRecordLoader<ImpactSoundSet>();

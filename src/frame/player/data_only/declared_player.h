@@ -1,0 +1,6 @@
+// The player's declared components: registered so that content naming them loads; they do nothing.
+#pragma once
+
+class ComponentRegistry;
+
+void RegisterDeclaredPlayer(ComponentRegistry& registry);

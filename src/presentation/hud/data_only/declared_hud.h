@@ -1,0 +1,6 @@
+// The display's pieces that carry authored data only.
+#pragma once
+
+class ComponentRegistry;
+
+void RegisterDeclaredHud(ComponentRegistry& registry);

@@ -1,0 +1,6 @@
+// The camp's doors, machines, games, cleaning duty and guards that carry authored data only.
+#pragma once
+
+class ComponentRegistry;
+
+void RegisterDeclaredWorld(ComponentRegistry& registry);

@@ -8,6 +8,7 @@
 #include "frame/interaction.h"
 #include "frame/panels/ui_panel.h"
 #include "frame/player/interactor.h"
+#include "persistence/saves/save_manager.h"
 #include "presentation/diagnostics/data_only/diagnostics.h"
 #include "support/game_fixture.h"
 
@@ -122,7 +123,7 @@ TEST(DataOnlyTest, FieldsKeepTheirNamesAndKinds) {
 
 class DataOnlyShiftTest : public GameTest {};
 
-TEST_F(DataOnlyShiftTest, AShiftHoldingEveryDeclaredTypeRunsAndLogsNothing) {
+TEST_F(DataOnlyShiftTest, AShiftHoldingEveryDeclaredTypeRunsSavesAndLogsNothing) {
     StartGame();
     RunFor(1s);
     ASSERT_TRUE(log.Problems().empty()) << log.Problems()[0];
@@ -161,6 +162,12 @@ TEST_F(DataOnlyShiftTest, AShiftHoldingEveryDeclaredTypeRunsAndLogsNothing) {
         }
     }
     EXPECT_GT(interactables, 10u);
+
+    SaveManager* saves = SaveManager::Instance();
+    ASSERT_NE(saves, nullptr);
+    EXPECT_TRUE(saves->SaveToSlot(1)) << saves->LastSaveProblem().value_or("");
+    RunFor(1s);
+    EXPECT_TRUE(log.Problems().empty()) << log.Problems()[0];
 }
 
 TEST_F(DataOnlyShiftTest, TheDifficultysNamesReadInBothLanguages) {

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
 #include <set>
 
 namespace {
@@ -82,6 +86,24 @@ TEST(LocContentTest, EveryTextExistsInBothLanguages) {
             return keys;
         };
         EXPECT_EQ(keysOf(*english), keysOf(*chinese)) << name;
+    }
+}
+
+TEST(LocContentTest, NoEntryIsWrittenTwice) {
+    // A table read from JSON keeps one of two entries with the same key without a word; the files keep one
+    // entry a line, so a key that starts two lines is written twice.
+    const std::regex entry(R"re(^\s*"([^"]+)"\s*:)re");
+    for (const auto& file : std::filesystem::directory_iterator(ContentFiles::Root() / "text")) {
+        std::ifstream in(file.path());
+        std::set<std::string> keys;
+        std::string line;
+        std::smatch match;
+        while (std::getline(in, line)) {
+            if (std::regex_search(line, match, entry)) {
+                EXPECT_TRUE(keys.insert(match[1]).second) << file.path().filename() << ": " << match[1];
+            }
+        }
+        EXPECT_GT(keys.size(), 0u) << file.path();
     }
 }
 

@@ -1,6 +1,7 @@
 // The session side of the save manager: waking, the start of the shift, the loading gate's entry, the
 // per-frame work and the application's quit and background notices.
 #include "persistence/saves/save_manager.h"
+#include "persistence/saves/save_problem.h"
 
 #include "engine/core/app_paths.h"
 #include "engine/core/log.h"
@@ -123,7 +124,8 @@ void SaveManager::Frame() {
     ResetAfterFall();
     if (autosaveInterval > 0 && Time::UnscaledNow() >= _nextAutosave) {
         ResetAutosaveTimer();
-        TrySave();
+        // A shift busy at the moment (something held or pouring) is tried again shortly, not an interval on.
+        if (!TrySave() && _lastProblem == SaveProblem::Busy) _nextAutosave = Time::UnscaledNow() + BusyRetrySeconds;
     }
 }
 

@@ -37,10 +37,11 @@ public:
     Ref<Player> player;
     Ref<PotatoPileActivator> activator;  ///< Empty: found in the scene, like the loadout.
     Ref<PeelToolLoadout> loadout;
-    AssetRef<Template> sackPrefab;  ///< What restored sacks are made from, such as "props/sack".
-    float autosaveInterval = 30;    ///< Seconds between autosaves; 0 or less: none.
-    float fallResetDepth = 25;      ///< Metres below the last safe pose that put the player back; 0 or less: never.
-    bool loadOnStart = true;        ///< A resume without a pending slot takes the autosave when there is one.
+    AssetRef<Template> sackPrefab;                 ///< What restored sacks are made from, such as "props/sack".
+    float autosaveInterval = 30;                   ///< Seconds between autosaves; 0 or less: none.
+    static constexpr double BusyRetrySeconds = 2;  ///< Unscaled seconds before an autosave refused as busy is retried.
+    float fallResetDepth = 25;  ///< Metres below the last safe pose that put the player back; 0 or less: never.
+    bool loadOnStart = true;    ///< A resume without a pending slot takes the autosave when there is one.
     AUTHORED(SaveManager, pileRenderer, economy, upgrades, tracker, quests, player, activator, loadout, sackPrefab,
              autosaveInterval, fallResetDepth, loadOnStart)
 

@@ -62,7 +62,8 @@ bool SaveManager::WriteSlot(int32_t slot) {
     SampleSafePose();
     Result<SaveSnapshot> built = ShiftCapture::Build(Parts(), _session, SaveTime::Now());
     if (!built.Ok()) {
-        Log::Warning("Cannot capture shift: {}", built.Error());
+        // A potato in the hand or a sack still pouring is the ordinary state of play, not a fault.
+        Log::Info("Cannot capture shift yet: {}", built.Error());
         return Refuse(SaveProblem::Busy);
     }
     SaveSnapshot& snapshot = built.Value();

@@ -7,6 +7,7 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
+#include "potatoes/peeling/data_only/peel_session_features.h"
 #include "potatoes/peeling/knives/peel_knife.h"
 #include "potatoes/peeling/session/peel_aim.h"
 #include "potatoes/peeling/session/peel_completion.h"
@@ -21,7 +22,7 @@ class PotatoInstance;
 class VoxelPotato;
 class Workstation;
 
-class PeelSession : public Component {
+class PeelSession : public Component, public PeelSessionFeatures {
 public:
     Ref<Player> player;            ///< Empty: the player on the same object.
     Ref<Transform> holdAnchor;     ///< Where the potato is held; made under the camera when empty.
@@ -31,8 +32,8 @@ public:
     float rotateSensitivity = 0;   ///< Degrees of turn per unit of look while rotating.
     float completeThreshold = 0;   ///< Peeled share at which a potato is finished.
     bool handPeelEnabled = false;  ///< False: peeling starts only at a workstation.
-    AUTHORED(PeelSession, player, holdAnchor, holdLocalPosition, bladeHalfWidth, aimSensitivity, rotateSensitivity,
-             completeThreshold, handPeelEnabled)
+    AUTHORED_EXTENDS(PeelSession, PeelSessionFeatures, player, holdAnchor, holdLocalPosition, bladeHalfWidth,
+                     aimSensitivity, rotateSensitivity, completeThreshold, handPeelEnabled)
 
     /// The newest session to wake.
     static PeelSession* Instance() { return s_instance.Get(); }

@@ -1,20 +1,20 @@
-# Shared by ./play and ./check: installs the Debian packages of packages.txt that are missing.
-# Sourced, not run.
+# Shared by ./play, ./check and tools/arm64/check: installs the Debian packages of a list that are missing,
+# packages.txt unless another list is named. Sourced, not run.
 
 marvolk_packages() {
-    grep -v -e '^#' -e '^$' "$MARVOLK_ROOT/packages.txt"
+    grep -v -e '^#' -e '^$' "${1:-$MARVOLK_ROOT/packages.txt}"
 }
 
 marvolk_missing_packages() {
     local package
-    for package in $(marvolk_packages); do
+    for package in $(marvolk_packages "$@"); do
         dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -q '^install ok installed$' || echo "$package"
     done
 }
 
 marvolk_install_packages() {
     local missing
-    missing=$(marvolk_missing_packages | tr '\n' ' ')
+    missing=$(marvolk_missing_packages "$@" | tr '\n' ' ')
     [ -z "${missing// /}" ] && return 0
     if ! command -v apt-get >/dev/null 2>&1; then
         echo "marvolk: these packages are missing and there is no apt-get to install them: $missing" >&2

@@ -47,11 +47,16 @@ void Subdivide(Sphere& s) {
 PotatoShape PotatoShape::Variant(int variant) {
     ShapeRandom random(uint32_t(variant) + 1);
     PotatoShape shape;
-    shape.halfExtents = Vec3(0.05f * random.Range(0.94f, 1.06f), 0.035f * random.Range(0.93f, 1.07f),
-                             0.03f * random.Range(0.93f, 1.07f));
+    // Each vector is drawn z first, then y, then x, the order the committed models were made in. Arguments
+    // of one call are evaluated in no set order (x86_64 builds take them last first, arm64 builds first
+    // first), so every draw is a statement of its own and the shapes are the same on every processor.
+    const float depth = random.Range(0.93f, 1.07f), height = random.Range(0.93f, 1.07f);
+    const float width = random.Range(0.94f, 1.06f);
+    shape.halfExtents = Vec3(0.05f * width, 0.035f * height, 0.03f * depth);
     const int lumps = 5 + variant % 3;
     for (int i = 0; i < lumps; ++i) {
-        const Vec3 direction = Unit(Vec3(random.Range(-1, 1), random.Range(-1, 1), random.Range(-1, 1)) + 1e-3f);
+        const float z = random.Range(-1, 1), y = random.Range(-1, 1), x = random.Range(-1, 1);
+        const Vec3 direction = Unit(Vec3(x, y, z) + 1e-3f);
         shape.lumps.push_back({direction, random.Range(-0.06f, 0.08f), random.Range(0.25f, 0.6f)});
     }
     return shape;

@@ -28,4 +28,13 @@ int RangeInt(int low, int high) {
     if (high <= low) return low;
     return low + static_cast<int>(Next() % static_cast<uint64_t>(high - low));
 }
+
+Vec3 InsideUnitSphere() {
+    for (;;) {
+        // One draw a declaration, so that a seed gives the same point whatever the compiler's order.
+        const float x = Range(-1, 1), y = Range(-1, 1), z = Range(-1, 1);
+        const Vec3 point(x, y, z);
+        if (glm::dot(point, point) <= 1) return point;
+    }
+}
 }  // namespace Random

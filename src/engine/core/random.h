@@ -1,6 +1,8 @@
 // The game's one random generator. The game never seeds it; a test may, to replay a run.
 #pragma once
 
+#include "engine/core/math.h"
+
 #include <cstdint>
 
 namespace Random {
@@ -14,4 +16,6 @@ float Range(float low, float high);
 /// An integer in [low, high); `low` when the range is empty.
 int RangeInt(int low, int high);
 uint64_t Next();
+/// A point drawn evenly from the ball of radius 1.
+Vec3 InsideUnitSphere();
 }  // namespace Random

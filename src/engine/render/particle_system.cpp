@@ -41,8 +41,12 @@ void ParticleSystem::Play() {
 }
 
 ParticleSystem::Particle ParticleSystem::Born() const {
-    const Vec3 box = emitterSize * Vec3(Random::Value() - 0.5f, Random::Value() - 0.5f, Random::Value() - 0.5f);
-    Particle p{box, Direction(spread) * Pick(speed), 0, std::max(Pick(lifetime), 1e-3f), Pick(size)};
+    // One draw a declaration: the order in which a call's arguments or an operator's operands are worked
+    // out is the compiler's, and the same seed must give the same particles on every processor.
+    const float x = Random::Value() - 0.5f, y = Random::Value() - 0.5f, z = Random::Value() - 0.5f;
+    const Vec3 direction = Direction(spread);
+    const float speedNow = Pick(speed), life = std::max(Pick(lifetime), 1e-3f), sizeNow = Pick(size);
+    Particle p{emitterSize * Vec3(x, y, z), direction * speedNow, 0, life, sizeNow};
     if (space == ParticleSpace::World) {
         p.position = Owner().TransformPoint(p.position);
         p.velocity = Owner().TransformDirection(p.velocity);

@@ -14,13 +14,6 @@
 
 namespace {
 
-Vec3 InsideUnitSphere() {
-    for (;;) {
-        const Vec3 point(Random::Range(-1, 1), Random::Range(-1, 1), Random::Range(-1, 1));
-        if (glm::dot(point, point) <= 1) return point;
-    }
-}
-
 Vec3 NormalizedOrZero(const Vec3& v) {
     const float length = glm::length(v);
     return length < 0.00001f ? Vec3(0) : v / length;
@@ -64,7 +57,7 @@ void PotatoAttractor::Disabled() {
 
 void PotatoAttractor::Destroyed() { _upgrades.Reset(); }
 
-Vec3 PotatoAttractor::CaptureOffset() const { return InsideUnitSphere() * clusterRadius; }
+Vec3 PotatoAttractor::CaptureOffset() const { return Random::InsideUnitSphere() * clusterRadius; }
 
 void PotatoAttractor::OnCapturing(PotatoInstance& potato) {
     potato.Unpark();
@@ -175,7 +168,7 @@ void PotatoAttractor::OnThrow() {
             _loggedFirstThrow = true;
             Log::Info("[Android session] Hand threw live potato {0}.", potato.InstanceId());
         }
-        const Vec3 direction = NormalizedOrZero(aim + InsideUnitSphere() * throwSpread);
+        const Vec3 direction = NormalizedOrZero(aim + Random::InsideUnitSphere() * throwSpread);
         ReleaseAt(_captures.size() - 1);
         PhysicsBody* live = potato.Body()->Body();
         if (!live) continue;
@@ -183,6 +176,6 @@ void PotatoAttractor::OnThrow() {
         const Vec3 landing = bench ? bench->PourAnchor() + Math::Up * 0.05f : Vec3(0);
         live->SetVelocity(lob ? LobVelocity(live->GetPose().position, landing, throwSpeed, gravity)
                               : direction * throwSpeed);
-        live->SetAngularVelocity(NormalizedOrZero(InsideUnitSphere()) * throwSpin * Math::RadToDeg);
+        live->SetAngularVelocity(NormalizedOrZero(Random::InsideUnitSphere()) * throwSpin * Math::RadToDeg);
     }
 }

@@ -14,12 +14,6 @@ Quat RandomRotation() {
     return glm::normalize(Quat(t * std::cos(b), s * std::sin(a), s * std::cos(a), t * std::sin(b)));
 }
 
-Vec3 RandomInsideUnitSphere() {
-    for (;;) {
-        const Vec3 p(Random::Range(-1, 1), Random::Range(-1, 1), Random::Range(-1, 1));
-        if (glm::dot(p, p) <= 1) return p;
-    }
-}
 }  // namespace
 
 int32_t PatatoSack::RemainingSpillCount() const { return std::max(0, spillCount - _spilledCount); }
@@ -97,7 +91,7 @@ Rigidbody* PatatoSack::SpawnPotato() {
         }
     }
     if (!body) return nullptr;
-    Vec3 direction = (mouth == &Owner() ? -Owner().Up() : mouth->Forward()) + RandomInsideUnitSphere() * spillSpread;
+    Vec3 direction = (mouth == &Owner() ? -Owner().Up() : mouth->Forward()) + Random::InsideUnitSphere() * spillSpread;
     const float length = glm::length(direction);
     direction = length > 0.00001f ? direction / length : Vec3(0);
     if (PhysicsBody* live = body->Body())

@@ -1,0 +1,192 @@
+// The soak: a seeded random player plays a fresh shift for minutes of game time, and the shift must hold
+// through it. At every frame the pile's count balances, the log says no warning or error, and the player
+// has the controls back soon whenever no panel, session or cover holds them. Whenever the hands are empty
+// and the potatoes lie still, the shift is saved from the pause menu's slot list and loaded again, and a
+// save of the loaded shift says the same. Resident memory stays within a margin of what it was after the
+// warm-up.
+//
+// MARVOLK_SOAK_SEED picks the walk (printed on failure); MARVOLK_SOAK_MINUTES sets the game time played,
+// three minutes unless set, which is what the test suite runs. A long run sets many minutes.
+#include "frame/modal_panels.h"
+#include "frame/panels/ui_focus.h"
+#include "frame/panels/ui_manager.h"
+#include "frame/player/player.h"
+#include "persistence/saves/save_slots.h"
+#include "persistence/saves/save_slots_panel.h"
+#include "persistence/shift_save_fixture.h"
+#include "potatoes/hand/potato_puller.h"
+#include "potatoes/peeling/session/peel_session.h"
+#include "potatoes/pile/potato_pile_activator.h"
+#include "presentation/menus/pause_ui.h"
+#include "soak_player.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+using namespace std::chrono_literals;
+
+namespace {
+constexpr int SecondFrames = 60;
+/// Frames the controls may stay off with nothing holding them: the player waits a frame after a panel,
+/// and a load's cover lifts over a few.
+constexpr int StuckFrames = 3 * SecondFrames;
+constexpr int CheckpointFrames = 20 * SecondFrames;
+constexpr int WarmUpFrames = 40 * SecondFrames;
+/// Resident growth allowed over the warm-up's figure: loads make and drop whole scenes, and the allocator
+/// keeps some of what they free.
+constexpr double MemoryMarginBytes = 96.0 * 1024 * 1024;
+
+double EnvNumber(const char* name, double fallback) {
+    const char* text = std::getenv(name);
+    return text && *text ? std::strtod(text, nullptr) : fallback;
+}
+
+double ResidentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * double(sysconf(_SC_PAGESIZE));
+}
+
+bool HandsEmpty() {
+    for (const PotatoPuller* puller : PotatoPuller::Live())
+        if (puller->InFlightCount() > 0) return false;
+    return true;
+}
+
+/// A panel over the shift: a modal one, one of the interface's, or a focus scope such as a letter.
+bool PanelOpen() {
+    UIManager* panels = UIManager::Instance();
+    return ModalPanels::AnyOpen() || UIFocus::AnyOpen() || (panels && panels->IsAnyOpen());
+}
+
+bool SessionRunning() { return PeelSession::Instance() && PeelSession::Instance()->IsActive(); }
+
+/// What a save says of the shift, without its time stamps and play time.
+std::string Described(const SaveSnapshot& save) {
+    std::string text = fmt::format("total {} pile {} loose {} sacks {} money {} peeled {} sold {}:", save.expectedTotal,
+                                   save.pile.size(), save.potatoes.size(), save.sacks.size(), save.currency,
+                                   save.statPeeled, save.statSold);
+    for (const SackRecord& sack : save.sacks) text += fmt::format(" {}", sack.potatoCount);
+    return text;
+}
+
+class SoakTest : public ShiftSaveTest {
+protected:
+    PotatoPileActivator* Activator() { return TheWorld().Find<PotatoPileActivator>(); }
+
+    bool AtRest() {
+        if (PanelOpen() || ShiftLoadingOverlay::BlocksGameplay || SessionRunning() || !HandsEmpty()) return false;
+        PotatoPileActivator* activator = Activator();
+        if (!activator) return false;
+        for (const Ref<PotatoInstance>& potato : activator->Active()) {
+            const Rigidbody* body = potato ? potato->Body() : nullptr;
+            const PhysicsBody* live = body ? body->Body() : nullptr;
+            if (live && !body->IsKinematic() && !live->IsAsleep()) return false;
+        }
+        return true;
+    }
+
+    /// The frame's checks; a message names the first that fails.
+    std::string CheckFrame() {
+        for (; _seenLines < log.lines.size(); ++_seenLines) {
+            const std::string& line = log.lines[_seenLines];
+            if (line.rfind("info: ", 0) != 0) return "the log says: " + line;
+        }
+        const PotatoPileActivator* activator = Activator();
+        if (activator && activator->ExpectedTotal() >= 0 && !activator->Balances())
+            return fmt::format("the pile's count does not balance: expected {}, lost {}", activator->ExpectedTotal(),
+                               activator->LostCount());
+        const Player* player = TheWorld().Find<Player>();
+        const bool held = PanelOpen() || SessionRunning() || ShiftLoadingOverlay::BlocksGameplay;
+        _offFrames = player && !held && !player->ControlsEnabled() ? _offFrames + 1 : 0;
+        if (_offFrames > StuckFrames) return "the player's controls stay off with nothing holding them";
+        return {};
+    }
+
+    /// Saves into a manual slot from the pause menu's list, loads it the same way and saves the loaded
+    /// shift into the next slot: both files must say the same of the shift.
+    std::string SaveAndLoad(int32_t slot) {
+        // The list writes only into empty slots: the player's earlier saves are cleared off the disk first.
+        for (int32_t manual = 1; manual <= SaveSlots::ManualCount; ++manual)
+            std::filesystem::remove(SaveManager::Slots().PathFor(manual));
+        PauseUI* pause = TheWorld().Find<PauseUI>(true);
+        SaveSlotsPanel* panel = TheWorld().Find<SaveSlotsPanel>(true);
+        if (!pause || !panel) return "the shift has no pause menu or slot list";
+        pause->Open();
+        RunFrames(2);
+        pause->OpenSavesUI();
+        if (!RunUntil([panel] { return panel->IsOpen(); }, 2s)) return "the slot list does not open";
+        panel->OnRowClicked(slot);
+        if (!panel->PromptShown()) return fmt::format("slot {} offers nothing", slot);
+        panel->OnSaveClicked();
+        if (panel->PromptShown()) return "the save fails: " + Manager().SaveProblemText();
+        const Result<SaveSnapshot> saved = ReadSlot(slot);
+        if (!saved.Ok()) return "the saved slot cannot be read: " + saved.Error();
+        const Ref<SaveManager> old = SaveManager::Instance();
+        panel->OnRowClicked(slot);
+        panel->OnLoadClicked();
+        if (!WaitForNewShift(old)) return "the loaded shift does not become ready";
+        RunFrames(2);
+        const int32_t next = slot % SaveSlots::ManualCount + 1;
+        if (!Manager().SaveToSlot(next)) return "the loaded shift cannot be saved";
+        const Result<SaveSnapshot> again = ReadSlot(next);
+        if (!again.Ok()) return "the second save cannot be read: " + again.Error();
+        const std::string before = Described(saved.Value()), after = Described(again.Value());
+        if (before != after) return "the loaded shift differs: saved " + before + ", loaded " + after;
+        return {};
+    }
+
+    size_t _seenLines = 0;
+    int _offFrames = 0;
+};
+
+TEST_F(SoakTest, ARandomPlayerCannotBreakTheShift) {
+    const auto seed = uint64_t(EnvNumber("MARVOLK_SOAK_SEED", 20261229));
+    const auto totalFrames = int64_t(EnvNumber("MARVOLK_SOAK_MINUTES", 3) * 60 * SecondFrames);
+    StartFresh();
+    ASSERT_TRUE(RunUntil(
+        [] {
+            return SaveManager::Instance() && SaveManager::Instance()->IsReadyForPlay() &&
+                   !ShiftLoadingOverlay::BlocksGameplay;
+        },
+        20s));
+    SoakPlayer player(Input(), seed);
+    int64_t frame = 0, nextCheckpoint = CheckpointFrames;
+    int checkpoints = 0;
+    double warmMemory = 0, peakMemory = 0;
+    std::string fault;
+    while (frame < totalFrames && fault.empty()) {
+        for (int step = player.Step(); step > 0 && fault.empty(); --step, ++frame) {
+            RunFrames(1);
+            fault = CheckFrame();
+        }
+        if (frame < nextCheckpoint || !fault.empty()) continue;
+        player.LetGo();
+        if (!RunUntil([this] { return AtRest(); }, 5s)) continue;
+        fault = SaveAndLoad(1 + checkpoints % SaveSlots::ManualCount);
+        nextCheckpoint = frame + CheckpointFrames;
+        ++checkpoints;
+        if (frame >= WarmUpFrames && warmMemory == 0) warmMemory = ResidentBytes();
+        peakMemory = std::max(peakMemory, ResidentBytes());
+    }
+    ASSERT_TRUE(fault.empty()) << "seed " << seed << ", frame " << frame << ", after the player " << player.LastAction()
+                               << ": " << fault;
+    EXPECT_GT(checkpoints, 0) << "seed " << seed << ": the shift never came to rest for a save";
+    if (warmMemory > 0) {
+        EXPECT_LT(peakMemory, warmMemory + MemoryMarginBytes)
+            << "seed " << seed << ": resident memory grew from " << warmMemory / 1e6 << " MB to " << peakMemory / 1e6;
+    }
+    std::printf(
+        "soak: seed %llu, %.1f minutes of play, %d saves and loads, memory %.0f MB after warm-up, %.0f MB at "
+        "most\n",
+        static_cast<unsigned long long>(seed), double(frame) / SecondFrames / 60, checkpoints, warmMemory / 1e6,
+        peakMemory / 1e6);
+}
+}  // namespace

@@ -296,6 +296,14 @@ TEST_P(PlayThroughTest, ANewShiftIsPlayedThroughByKeyboardAndMouse) {
     ASSERT_NO_FATAL_FAILURE(ScoopFromPile(10));
     ASSERT_TRUE(PlayUntilPageAfter("BucketRun"));
     ASSERT_EQ(Page(), "BigHaul");
+    // The quota: the box scooped full again from the pile, peeled and sold, until the last page is done.
+    for (int round = 0; Page() == "BigHaul" && round < 4; ++round) {
+        if (round > 0) ASSERT_NO_FATAL_FAILURE(ScoopFromPile(10));
+        ASSERT_NO_FATAL_FAILURE(PeelTheBox());
+        ASSERT_NO_FATAL_FAILURE(Deliver(10));
+    }
+    EXPECT_TRUE(PlayUntilPageAfter("BigHaul"));
+    EXPECT_EQ(Page(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Difficulty, PlayThroughTest, ::testing::Values(Difficulty::Normal, Difficulty::Hard),

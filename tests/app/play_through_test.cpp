@@ -298,7 +298,9 @@ TEST_P(PlayThroughTest, ANewShiftIsPlayedThroughByKeyboardAndMouse) {
     ASSERT_EQ(Page(), "BigHaul");
     // The quota: the box scooped full again from the pile, peeled and sold, until the last page is done.
     for (int round = 0; Page() == "BigHaul" && round < 4; ++round) {
-        if (round > 0) ASSERT_NO_FATAL_FAILURE(ScoopFromPile(10));
+        if (round > 0) {
+            ASSERT_NO_FATAL_FAILURE(ScoopFromPile(10));
+        }
         ASSERT_NO_FATAL_FAILURE(PeelTheBox());
         ASSERT_NO_FATAL_FAILURE(Deliver(10));
     }

@@ -35,6 +35,8 @@ void PotatoPostProcess::SetEnabled(bool enabled) {
 }
 
 void PotatoPostProcess::Shutdown() {
-    if (PostProcessVolume* volume = s_volume.Get()) World::Current().Destroy(volume->Owner());
+    // While the world itself is torn down there is none current, and the volume goes with it.
+    PostProcessVolume* volume = s_volume.Get();
+    if (volume && World::Exists()) World::Current().Destroy(volume->Owner());
     s_volume.Reset();
 }

@@ -39,8 +39,13 @@ constexpr int StuckFrames = 3 * SecondFrames;
 constexpr int CheckpointFrames = 20 * SecondFrames;
 constexpr int WarmUpFrames = 40 * SecondFrames;
 /// Resident growth allowed over the warm-up's figure: loads make and drop whole scenes, and the allocator
-/// keeps some of what they free.
+/// keeps some of what they free. The address checker also holds up to 256 MB of freed memory back before
+/// it reuses any.
+#if defined(MARVOLK_SANITIZED)
+constexpr double MemoryMarginBytes = (96.0 + 256.0) * 1024 * 1024;
+#else
 constexpr double MemoryMarginBytes = 96.0 * 1024 * 1024;
+#endif
 
 double EnvNumber(const char* name, double fallback) {
     const char* text = std::getenv(name);

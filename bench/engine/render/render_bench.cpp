@@ -4,6 +4,8 @@
 #include "engine/render/render_test_scene.h"
 #include "engine/render/renderer.h"
 
+#include "support/offscreen_window.h"
+
 #include <benchmark/benchmark.h>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -37,14 +39,8 @@ BENCHMARK(DrawListOfTenThousand)->Name("Render/DrawList");
 /// Frames of the yard at 1280 × 720 with a quality level (the lowest unless named) and a pile of 3,000
 /// instanced bevelled boxes (about 150,000 triangles in all). The label hashes the last picture.
 void YardFrame(benchmark::State& state, const char* level) {
-    Window::PrepareProcess();
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    std::string failure;
-    auto window = Window::Open({"bench", {1280, 720}}, failure);
-    if (!window) {
-        state.SkipWithError(failure.c_str());
-        return;
-    }
+    auto window = OpenOffscreenWindow(state);
+    if (!window) return;
     Renderer renderer(std::make_unique<GlRenderDevice>());
     renderer.SetQuality(QualityLevel::Levels()[static_cast<size_t>(QualityLevel::IndexOf(level))]);
     RenderTestScene::Dusk(renderer.Environment());

@@ -5,6 +5,8 @@
 #include "engine/render/renderer.h"
 #include "potatoes/pile/pile_test_scene.h"
 
+#include "support/offscreen_window.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -77,14 +79,8 @@ BENCHMARK(Take)->Name("Pile/Take")->Arg(60000)->Arg(4000000)->Unit(benchmark::kM
 /// pile's foot and its top, as a player sees it: the same view frame after frame, so that the kept shadow
 /// map stays kept. Frame/Draw/Pile in the camp's benchmarks is the whole game seen from the scene's pile view.
 void DrawPile(benchmark::State& state, size_t viewIndex) {
-    Window::PrepareProcess();
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    std::string failure;
-    auto window = Window::Open({"bench", {1280, 720}}, failure);
-    if (!window) {
-        state.SkipWithError(failure.c_str());
-        return;
-    }
+    auto window = OpenOffscreenWindow(state);
+    if (!window) return;
     Renderer renderer(std::make_unique<GlRenderDevice>());
     renderer.SetQuality(QualityLevel::Levels().front());
     RenderTestScene::Dusk(renderer.Environment());

@@ -43,6 +43,7 @@ namespace {
 // shutter and up the pile's foot, and past the basin to the booth.
 const Vec3 OfficeDesk{0, 0, 4.1f};
 const std::vector<Vec3> OfficeToHall{{1.6f, 0, 3.55f}, {3.4f, 0, 3.55f}};
+const std::vector<Vec3> HallToOffice{{3.4f, 0, 3.55f}, {1.6f, 0, 3.55f}};
 const Vec3 BySacks{4.9f, 0, 0.4f};
 const Vec3 ByBasin{9.2f, 0, 2.2f};
 /// A point on the channel's water, a step ahead of the basin.
@@ -215,9 +216,15 @@ protected:
         ASSERT_NE(sack, nullptr);
         // A sack further along the wall is walked up to, within arm's reach.
         ASSERT_TRUE(steer->WalkTo(sack->Owner().Position(), 1.1f));
-        ASSERT_TRUE(steer->AimAt(sack->Owner().Position() + Vec3(0, 0.3f, 0)));
-        ASSERT_TRUE(RunUntil([&] { return Focused() == static_cast<IInteractable*>(sack); }, std::chrono::seconds(1)))
-            << "the sack is under the crosshair";
+        // The crosshair goes to the sack's shoulder, then lower or higher where a spilled potato is in the way.
+        bool focused = false;
+        for (float up : {0.3f, 0.15f, 0.45f}) {
+            steer->AimAt(sack->Owner().Position() + Vec3(0, up, 0));
+            focused = RunUntil([&] { return Focused() == static_cast<IInteractable*>(sack); },
+                               std::chrono::milliseconds(500));
+            if (focused) break;
+        }
+        ASSERT_TRUE(focused) << "the sack is under the crosshair";
         steer->Device().Use();
     }
 
@@ -443,11 +450,8 @@ protected:
         }
         EXPECT_TRUE(PlayUntilPageAfter("BigHaul"));
         ASSERT_EQ(Page(), "");
-        if (!GetParam().savesEveryPage) return;
-        ASSERT_TRUE(Pause());
-        ASSERT_NO_FATAL_FAILURE(Press("/Menus/Pause/Buttons/Saves"));
-        ASSERT_NO_FATAL_FAILURE(SaveIntoSlot(Find<SaveSlotsPanel>("/Menus/Saves")));
-        EXPECT_TRUE(SaveManager::Slots().Read(1).summary.finished) << "the finished shift is saved as finished";
+        // The chain done, the shift still saves, and loads again with every page done.
+        ASSERT_NO_FATAL_FAILURE(SaveAndReload());
     }
 
     IInteractable* Focused() { return TheWorld().Find<Interactor>()->Focused(); }
@@ -478,8 +482,37 @@ TEST_P(PlayThroughTest, ANewShiftIsPlayedThroughFromTheMainMenu) {
     ASSERT_NO_FATAL_FAILURE(PlayFromDeliveryToTheEnd());
 }
 
+/// The second run, out of order: before the directive is read, every sack is ripped and the first
+/// potatoes are peeled. The pages count from the start of the shift, so reading the directive completes
+/// every page already done, and the shift still finishes.
+class OutOfOrderPlayThroughTest : public PlayThroughTest {};
+
+TEST_P(OutOfOrderPlayThroughTest, RipsEverySackAndPeelsBeforeReadingTheLetter) {
+    ASSERT_EQ(Page(), "Reveille");
+    ASSERT_TRUE(steer->WalkPath(OfficeToHall));
+    for (int sacks = 0; NearestWholeSack() && sacks < 12; ++sacks) {
+        ASSERT_NO_FATAL_FAILURE(RipSack());
+        RunFor(std::chrono::seconds(1));
+    }
+    ASSERT_EQ(NearestWholeSack(), nullptr) << "every sack is ripped";
+    ASSERT_NO_FATAL_FAILURE(FeedBench(4));
+    ASSERT_NO_FATAL_FAILURE(PeelTheBox());
+    ASSERT_EQ(Page(), "Reveille") << "nothing moves the chain on before the directive is read";
+    ASSERT_TRUE(steer->WalkPath(HallToOffice));
+    ASSERT_NO_FATAL_FAILURE(ReadDirective());
+    ASSERT_TRUE(RunUntil([this] { return Page() == "Deliver"; }, std::chrono::seconds(10)))
+        << "the pages already done complete one after another; on " << Page();
+    ASSERT_TRUE(steer->WalkPath(OfficeToHall));
+    ASSERT_NO_FATAL_FAILURE(PlayFromDeliveryToTheEnd());
+}
+
 // Keyboard and mouse on both difficulties; every other device and variant on normal only.
-const Run Devices[] = {{By::KeyboardAndMouse, Difficulty::Normal}, {By::KeyboardAndMouse, Difficulty::Hard}};
+const Run Devices[] = {{By::KeyboardAndMouse, Difficulty::Normal},
+                       {By::KeyboardAndMouse, Difficulty::Hard},
+                       {By::Gamepad, Difficulty::Normal},
+                       {By::Fingers, Difficulty::Normal},
+                       {By::KeyboardAndMouse, Difficulty::Normal, true}};
+const Run OutOfOrder[] = {{By::KeyboardAndMouse, Difficulty::Normal}};
 
 std::string RunName(const ::testing::TestParamInfo<Run>& run) {
     const char* devices[] = {"KeyboardAndMouse", "Gamepad", "Fingers"};
@@ -488,5 +521,6 @@ std::string RunName(const ::testing::TestParamInfo<Run>& run) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, PlayThroughTest, ::testing::ValuesIn(Devices), RunName);
+INSTANTIATE_TEST_SUITE_P(Devices, OutOfOrderPlayThroughTest, ::testing::ValuesIn(OutOfOrder), RunName);
 
 }  // namespace

@@ -34,8 +34,12 @@
 #include "support/keyboard_mouse_hands.h"
 #include "support/steering.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "frame/player/player_look.h"
 #include "potatoes/peeling/session/peel_session.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {

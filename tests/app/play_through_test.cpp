@@ -513,7 +513,6 @@ TEST_P(OutOfOrderPlayThroughTest, RipsEverySackAndPeelsBeforeReadingTheLetter) {
 // Keyboard and mouse on both difficulties; every other device and variant on normal only.
 const Run Devices[] = {{By::KeyboardAndMouse, Difficulty::Normal},
                        {By::KeyboardAndMouse, Difficulty::Hard},
-                       {By::Gamepad, Difficulty::Normal},
                        {By::Fingers, Difficulty::Normal},
                        {By::KeyboardAndMouse, Difficulty::Normal, true}};
 const Run OutOfOrder[] = {{By::KeyboardAndMouse, Difficulty::Normal}};

@@ -108,9 +108,9 @@ void FindSupports(std::span<const Vec3> vertices, int directionCount, SupportTab
         const float x = vertices[i].x, y = vertices[i].y, z = vertices[i].z;
         for (size_t d = 0; d < n; ++d) {
             const float m = dx[d] * x + dy[d] * y + dz[d] * z;
-            const bool better = m > best[d];
-            best[d] = better ? m : best[d];
-            index[d] = better ? i : index[d];
+            const int better = int(m > best[d]);
+            best[d] = m > best[d] ? m : best[d];
+            index[d] += (i - index[d]) * better;
         }
     }
 }

@@ -64,10 +64,14 @@ void PotatoInstance::OnGrabbed() {
             rest->Refresh();
         }
     }
+    // Each attach cooks the hull for the physics, so the peel collider is attached once, as a trigger.
     if (MeshCollider* peel = PeelCollider()) {
-        peel->SetEnabled(true);
+        const bool wasAttachedAsTrigger = peel->IsEnabled() && peel->isTrigger;
         peel->isTrigger = true;
-        peel->Refresh();
+        if (!peel->IsEnabled())
+            peel->SetEnabled(true);
+        else if (!wasAttachedAsTrigger)
+            peel->Refresh();
     }
 }
 
@@ -111,6 +115,7 @@ void PotatoInstance::EnsurePeelCollider() {
     // anyway; a hull around every point of the rest mesh costs milliseconds.
     auto made = std::make_unique<MeshCollider>();
     made->convex = true;
+    made->isTrigger = true;
     VoxelPotato* voxel = _voxel.Get();
     const std::shared_ptr<const HullMesh> hull = voxel ? voxel->Body().PristineHull() : nullptr;
     if (hull)

@@ -3,8 +3,8 @@
 // and turning it between faces (strokes, carving, remeshing, hull rebuilds and island counts included;
 // finished potatoes are tossed and the next ones taken as they come). Peel/NextPotato takes the next
 // potato from the box and makes its first cut, each in a frame of its own. Each reports its 99th
-// percentile, of the whole frame and of the peel work in it; the hash is the peeled and wasted shares after the timed frames, so a change of what is cut
-// shows.
+// percentile, of the whole frame and of the peel work in it; the hash is the peeled and wasted shares after the timed
+// frames, so a change of what is cut shows.
 #include "app/game.h"
 #include "carving/potato_carve_state.h"
 #include "engine/core/profiler.h"

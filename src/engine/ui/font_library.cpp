@@ -228,6 +228,5 @@ const GlyphImage& FontLibrary::Glyph(int face, uint32_t glyph, int pixelSize, in
     UiAtlas::Main().Write(image.region, rgba);
     image.bearing = bearing;
     image.empty = image.region.size.x == 0;
-    ++_glyphsDrawn;
     return image;
 }

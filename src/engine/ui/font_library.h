@@ -44,7 +44,7 @@ public:
     static std::vector<FontSpec> GameFonts();
 
     /// Looks every family up at once; a family that is missing logs one error naming its package.
-    explicit FontLibrary(std::vector<FontSpec> families);
+    explicit FontLibrary(const std::vector<FontSpec>& families);
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;

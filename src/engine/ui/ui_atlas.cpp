@@ -33,7 +33,7 @@ AtlasRegion UiAtlas::Allocate(IVec2 size) {
     const auto same = std::find_if(_released.begin(), _released.end(),
                                    [size](const AtlasRegion& region) { return region.size == size; });
     if (same != _released.end()) {
-        const AtlasRegion region = *same;
+        AtlasRegion region = *same;
         *same = _released.back();
         _released.pop_back();
         return region;

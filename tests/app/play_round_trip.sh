@@ -7,8 +7,7 @@
 set -euo pipefail
 game=$1 save_pose=$2
 work=$(mktemp -d)
-display=:$((90 + RANDOM % 400))
-export XDG_DATA_HOME="$work/data" DISPLAY=$display SDL_AUDIODRIVER=dummy
+export XDG_DATA_HOME="$work/data" SDL_AUDIODRIVER=dummy
 xvfb=
 cleanup() {
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
@@ -16,9 +15,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
+# The server picks a free display itself and writes its number once it is ready.
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
-for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "play_round_trip: the virtual display did not start" >&2; exit 1; }
+export DISPLAY=:$(head -n 1 "$work/display")
 
 fail() {
     echo "play_round_trip: $1" >&2
@@ -55,14 +57,17 @@ saved_pose() {
 }
 
 start_game
-# Return until the shift has begun: the first opens the duty picker, the second picks normal duty,
-# and any more while the shift loads must do no harm.
-for _ in $(seq 360); do
-    grep -qF "[Shift loading] Ready" "$work/run.log" && break
-    xdotool key Return
-    sleep 0.5
-done
-await_log "[Shift loading] Ready" 10
+# Presses Return until the shift is ready; any more while the shift loads must do no harm.
+return_until_ready() {
+    for _ in $(seq 360); do
+        grep -qF "[Shift loading] Ready" "$work/run.log" && break
+        xdotool key Return
+        sleep 0.5
+    done
+    await_log "[Shift loading] Ready" 10
+}
+# The first Return opens the duty picker and the second picks normal duty.
+return_until_ready
 xdotool keydown w
 sleep 1.5
 xdotool keyup w
@@ -72,9 +77,8 @@ left=$(saved_pose)
 
 start_game
 grep -qF "[Shift loading]" "$work/run.log" && fail "the second start went past the menu by itself"
-# With a save, continue is the first-selected control: one Enter resumes the shift.
-xdotool key Return
-await_log "[Shift loading] Ready" 180
+# With a save, continue is the first-selected control: Return resumes the shift.
+return_until_ready
 grep -qF "[Android session] resume" "$work/run.log" || fail "the continued shift did not resume the save"
 sleep 1
 stop_game

@@ -72,8 +72,13 @@ left=$(saved_pose)
 
 start_game
 grep -qF "[Shift loading]" "$work/run.log" && fail "the second start went past the menu by itself"
-# With a save, continue is the first-selected control: one Enter resumes the shift.
-xdotool key Return
+# With a save, continue is the first-selected control: Enter resumes the shift. A busy machine may show
+# the menu later than the window, so Enter is pressed until the shift begins to load.
+for _ in $(seq 120); do
+    grep -qF "[Shift loading]" "$work/run.log" && break
+    xdotool key Return
+    sleep 0.5
+done
 await_log "[Shift loading] Ready" 60
 grep -qF "[Android session] resume" "$work/run.log" || fail "the continued shift did not resume the save"
 sleep 1

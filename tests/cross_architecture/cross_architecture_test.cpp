@@ -24,10 +24,10 @@ constexpr uint64_t PinnedCarvedHash = 17310432291218620834ull, PinnedRestoredHas
 constexpr float PinnedPeeled = 0.510504782f, PinnedWaste = 0.10290698f;
 constexpr int32_t PinnedRemovedSkin = 5370, PinnedRemovedFlesh = 3386;
 
-// Found from the source tree's content folder: the compiler cache makes __FILE__ relative to the build
-// folder, and the tests run in another.
+/// Found from the source tree, not from this file's name, which the compiler cache makes relative.
 std::filesystem::path FixturePath(const char* name) {
-    return std::filesystem::path(MARVOLK_CONTENT_DIR).parent_path() / "tests/cross_architecture/fixtures" / name;
+    return std::filesystem::path(MARVOLK_CONTENT_DIR).parent_path() / "tests" / "cross_architecture" / "fixtures" /
+           name;
 }
 
 bool Rewriting() { return std::getenv("MARVOLK_WRITE_FIXTURES") != nullptr; }

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/host/application.h"
 #include "engine/host/engine.h"
+#include "engine/scene/content_files.h"
 #include "engine/scene/world.h"
 
 #include <cstdio>
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     ApplicationOptions options;
     if (const int code = ParseOptions(argc, argv, options)) return code < 0 ? 0 : code;
 
+    Log::Info("Reading content from {} and {}.", ContentFiles::Root().string(), ContentFiles::Generated().string());
     Application application(options);
     std::string failure;
     if (!application.Open(failure)) {

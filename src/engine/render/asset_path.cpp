@@ -10,7 +10,10 @@
 namespace AssetPath {
 namespace {
 std::vector<std::filesystem::path>& CurrentRoots() {
-    static std::vector<std::filesystem::path> roots{MARVOLK_CONTENT_DIR, MARVOLK_GENERATED_DIR};
+    static std::vector<std::filesystem::path> roots = [] {
+        const ContentFiles::Folders folders = ContentFiles::StartingFolders();
+        return std::vector{folders.content, folders.generated};
+    }();
     return roots;
 }
 }  // namespace

@@ -13,7 +13,7 @@ public:
 };
 
 namespace AssetPath {
-/// The folders searched in order; by default the source tree's content/ and the build's generated/.
+/// The folders searched in order; by default the content folders a run starts with.
 const std::vector<std::filesystem::path>& Roots();
 void SetRoots(std::vector<std::filesystem::path> roots);
 /// The first existing file for a path relative to the roots (an absolute path is taken as it is), or

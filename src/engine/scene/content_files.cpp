@@ -8,26 +8,35 @@
 
 namespace ContentFiles {
 namespace {
-struct Roots {
-    std::filesystem::path content = MARVOLK_CONTENT_DIR;
-    std::filesystem::path generated = MARVOLK_GENERATED_DIR;
-    Roots() {
-        if (const char* override = std::getenv("MARVOLK_CONTENT")) content = override;
-        if (const char* override = std::getenv("MARVOLK_GENERATED")) generated = override;
-    }
-};
-Roots& TheRoots() {
-    static Roots roots;
+/// The data folder of an installed copy, or empty when the program runs from its build folder.
+std::filesystem::path InstalledData() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return {};
+    const std::filesystem::path data = program.parent_path().parent_path() / InstalledDataFolder;
+    return std::filesystem::is_directory(data / "content", error) ? data : std::filesystem::path{};
+}
+
+Folders& TheRoots() {
+    static Folders roots = StartingFolders();
     return roots;
 }
 }  // namespace
+
+Folders StartingFolders() {
+    Folders folders{MARVOLK_CONTENT_DIR, MARVOLK_GENERATED_DIR};
+    if (const std::filesystem::path data = InstalledData(); !data.empty())
+        folders = {data / "content", data / "generated"};
+    if (const char* override = std::getenv("MARVOLK_CONTENT")) folders.content = override;
+    if (const char* override = std::getenv("MARVOLK_GENERATED")) folders.generated = override;
+    return folders;
+}
 
 std::filesystem::path Root() { return TheRoots().content; }
 std::filesystem::path Generated() { return TheRoots().generated; }
 
 void SetRoots(std::filesystem::path content, std::filesystem::path generated) {
-    TheRoots().content = std::move(content);
-    TheRoots().generated = std::move(generated);
+    TheRoots() = {std::move(content), std::move(generated)};
     Assets::Clear();  // What was loaded came from the old folders.
 }
 

@@ -1,5 +1,5 @@
-// Where content is read from: the content folder beside the sources (or installed beside the program),
-// and the folder of art that the build generates. A path is relative to these, with '/' separators.
+// Where content is read from: the authored content folder and the folder of art that the build
+// generates. A path is relative to these, with '/' separators.
 #pragma once
 
 #include <filesystem>
@@ -7,6 +7,18 @@
 #include <string_view>
 
 namespace ContentFiles {
+/// An installed copy keeps its data here, relative to the folder above the program's own:
+/// PREFIX/bin/marvolk reads PREFIX/share/marvolk/content and PREFIX/share/marvolk/generated.
+inline constexpr const char* InstalledDataFolder = "share/marvolk";
+
+struct Folders {
+    std::filesystem::path content, generated;
+};
+/// The folders a run starts with: those installed beside the program when there are any, else the
+/// source tree's content and the build's generated art; MARVOLK_CONTENT and MARVOLK_GENERATED override
+/// either.
+Folders StartingFolders();
+
 std::filesystem::path Root();
 std::filesystem::path Generated();
 /// Overrides both folders, for tests and installed copies, and forgets the assets loaded from the old ones.

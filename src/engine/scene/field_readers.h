@@ -11,6 +11,9 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene_object.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <bit>
 #include <concepts>
 #include <limits>

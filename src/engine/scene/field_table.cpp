@@ -5,6 +5,8 @@
 #include "engine/scene/field_readers.h"
 #include "engine/scene/load_context.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 void FieldTable::Add(std::string_view name, const FieldType& type, std::ptrdiff_t offset) {

@@ -179,8 +179,9 @@ struct FieldTableBuilder {
     void operator()(std::string_view name, Member Owner::*member) {
         // A member of a base is a member of T, at the base's place in T.
         Member T::*own = member;
+        // The C++ ABI of every target we build for (x86-64 and 64-bit Arm) holds a pointer to a data member
+        // as the member's offset in bytes from the start of its class; the size check guards the assumption.
         static_assert(sizeof(own) == sizeof(std::ptrdiff_t));
-        // A pointer to a data member holds the member's offset in bytes from the start of its class.
         table.Add(name, FieldTypeOf<Member>, std::bit_cast<std::ptrdiff_t>(own));
     }
 };

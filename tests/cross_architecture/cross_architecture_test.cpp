@@ -24,8 +24,11 @@ constexpr uint64_t PinnedCarvedHash = 17310432291218620834ull, PinnedRestoredHas
 constexpr float PinnedPeeled = 0.510504782f, PinnedWaste = 0.10290698f;
 constexpr int32_t PinnedRemovedSkin = 5370, PinnedRemovedFlesh = 3386;
 
+/// The fixtures beside this file, found from the source tree: under the compiler cache this file's own
+/// name is relative to the build folder, not to where the tests run.
 std::filesystem::path FixturePath(const char* name) {
-    return std::filesystem::path(__FILE__).parent_path() / "fixtures" / name;
+    return std::filesystem::path(MARVOLK_CONTENT_DIR).parent_path() / "tests" / "cross_architecture" / "fixtures" /
+           name;
 }
 
 bool Rewriting() { return std::getenv("MARVOLK_WRITE_FIXTURES") != nullptr; }

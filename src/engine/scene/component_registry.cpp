@@ -7,9 +7,15 @@ ComponentRegistry& ComponentRegistry::Instance() {
     return registry;
 }
 
-ComponentType& ComponentRegistry::Insert(ComponentType type) {
-    const std::string name = type.name;
-    auto [it, added] = _types.insert_or_assign(name, std::move(type));
+ComponentType& ComponentRegistry::Insert(std::string_view name, std::unique_ptr<Component> (*create)(),
+                                         bool (*readFields)(Component&, const ContentValue&, LoadContext&),
+                                         const FieldTable& fields) {
+    ComponentType type;
+    type.name = std::string(name);
+    type.create = create;
+    type.readFields = readFields;
+    type.fields = fields.Describe();
+    auto [it, added] = _types.insert_or_assign(type.name, std::move(type));
     return it->second;
 }
 

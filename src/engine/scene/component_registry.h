@@ -29,8 +29,8 @@ struct ComponentOperation {
 
 struct ComponentType {
     std::string name;
-    std::function<std::unique_ptr<Component>()> create;
-    std::function<bool(Component&, const ContentValue&, LoadContext&)> readFields;
+    std::unique_ptr<Component> (*create)() = nullptr;  ///< Null for an abstract type.
+    bool (*readFields)(Component&, const ContentValue&, LoadContext&) = nullptr;
     std::vector<FieldDescription> fields;  ///< In declaration order, the base's first.
     std::map<std::string, ComponentOperation, std::less<>> operations;
     bool declared = false;  ///< Carries authored data only: content makes it, and it does nothing.
@@ -63,19 +63,12 @@ public:
     const std::map<std::string, ComponentType, std::less<>>& Types() const { return _types; }
 
 private:
-    ComponentType& Insert(ComponentType type);
+    ComponentType& Insert(std::string_view name, std::unique_ptr<Component> (*create)(),
+                          bool (*readFields)(Component&, const ContentValue&, LoadContext&), const FieldTable& fields);
     std::map<std::string, ComponentType, std::less<>> _types;
 };
 
 namespace detail {
-struct FieldCollector {
-    std::vector<FieldDescription>& fields;
-    template <typename Owner, typename Member>
-    void operator()(const char* name, Member Owner::*) {
-        fields.push_back(DescribeField<Member>(name));
-    }
-};
-
 template <typename T, typename Value>
 ComponentOperation Bind(OperationArgument::Kind kind, void (*call)(T&, const OperationArgument&, Value), Value method) {
     return {kind, [call, method](Component& c, const OperationArgument& a) { call(static_cast<T&>(c), a, method); }};
@@ -113,17 +106,23 @@ ComponentOperation MakeOperation(void (C::*method)(const std::string&)) {
 }
 }  // namespace detail
 
+namespace detail {
+template <typename T>
+std::unique_ptr<Component> CreateComponent() {
+    return std::make_unique<T>();
+}
+
+template <typename T>
+bool ReadComponentFields(Component& component, const ContentValue& value, LoadContext& context) {
+    return FieldsOf<T>().Read(value, &static_cast<T&>(component), &component, context);
+}
+}  // namespace detail
+
 template <typename T>
 ComponentRegistry::Adder<T> ComponentRegistry::Add() {
-    ComponentType type;
-    type.name = std::string(T::StaticTypeName());
-    if constexpr (!std::is_abstract_v<T>) type.create = [] { return std::make_unique<T>(); };
-    type.readFields = [](Component& component, const ContentValue& value, LoadContext& context) {
-        return ReadFields(value, static_cast<T&>(component), context);
-    };
-    detail::FieldCollector collector{type.fields};
-    T::DescribeFields(collector);
-    return Adder<T>(Insert(std::move(type)));
+    std::unique_ptr<Component> (*create)() = nullptr;
+    if constexpr (!std::is_abstract_v<T>) create = &detail::CreateComponent<T>;
+    return Adder<T>(Insert(T::StaticTypeName(), create, &detail::ReadComponentFields<T>, FieldsOf<T>()));
 }
 
 template <typename T>

@@ -111,12 +111,3 @@ constexpr FieldKind KindOfField() {
         return FieldKind::Record;
     }
 }
-
-template <typename T>
-FieldDescription DescribeField(std::string name) {
-    FieldDescription field{std::move(name), KindOfField<T>(), {}};
-    if constexpr (std::is_enum_v<T> && requires { EnumNames<T>::Values; }) {
-        for (const auto& entry : EnumNames<T>::Values) field.valueNames.push_back(entry.first);
-    }
-    return field;
-}

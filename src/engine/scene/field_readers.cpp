@@ -1,5 +1,6 @@
 #include "engine/scene/field_readers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -129,4 +130,53 @@ bool ReadValue(const ContentValue& value, Color& out, LoadContext& context) {
     if (!ReadNumbers(value, channels, count, context)) return false;
     out = {channels[0], channels[1], channels[2], channels[3]};
     return true;
+}
+
+bool ReadEnumName(const ContentValue& value, const std::vector<std::string_view>& names, size_t& index,
+                  LoadContext& context) {
+    if (!value.IsString()) {
+        context.Error(fmt::format("expected the name of a value, not {}", value.KindName()));
+        return false;
+    }
+    const std::string name = value.String();
+    const auto found = std::find(names.begin(), names.end(), name);
+    if (found != names.end()) {
+        index = static_cast<size_t>(found - names.begin());
+        return true;
+    }
+    context.Error(fmt::format("'{}' is not one of {}", name, fmt::join(names, ", ")));
+    return false;
+}
+
+bool IsList(const ContentValue& value, LoadContext& context) {
+    if (value.IsArray()) return true;
+    context.Error(fmt::format("expected an array, not {}", value.KindName()));
+    return false;
+}
+
+bool ReadListItem(const ContentValue& value, size_t index, void* item, FieldReader read, LoadContext& context) {
+    FieldScope scope(context, fmt::format("[{}]", index));
+    return read(value.At(index), item, context);
+}
+
+bool ReadReference(const ContentValue& value, void* field, ReferenceBinder bind, LoadContext& context) {
+    if (value.IsNull()) return bind(field, nullptr);
+    if (!value.IsString()) {
+        context.Error(fmt::format("expected the path of an object, not {}", value.KindName()));
+        return false;
+    }
+    context.Defer(value.String(), [field, bind](SceneObject* target) { return bind(field, target); });
+    return true;
+}
+
+bool ReadAsset(const ContentValue& value, void* field, AssetBinder bind, LoadContext& context) {
+    std::string error;
+    if (value.IsNull() || (value.IsString() && value.String().empty())) return bind(field, "", error);
+    if (!value.IsString()) {
+        context.Error(fmt::format("expected the path of an asset, not {}", value.KindName()));
+        return false;
+    }
+    if (bind(field, value.String(), error)) return true;
+    context.Error(error);
+    return false;
 }

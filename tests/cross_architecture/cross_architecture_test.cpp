@@ -24,8 +24,14 @@ constexpr uint64_t PinnedCarvedHash = 17310432291218620834ull, PinnedRestoredHas
 constexpr float PinnedPeeled = 0.510504782f, PinnedWaste = 0.10290698f;
 constexpr int32_t PinnedRemovedSkin = 5370, PinnedRemovedFlesh = 3386;
 
+/// The build names this folder: with the compiler cache, file names inside the code are relative to the
+/// source folder and say nothing of where it is.
 std::filesystem::path FixturePath(const char* name) {
+#ifdef MARVOLK_CROSS_FIXTURES
+    return std::filesystem::path(MARVOLK_CROSS_FIXTURES) / name;
+#else
     return std::filesystem::path(__FILE__).parent_path() / "fixtures" / name;
+#endif
 }
 
 bool Rewriting() { return std::getenv("MARVOLK_WRITE_FIXTURES") != nullptr; }

@@ -1,7 +1,7 @@
 // A seeded wanderer: it walks from spot to spot over the camp's floors by the ways between them, sprinting,
 // jumping and looking about as it goes, tears open the sacks it comes by, and picks up every potato within
-// reach to throw it hard at a wall, a ceiling, the pile or the channel. It acts only through the devices,
-// by way of `Steering`, and looks at the scene only to know where things are.
+// reach to throw it hard at a wall, a ceiling, the pile or the channel. It acts only through the keyboard
+// and mouse, with `Steering` to aim and walk, and looks at the scene only to know where things are.
 #pragma once
 
 #include "support/steering.h"
@@ -15,7 +15,7 @@
 class RoamPlayer {
 public:
     /// `run` advances the game by a number of frames, as it does for `steer`.
-    RoamPlayer(Steering& steer, World& world, std::function<void(int)> run, uint64_t seed);
+    RoamPlayer(Steering& steer, World& world, InputSystem& input, std::function<void(int)> run, uint64_t seed);
 
     /// One errand: the walk to a neighbouring spot, and there a look round, a sack torn or potatoes thrown.
     void Errand();
@@ -36,6 +36,9 @@ private:
     /// Pulls the nearest loose potato in reach and throws it; false when there is none to take.
     bool ThrowNearestPotato();
     void Throw();
+    void HoldKey(Key key, bool down);
+    void TapKey(Key key);
+    void HoldButton(MouseButton button, bool down);
     /// A direction to throw in from where the player stands.
     Vec3 ThrowDirection();
 
@@ -45,6 +48,7 @@ private:
 
     Steering& _steer;
     World& _world;
+    InputSystem& _input;
     std::function<void(int)> _run;
     std::mt19937_64 _random;
     int _spot = 0;

@@ -25,6 +25,7 @@
 #include "progression/quests/quest_manager.h"
 #include "roam_player.h"
 #include "support/game_fixture.h"
+#include "support/keyboard_mouse_hands.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
@@ -190,8 +191,8 @@ TEST_F(RoamTest, PotatoesThrownAtEveryWallStayInTheCampAndNeverStick) {
             CheckFrame(frame);
         }
     };
-    Steering steer(TheWorld(), Input(), run);
-    RoamPlayer player(steer, TheWorld(), run, seed);
+    Steering steer(TheWorld(), std::make_unique<KeyboardMouseHands>(TheWorld(), Input(), run), run);
+    RoamPlayer player(steer, TheWorld(), Input(), run, seed);
     while (frame < frames && fault.empty()) player.Errand();
     ASSERT_TRUE(fault.empty()) << "seed " << seed << ", frame " << frame << ", " << player.LastErrand() << ": "
                                << fault;

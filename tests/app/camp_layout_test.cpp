@@ -143,3 +143,19 @@ TEST_F(CampLayoutTest, WalkingIntoTheDeskStopsThePlayerOnTheBoardsOutsideIt) {
         EXPECT_FALSE(desk.Contains(player.Owner().Position())) << "the player stands in the desk";
     }
 }
+
+TEST_F(CampLayoutTest, TheBoardsInTheHallReadFromWhereThePlayerStands) {
+    // A board in the world reads the right way round to an eye that looks along its forward axis.
+    const struct {
+        const char* board;
+        Vec3 eye;
+    } boards[] = {
+        {"Raw stock label", {6.05f, 1.6f, 2.3f}},                 // from the bench's stand
+        {"Delivery/Sell basin/Price board", {9.2f, 1.6f, 2.2f}},  // from in front of the basin
+    };
+    for (const auto& [board, eye] : boards) {
+        const SceneObject* object = FindObject(board);
+        ASSERT_NE(object, nullptr) << board;
+        EXPECT_GT(glm::dot(object->Forward(), object->Position() - eye), 0) << board << " shows its back";
+    }
+}

@@ -18,8 +18,9 @@
 #include "potatoes/peeling/session/peel_session.h"
 #include "potatoes/peeling/workstation/workstation.h"
 
+#include "support/process_time.h"
+
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -73,13 +74,6 @@ struct Camp {
     }
 };
 
-double ProcessSeconds() {
-    struct rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
-}
-
 void CampView(benchmark::State& state, const char* view) {
     Camp& camp = Camp::Get();
     SceneObject* marker =
@@ -91,8 +85,6 @@ void CampView(benchmark::State& state, const char* view) {
     camp.eye->SetPosition(marker->Position());
     camp.eye->SetRotation(marker->Rotation());
     for (int i = 0; i < 20; ++i) camp.Frame();
-    // The processor time of every thread, the rasteriser's included: the work a frame takes, however many
-    // cores are free to share it.
     const double before = ProcessSeconds();
     for (auto _ : state) camp.Frame();
     state.counters["all_threads_ms"] = (ProcessSeconds() - before) * 1000 / static_cast<double>(state.iterations());

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Plays the real program in a window on a virtual display, driven by key presses as a player would:
 # the game opens at its main menu, Enter and Enter begin a first shift, the player walks, SIGTERM
-# ends the game in good order, and the game starts again at its menu with the player's files intact.
-#   play_round_trip.sh PATH_TO_MARVOLK
+# ends the game in good order and saves, the game starts again at its menu, the player continues the
+# shift and stands where they stood.
+#   play_round_trip.sh PATH_TO_MARVOLK PATH_TO_MARVOLK_SAVE_POSE
 set -euo pipefail
-game=$1
+game=$1 save_pose=$2
 work=$(mktemp -d)
 display=:$((90 + RANDOM % 400))
 export XDG_DATA_HOME="$work/data" DISPLAY=$display SDL_AUDIODRIVER=dummy
@@ -45,6 +46,14 @@ stop_game() {
     ! grep -qE '^(warning|error): ' "$work/run.log" || fail "the run logged a warning or an error"
 }
 
+# The pose in the newest save: "x y z yaw pitch".
+saved_pose() {
+    local newest
+    newest=$(find "$work/data" -name '*.sav' -printf '%T@ %p\n' | sort -n | tail -n 1 | cut -d' ' -f2-)
+    [ -n "$newest" ] || fail "no save was written"
+    "$save_pose" "$newest" || fail "the save cannot be read"
+}
+
 start_game
 # Return until the shift has begun: the first opens the duty picker, the second picks normal duty,
 # and any more while the shift loads must do no harm.
@@ -59,7 +68,23 @@ sleep 1.5
 xdotool keyup w
 stop_game
 
+left=$(saved_pose)
+
 start_game
 grep -qF "[Shift loading]" "$work/run.log" && fail "the second start went past the menu by itself"
+# With a save, continue is the first-selected control: one Enter resumes the shift.
+xdotool key Return
+await_log "[Shift loading] Ready" 60
+grep -qF "[Android session] resume" "$work/run.log" || fail "the continued shift did not resume the save"
+sleep 1
 stop_game
+found=$(saved_pose)
+# Within 5 cm and a degree of where the first run left the player.
+awk -v a="$left" -v b="$found" 'BEGIN {
+    split(a, p); split(b, q)
+    d = sqrt((p[1] - q[1]) ^ 2 + (p[2] - q[2]) ^ 2 + (p[3] - q[3]) ^ 2)
+    y = p[4] - q[4]; if (y < 0) y = -y
+    exit !(d < 0.05 && (y < 1 || y > 359))
+}' || fail "the player was left at $left and continued at $found"
+echo "play_round_trip: left at $left, continued at $found"
 echo "play_round_trip: 1 passed, 0 failed"

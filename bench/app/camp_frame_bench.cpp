@@ -93,10 +93,10 @@ void CampView(benchmark::State& state, const char* view, size_t quality) {
     state.counters["all_threads_ms"] = (ProcessSeconds() - before) * 1000 / static_cast<double>(state.iterations());
     state.counters["triangles"] = static_cast<double>(renderer.LastFrame().triangles);
     state.counters["draws"] = renderer.LastFrame().drawCalls;
-    if (const char* folder = std::getenv("MARVOLK_SCREENSHOTS"))
-        Screenshot::WritePng(std::string(folder) + "/camp_" + view + (quality ? "_" + renderer.Quality().name : "") +
-                                 ".png",
-                             renderer.ReadFrame());
+    if (const char* folder = std::getenv("MARVOLK_SCREENSHOTS")) {
+        const std::string level = quality ? "_" + renderer.Quality().name : "";
+        Screenshot::WritePng(std::string(folder) + "/camp_" + view + level + ".png", renderer.ReadFrame());
+    }
     renderer.SetQuality(QualityLevel::Levels().front());
 }
 

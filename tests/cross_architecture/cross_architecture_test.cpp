@@ -25,7 +25,9 @@ constexpr float PinnedPeeled = 0.510504782f, PinnedWaste = 0.10290698f;
 constexpr int32_t PinnedRemovedSkin = 5370, PinnedRemovedFlesh = 3386;
 
 std::filesystem::path FixturePath(const char* name) {
-    return std::filesystem::path(__FILE__).parent_path() / "fixtures" / name;
+    // Found from the content folder's absolute path: the compiler may be handed this file by a relative one.
+    return std::filesystem::path(MARVOLK_CONTENT_DIR).parent_path() / "tests" / "cross_architecture" / "fixtures" /
+           name;
 }
 
 bool Rewriting() { return std::getenv("MARVOLK_WRITE_FIXTURES") != nullptr; }

@@ -3,8 +3,8 @@
 // and turning it between faces (strokes, carving, remeshing, hull rebuilds and island counts included;
 // finished potatoes are tossed and the next ones taken as they come). Peel/NextPotato takes the next
 // potato from the box and makes its first cut, each in a frame of its own. Each reports its 99th
-// percentile; the hash is the peeled and wasted shares after the timed frames, so a change of what is cut
-// shows.
+// percentile, of the whole frame and of the peel work in it; the hash is the peeled and wasted shares after the timed
+// frames, so a change of what is cut shows.
 #include "app/game.h"
 #include "carving/potato_carve_state.h"
 #include "engine/core/profiler.h"
@@ -144,8 +144,13 @@ void PeelNextPotato(benchmark::State& state) {
     scene.session->SetCompleteThreshold(0.0001f);
     scene.Fill(30);
     if (!scene.Start()) return state.SkipWithError("no session started at the bench");
-    std::vector<double> takes, cuts;
+    std::vector<double> takes, cuts, takeWork, cutWork;
     int frame = 0;
+    const auto timed = [&](double& ms, double& work) {
+        ms = TimedFrame([&] { scene.SweepFrame(frame++ % 24); });
+        Profiler::EndFrame();
+        work = PeelWorkOfLastFrame();
+    };
     for (auto _ : state) {
         if (scene.bench->CountRaw(scene.session->CompleteThreshold()) < 2) {
             state.PauseTiming();
@@ -153,18 +158,22 @@ void PeelNextPotato(benchmark::State& state) {
             state.ResumeTiming();
         }
         const PotatoInstance* before = scene.session->Current();
-        double take = 0, cut = 0;
-        for (int guard = 0; scene.session->Current() == before && guard < 600; ++guard)
-            take = TimedFrame([&] { scene.SweepFrame(frame++ % 24); });
+        double take = 0, cut = 0, takePeel = 0, cutPeel = 0;
+        for (int guard = 0; scene.session->Current() == before && guard < 600; ++guard) timed(take, takePeel);
         const PotatoInstance* next = scene.session->Current();
-        for (int guard = 0; next && !next->Carve()->HasBeenCut() && guard < 600; ++guard)
-            cut = TimedFrame([&] { scene.SweepFrame(frame++ % 24); });
+        for (int guard = 0; next && !next->Carve()->HasBeenCut() && guard < 600; ++guard) timed(cut, cutPeel);
         takes.push_back(take);
         cuts.push_back(cut);
+        takeWork.push_back(takePeel);
+        cutWork.push_back(cutPeel);
         state.SetIterationTime((take + cut) / 1000);
     }
     state.counters["take_p99_ms"] = Percentile(takes, 0.99);
     state.counters["first_cut_p99_ms"] = Percentile(cuts, 0.99);
+    state.counters["take_p50_ms"] = Percentile(takes, 0.5);
+    state.counters["first_cut_p50_ms"] = Percentile(cuts, 0.5);
+    state.counters["take_peel_p99_ms"] = Percentile(takeWork, 0.99);
+    state.counters["first_cut_peel_p99_ms"] = Percentile(cutWork, 0.99);
     state.counters["hash"] = scene.Hash();
 }
 }  // namespace

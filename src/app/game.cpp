@@ -81,6 +81,5 @@ bool Game::Start(World&, const GameStart& start) {
     AndroidSceneMaterialAudit::Register();
     MobileShutterLighting::Register();
     if (!SaveSlotSource::Current()) SaveSlotSource::Set(&SaveSlotFiles::Shared());
-    if (!SceneLoader::LoadNow(start.firstScene)) return false;
-    return true;
+    return SceneLoader::LoadNow(start.firstScene);
 }

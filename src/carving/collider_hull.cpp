@@ -3,6 +3,7 @@
 #include "carving/carve_math.h"
 
 #include <cfloat>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -77,23 +78,73 @@ private:
 
 namespace ColliderHull {
 
-bool TryBuild(std::span<const Vec3> vertices, int directionCount, HullMesh& destination) {
-    if (vertices.size() < 4) return false;
+const std::vector<Vec3>& Directions(int directionCount) {
+    static std::map<int, std::vector<Vec3>> known;
     const int n = std::max(16, directionCount);
-    std::vector<Vec3> points;
+    std::vector<Vec3>& directions = known[n];
+    if (!directions.empty()) return directions;
     for (int i = 0; i < n; ++i) {
         const float h = 1 - (float(i) + 0.5f) * 2 / float(n);
         const float r = std::sqrt(std::max(0.0f, 1 - h * h));
         const float theta = float(i) * 2.399963f;
-        const Vec3 dir(r * std::cos(theta), r * std::sin(theta), h);
-        float value;
-        const Vec3 support = vertices[Furthest(
-            vertices, [&](const Vec3& v) { return Dot(dir, v); }, value)];
+        directions.emplace_back(r * std::cos(theta), r * std::sin(theta), h);
+    }
+    return directions;
+}
+
+void FindSupports(std::span<const Vec3> vertices, int directionCount, SupportTable& table) {
+    const std::vector<Vec3>& directions = Directions(directionCount);
+    const size_t n = directions.size();
+    // The directions side by side, so that one vertex is held against all of them in vector code; the
+    // dot product keeps the order of `Carve::Dot`, so the values are those of a plain scan.
+    std::vector<float> dx(n), dy(n), dz(n);
+    for (size_t d = 0; d < n; ++d) dx[d] = directions[d].x, dy[d] = directions[d].y, dz[d] = directions[d].z;
+    table.directionCount = int(n);
+    table.value.assign(n, -FLT_MAX);
+    table.index.assign(n, -1);
+    float* best = table.value.data();
+    int* index = table.index.data();
+    for (int i = 0; i < int(vertices.size()); ++i) {
+        const float x = vertices[i].x, y = vertices[i].y, z = vertices[i].z;
+        for (size_t d = 0; d < n; ++d) {
+            const float m = dx[d] * x + dy[d] * y + dz[d] * z;
+            const int better = int(m > best[d]);
+            best[d] = m > best[d] ? m : best[d];
+            index[d] += (i - index[d]) * better;
+        }
+    }
+}
+
+bool TryBuildFromParts(std::span<const SupportPart> parts, int directionCount, HullMesh& destination) {
+    size_t total = 0;
+    for (const SupportPart& part : parts) total += part.vertices.size();
+    if (total < 4) return false;
+    const size_t n = Directions(directionCount).size();
+    std::vector<Vec3> points;
+    for (size_t d = 0; d < n; ++d) {
+        // The first vertex of the joined list with the largest value, as a scan of the whole would find.
+        float value = -FLT_MAX;
+        const Vec3* support = nullptr;
+        for (const SupportPart& part : parts) {
+            if (part.vertices.empty()) continue;
+            if (!support) support = &part.vertices[0];
+            if (part.table->index[d] >= 0 && part.table->value[d] > value) {
+                value = part.table->value[d];
+                support = &part.vertices[size_t(part.table->index[d])];
+            }
+        }
         bool known = false;
-        for (const Vec3& p : points) known = known || Carve::LengthSquared(p - support) <= 1e-10f;
-        if (!known) points.push_back(support);
+        for (const Vec3& p : points) known = known || Carve::LengthSquared(p - *support) <= 1e-10f;
+        if (!known) points.push_back(*support);
     }
     return TryBuildFaces(points, destination);
+}
+
+bool TryBuild(std::span<const Vec3> vertices, int directionCount, HullMesh& destination) {
+    SupportTable table;
+    FindSupports(vertices, directionCount, table);
+    const SupportPart whole{vertices, &table};
+    return TryBuildFromParts({&whole, 1}, directionCount, destination);
 }
 
 bool TryBuildFaces(std::span<const Vec3> points, HullMesh& destination) {

@@ -79,7 +79,7 @@ void PotatoBody::CreateBirth(const CarveCache::BirthKey& key) {
     mesh->name = "Potato birth surface";
     chunks->ApplyToMesh(*mesh);
     auto hull = std::make_shared<HullMesh>();
-    const bool built = ColliderHull::TryBuild(mesh->positions, settings.colliderProxyDirections, *hull);
+    const bool built = chunks->BuildHull(settings.colliderProxyDirections, *hull);
     _cache.StoreBirth(key, {chunks, mesh, built ? hull : nullptr});
 }
 
@@ -146,10 +146,9 @@ void PotatoBody::AttachCollider(double gameTime) {
 }
 
 bool PotatoBody::BuildHull() {
-    const CarveMesh* mesh = CurrentMesh();
-    if (!mesh || mesh->positions.size() < 4) return false;
+    // The chunks hold the vertices of the last assembled surface, part by part.
     if (!_colliderMesh) _colliderMesh = std::make_shared<HullMesh>();
-    return ColliderHull::TryBuild(mesh->positions, settings.colliderProxyDirections, *_colliderMesh);
+    return _chunks.BuildHull(settings.colliderProxyDirections, *_colliderMesh);
 }
 
 void PotatoBody::RecookCollider(double gameTime) {

@@ -81,6 +81,8 @@ public:
     bool ShowsAuthoredMesh() const { return _initialized && !_ownMesh; }
     /// The hull the attached collider holds; none before the first rebuild.
     std::shared_ptr<const HullMesh> ColliderHull() const { return _colliderShown; }
+    /// The shared birth hull while the body is uncut, which a collider attached now gets at once.
+    std::shared_ptr<const HullMesh> PristineHull() const { return _birthPristine ? _sharedHull : nullptr; }
     int FieldVersion() const { return _fieldVersion; }
     const SdfField& Current() const { return _current; }
     const SdfField& Original() const { return _original->field; }

@@ -128,6 +128,7 @@ void VoxelChunkSet::RebuildDirty(const SurfaceInputs& in) {
             AssignTight(chunk.lists.skinIndices, built.skinIndices);
             AssignTight(chunk.lists.fleshIndices, built.fleshIndices);
             AssignTight(chunk.lists.cells, built.cells);
+            chunk.support = {};
             chunk.dirty = false;
             _lastRebuilt.push_back(j);
         }
@@ -172,6 +173,27 @@ void VoxelChunkSet::ApplyToMesh(CarveMesh& mesh) const {
     }
 }
 
+bool VoxelChunkSet::BuildHull(int directionCount, HullMesh& destination) {
+    // An owning set keeps the tables it finds; a borrowing one finds the missing ones aside.
+    const int n = int(ColliderHull::Directions(directionCount).size());
+    const std::vector<Chunk>& chunks = Chunks();
+    std::vector<ColliderHull::SupportTable> aside;
+    aside.reserve(chunks.size());
+    std::vector<ColliderHull::SupportPart> parts;
+    for (size_t j = 0; j < chunks.size(); ++j) {
+        const Chunk& chunk = chunks[j];
+        if (!chunk.created) continue;
+        const ColliderHull::SupportTable* table = &chunk.support;
+        if (chunk.support.directionCount != n) {
+            ColliderHull::SupportTable& found = _lent ? aside.emplace_back() : _chunks[j].support;
+            ColliderHull::FindSupports(chunk.lists.vertices, directionCount, found);
+            table = &found;
+        }
+        parts.push_back({chunk.lists.vertices, table});
+    }
+    return ColliderHull::TryBuildFromParts(parts, directionCount, destination);
+}
+
 IVec3 VoxelChunkSet::ChunkVoxelMin(int index) const { return ChunkCoord(index, _chunkDims) * ChunkSize; }
 
 bool VoxelChunkSet::ChunkHasGeometry(int index) const {
@@ -185,6 +207,8 @@ size_t VoxelChunkSet::MemoryBytes() const {
                    _scratch.cells.capacity() * sizeof(int) + _scratch.rowSides.capacity() +
                    _scratch.columnMasks.capacity() + _scratch.withVertex.capacity() * sizeof(IVec3) +
                    _built.MemoryBytes();
-    for (const Chunk& chunk : _chunks) bytes += chunk.lists.MemoryBytes();
+    for (const Chunk& chunk : _chunks)
+        bytes += chunk.lists.MemoryBytes() + chunk.support.value.capacity() * sizeof(float) +
+                 chunk.support.index.capacity() * sizeof(int);
     return bytes;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "carving/carve_mesh.h"
+#include "carving/collider_hull.h"
 #include "carving/surface_nets.h"
 
 #include <memory>
@@ -15,6 +16,7 @@ public:
 
     struct Chunk {
         SurfaceChunk lists;
+        ColliderHull::SupportTable support;  ///< Found for the hull when first needed after a rebuild.
         bool dirty = false;
         bool created = false;
     };
@@ -35,6 +37,9 @@ public:
     void RebuildDirty(const SurfaceInputs& in);
     /// Assembles all chunks into one mesh with the skin and flesh sub-meshes.
     void ApplyToMesh(CarveMesh& mesh) const;
+    /// The collider hull of the surface `ApplyToMesh` assembles, the same as `ColliderHull::TryBuild`
+    /// over its vertices; only chunks rebuilt since their last hull are scanned again.
+    bool BuildHull(int directionCount, HullMesh& destination);
 
     IVec3 ChunkDims() const { return _chunkDims; }
     int ChunkCount() const { return _chunkDims.x * _chunkDims.y * _chunkDims.z; }

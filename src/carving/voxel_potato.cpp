@@ -67,11 +67,12 @@ void VoxelPotato::Show() {
     for (size_t sub = 0; sub < _shownMaterials.size(); ++sub) renderer->SetMaterial(int(sub), _shownMaterials[sub]);
 }
 
-void VoxelPotato::AttachCollider(MeshCollider& collider) {
+void VoxelPotato::AttachCollider(MeshCollider& collider, const HullMesh* holding) {
     _collider = collider;
     collider.convex = true;
     _body.AttachCollider(Time::Now());
-    PublishHull(nullptr);
+    const auto hull = _body.ColliderHull();
+    PublishHull(hull && hull.get() == holding ? hull : nullptr);
 }
 
 bool VoxelPotato::ApplyBrush(const BrushOp& op, bool spawnChunks) {

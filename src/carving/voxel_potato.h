@@ -39,8 +39,9 @@ public:
                     std::shared_ptr<Material> sourceMaterial, const CarveSnapshot* snapshot = nullptr);
     bool IsInitialized() const { return _body.IsInitialized(); }
     /// `collider` turns convex and follows the body: it gets the birth hull while the potato is uncut,
-    /// then the potato's own hull at most every `colliderRecookInterval` of game time.
-    void AttachCollider(MeshCollider& collider);
+    /// then the potato's own hull at most every `colliderRecookInterval` of game time. `holding` is the
+    /// hull the collider was made with, which is then not handed to it a second time.
+    void AttachCollider(MeshCollider& collider, const HullMesh* holding = nullptr);
     /// The hull the collider holds; none before one is attached or when no hull could be made.
     std::shared_ptr<const HullMesh> ColliderHull() const { return _body.ColliderHull(); }
 

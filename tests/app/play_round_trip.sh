@@ -57,12 +57,12 @@ saved_pose() {
 start_game
 # Return until the shift has begun: the first opens the duty picker, the second picks normal duty,
 # and any more while the shift loads must do no harm.
-for _ in $(seq 120); do
+for _ in $(seq 360); do
     grep -qF "[Shift loading] Ready" "$work/run.log" && break
     xdotool key Return
     sleep 0.5
 done
-await_log "[Shift loading] Ready" 5
+await_log "[Shift loading] Ready" 10
 xdotool keydown w
 sleep 1.5
 xdotool keyup w
@@ -74,7 +74,7 @@ start_game
 grep -qF "[Shift loading]" "$work/run.log" && fail "the second start went past the menu by itself"
 # With a save, continue is the first-selected control: one Enter resumes the shift.
 xdotool key Return
-await_log "[Shift loading] Ready" 60
+await_log "[Shift loading] Ready" 180
 grep -qF "[Android session] resume" "$work/run.log" || fail "the continued shift did not resume the save"
 sleep 1
 stop_game

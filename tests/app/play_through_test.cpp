@@ -1,14 +1,20 @@
-// The shift played through from its first page as a person plays it, through the devices alone: the
-// player walks, aims, reads, rips, pulls, throws and peels. The test looks at the scene only to steer and
-// to know when a page is done.
+// The shift played through from the main menu to its last page as a person plays it, through one device
+// alone (keyboard and mouse, a gamepad, or fingers on a phone): the player begins a new shift, walks,
+// aims, reads, rips, pulls, throws, peels, sells and buys, and on the way leaves to the menu and continues.
+// The test looks at the scene only to steer and to know when a page is done.
 #include "carving/potato_carve_state.h"
+#include "engine/core/preferences.h"
 #include "engine/locale/localization.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "frame/game_session.h"
 #include "frame/player/interactor.h"
+#include "frame/player/player.h"
 #include "frame/shift_loading_overlay.h"
+#include "persistence/saves/save_manager.h"
+#include "persistence/saves/save_slots_panel.h"
+#include "persistence/settings/settings_store.h"
 #include "potatoes/economy/economy_manager.h"
 #include "potatoes/economy/potato_tracker.h"
 #include "potatoes/hand/potato_attractor.h"
@@ -17,14 +23,23 @@
 #include "potatoes/peeling/session/peel_session.h"
 #include "potatoes/peeling/workstation/workstation.h"
 #include "potatoes/sacks/patato_sack_interactable.h"
+#include "presentation/menus/pause_ui.h"
 #include "progression/letters/desk_document.h"
 #include "progression/letters/letter_archive.h"
 #include "progression/market/upgrade_terminal.h"
 #include "progression/quests/quest_manager.h"
+#include "support/finger_hands.h"
 #include "support/game_fixture.h"
+#include "support/gamepad_hands.h"
+#include "support/keyboard_mouse_hands.h"
 #include "support/steering.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -32,6 +47,7 @@ namespace {
 // shutter and up the pile's foot, and past the basin to the booth.
 const Vec3 OfficeDesk{0, 0, 4.1f};
 const std::vector<Vec3> OfficeToHall{{1.6f, 0, 3.55f}, {3.4f, 0, 3.55f}};
+const std::vector<Vec3> HallToOffice{{3.4f, 0, 3.55f}, {1.6f, 0, 3.55f}};
 const Vec3 BySacks{4.9f, 0, 0.4f};
 const Vec3 ByBasin{9.2f, 0, 2.2f};
 /// A point on the channel's water, a step ahead of the basin.
@@ -43,15 +59,40 @@ const std::vector<Vec3> YardToBench{
     {7.2f, 0, 15.6f}, {4.6f, 0, 7.5f}, {4.6f, 0, 5.3f}, {4.4f, 0, 4.5f}, {4.4f, 0, 2.3f}};
 const std::vector<Vec3> BoothToHall{{6.8f, 0, -1.0f}, {7.6f, 0, 0.2f}};
 
-class PlayThroughTest : public GameTest, public ::testing::WithParamInterface<Difficulty> {
+enum class By { KeyboardAndMouse, Gamepad, Fingers };
+
+struct Run {
+    By by;
+    Difficulty difficulty;
+    bool savesEveryPage = false;  ///< Saves into a slot and loads it again from the pause menu after each page.
+};
+
+std::unique_ptr<Hands> HandsFor(By by, World& world, InputSystem& input, std::function<void(int)> run) {
+    if (by == By::Gamepad) return std::make_unique<GamepadHands>(world, input, std::move(run));
+    if (by == By::Fingers) return std::make_unique<FingerHands>(world, input, std::move(run));
+    return std::make_unique<KeyboardMouseHands>(world, input, std::move(run));
+}
+
+class PlayThroughTest : public GameTest, public ::testing::WithParamInterface<Run> {
 protected:
+    PlayThroughTest() : GameTest(GetParam().by == By::Fingers ? HostProfile::Phone : HostProfile::Desktop) {}
+
+    /// Starts at the main menu, as a player who has set the brightness before, and begins a new shift on
+    /// the run's difficulty through the menu's buttons.
     void SetUp() override {
         LetterArchive::Clear();
-        GameDifficulty::SetCurrent(GetParam());
-        StartGame();
+        Preferences::Main().SetFloat(SettingsStore::KeyGamma, 1);
+        StartGame("MainMenu");
         Localization::Main().SelectLocale("en");
-        ASSERT_TRUE(RunUntil([] { return !ShiftLoadingOverlay::BlocksGameplay; }, std::chrono::seconds(20)));
-        steer = std::make_unique<Steering>(TheWorld(), Input(), [this](int frames) { RunFrames(frames); });
+        RunFrames(2);
+        steer = std::make_unique<Steering>(
+            TheWorld(), HandsFor(GetParam().by, TheWorld(), Input(), [this](int frames) { RunFrames(frames); }),
+            [this](int frames) { RunFrames(frames); });
+        ASSERT_NO_FATAL_FAILURE(Press("/Menu Canvas/Main/New shift"));
+        const bool hard = GetParam().difficulty == Difficulty::Hard;
+        ASSERT_NO_FATAL_FAILURE(Press(hard ? "/Menu Canvas/Difficulty/Hard" : "/Menu Canvas/Difficulty/Normal"));
+        ASSERT_TRUE(RunUntilShiftReady()) << "the new shift begins from the menu";
+        ASSERT_EQ(GameDifficulty::Current(), GetParam().difficulty);
     }
     void TearDown() override {
         LetterArchive::Clear();
@@ -68,16 +109,108 @@ protected:
     bool PlayUntilPageAfter(const std::string& page, std::chrono::seconds limit = std::chrono::seconds(5)) {
         return RunUntil([&] { return Page() != page; }, limit);
     }
+    /// Runs until the loading cover has lifted over a shift with its player.
+    bool RunUntilShiftReady() {
+        const bool ready =
+            RunUntil([this] { return !ShiftLoadingOverlay::BlocksGameplay && TheWorld().Find<Player>(); },
+                     std::chrono::seconds(20));
+        RunFrames(2);
+        return ready;
+    }
+
+    /// Presses the button at `path` with the run's device.
+    void Press(std::string_view path) { ASSERT_NO_FATAL_FAILURE(Press(Find<Button>(path))) << path; }
+    void Press(Button& button) {
+        ASSERT_TRUE(button.Owner().ActiveInHierarchy() && button.Interactable())
+            << button.Owner().Name() << " can be pressed";
+        steer->Device().Press(button);
+        RunFrames(2);
+    }
+
+    std::string LastLine(std::string_view containing) const {
+        for (auto line = log.lines.rbegin(); line != log.lines.rend(); ++line)
+            if (line->find(containing) != std::string::npos) return *line;
+        return {};
+    }
+
+    /// Opens the pause panel with the menu control; whether it opened.
+    bool Pause() {
+        steer->Device().Menu();
+        RunFrames(30);
+        const PauseUI* pause = TheWorld().Find<PauseUI>(true);
+        return pause && pause->IsOpen();
+    }
+
+    /// Saves the shift into slot 1 from the pause menu's save list; the slot then holds it whole.
+    void SaveIntoSlot(SaveSlotsPanel& slots) {
+        ASSERT_NO_FATAL_FAILURE(Press(*slots.rows[1]->GetButton()));
+        ASSERT_TRUE(slots.PromptShown()) << "choosing a row asks what to do with it";
+        ASSERT_NO_FATAL_FAILURE(Press(*slots.overwriteButton));
+        ASSERT_FALSE(slots.PromptShown()) << slots.promptMessage->GetText() << " " << LastLine("Cannot capture");
+        const SaveSlotInfo info = SaveManager::Slots().Read(1);
+        ASSERT_TRUE(info.readable && info.hasSummary) << "the save is written whole";
+    }
+
+    /// After a page: saves into a slot from the pause menu and loads it again from the same list, and the
+    /// shift goes on where it was.
+    void SaveAndReload() {
+        if (!GetParam().savesEveryPage) return;
+        const std::string page = Page();
+        const int64_t balance = EconomyManager::Instance()->Balance();
+        const int peeled = PotatoTracker::Instance()->PeeledCount();
+        // A shift saves between things: the player lets a ripped sack finish spilling first, as the
+        // refusal asks.
+        ASSERT_TRUE(RunUntil(
+            [this] {
+                const std::vector<PatatoSackInteractable*> sacks = TheWorld().FindAll<PatatoSackInteractable>();
+                return std::none_of(sacks.begin(), sacks.end(),
+                                    [](auto* sack) { return sack->RipStarted() && sack->RemainingPotatoes() > 0; });
+            },
+            std::chrono::seconds(10)));
+        ASSERT_TRUE(Pause()) << "the menu control pauses the shift";
+        ASSERT_NO_FATAL_FAILURE(Press("/Menus/Pause/Buttons/Saves"));
+        SaveSlotsPanel& slots = Find<SaveSlotsPanel>("/Menus/Saves");
+        ASSERT_TRUE(slots.IsOpen());
+        ASSERT_NO_FATAL_FAILURE(SaveIntoSlot(slots));
+        ASSERT_NO_FATAL_FAILURE(Press(*slots.rows[1]->GetButton()));
+        ASSERT_NO_FATAL_FAILURE(Press(*slots.loadButton));
+        ASSERT_TRUE(RunUntil([] { return ShiftLoadingOverlay::BlocksGameplay; }, std::chrono::seconds(2)))
+            << "load reloads the shift under the cover";
+        ASSERT_TRUE(RunUntilShiftReady()) << "the saved shift loads again";
+        EXPECT_EQ(Page(), page);
+        EXPECT_EQ(EconomyManager::Instance()->Balance(), balance);
+        EXPECT_EQ(PotatoTracker::Instance()->PeeledCount(), peeled);
+    }
+
+    /// Opens the pause panel with the menu control, leaves to the main menu saving first, and continues
+    /// the shift there: it goes on where it was left.
+    void LeaveAndContinue() {
+        const std::string page = Page();
+        const int64_t balance = EconomyManager::Instance()->Balance();
+        ASSERT_TRUE(Pause()) << "the menu control pauses the shift";
+        ASSERT_NO_FATAL_FAILURE(Press("/Menus/Pause/Buttons/Menu"));
+        ASSERT_TRUE(TheWorld().Find<PauseUI>(true)->QuitPromptVisible());
+        ASSERT_NO_FATAL_FAILURE(Press("/Menus/Pause/Prompt/Save"));
+        ASSERT_TRUE(RunUntil([this] { return TheWorld().FindScene("MainMenu") != nullptr; }, std::chrono::seconds(5)))
+            << "the shift is saved and left for the menu";
+        RunFrames(10);
+        ASSERT_NO_FATAL_FAILURE(Press("/Menu Canvas/Main/Continue"));
+        ASSERT_TRUE(RunUntilShiftReady()) << "continue resumes the saved shift";
+        EXPECT_EQ(Page(), page);
+        EXPECT_EQ(EconomyManager::Instance()->Balance(), balance);
+    }
 
     /// Walks to the desk, looks at the clipboard, reads the directive and puts it down with the mouse.
     void ReadDirective() {
         ASSERT_TRUE(steer->WalkTo(OfficeDesk));
         ASSERT_TRUE(steer->AimAt(FindObject("Office/Clipboard")->Position()));
-        steer->TapKey(Key::E);
+        steer->Device().Use();
         DeskDocument* document = TheWorld().Find<DeskDocument>();
         ASSERT_TRUE(document && document->IsReading()) << "the directive opens on the use key";
         RunFrames(2);
-        steer->ClickAt(document->PutDownButton()->GetComponent<RectTransform>()->ScreenRect().Center());
+        steer->Device().Press(*document->PutDownButton());
+        // The sheet goes back onto the clipboard before the player turns away.
+        RunFrames(15);
     }
 
     /// Walks into the hall, looks at the nearest whole sack and tears it open with the use key.
@@ -85,10 +218,18 @@ protected:
         ASSERT_TRUE(steer->WalkTo(BySacks));
         PatatoSackInteractable* sack = NearestWholeSack();
         ASSERT_NE(sack, nullptr);
-        ASSERT_TRUE(steer->AimAt(sack->Owner().Position() + Vec3(0, 0.3f, 0)));
-        RunFrames(2);
-        ASSERT_EQ(Focused(), static_cast<IInteractable*>(sack)) << "the sack is under the crosshair";
-        steer->TapKey(Key::E);
+        // A sack further along the wall is walked up to, within arm's reach.
+        ASSERT_TRUE(steer->WalkTo(sack->Owner().Position(), 1.1f));
+        // The crosshair goes to the sack's shoulder, then lower or higher where a spilled potato is in the way.
+        bool focused = false;
+        for (float up : {0.3f, 0.15f, 0.45f}) {
+            steer->AimAt(sack->Owner().Position() + Vec3(0, up, 0));
+            focused = RunUntil([&] { return Focused() == static_cast<IInteractable*>(sack); },
+                               std::chrono::milliseconds(500));
+            if (focused) break;
+        }
+        ASSERT_TRUE(focused) << "the sack is under the crosshair";
+        steer->Device().Use();
     }
 
     PatatoSackInteractable* NearestWholeSack() {
@@ -117,18 +258,18 @@ protected:
             }
             PotatoInstance* potato = NearestLoose(bench);
             steer->AimAt(potato->Owner().Position());
-            steer->HoldButton(MouseButton::Left, true);
+            steer->Device().Hold(Hands::Act::Pull, true);
             const bool pulled = RunUntil([&] { return hand.InFlightCount() > 0; }, std::chrono::seconds(2));
             if (pulled) {
                 // The hand keeps what it holds while the pull is held; the rotate button throws it.
                 RunFor(std::chrono::milliseconds(400));
                 steer->AimAt(bench.PourAnchor());
-                steer->HoldButton(MouseButton::Right, true);
+                steer->Device().Hold(Hands::Act::Throw, true);
                 RunFrames(1);
-                steer->HoldButton(MouseButton::Right, false);
+                steer->Device().Hold(Hands::Act::Throw, false);
                 RunFrames(1);
             }
-            steer->HoldButton(MouseButton::Left, false);
+            steer->Device().Hold(Hands::Act::Pull, false);
             RunFor(std::chrono::milliseconds(1500));
         }
         ASSERT_GE(bench.CountRaw(0.97f), count) << "potatoes thrown land in the raw box";
@@ -154,12 +295,12 @@ protected:
         Workstation& bench = Find<Workstation>("/Hall/Raw box");
         ASSERT_TRUE(steer->WalkTo(bench.StandPoint()->Position(), 0.25f));
         ASSERT_TRUE(steer->AimAt(bench.PourAnchor()));
-        steer->TapKey(Key::E);
+        steer->Device().Use();
         PeelSession& session = *PeelSession::Instance();
         ASSERT_TRUE(session.IsActive()) << "the bench takes the player on the use key";
         for (int potatoes = 0; session.IsActive() && potatoes < 12; ++potatoes) {
             PotatoInstance* potato = session.Current();
-            const int faces = steer->PeelCurrentByMouse();
+            const int faces = steer->PeelCurrent();
             ASSERT_TRUE(potato->PeelCounted()) << faces << " faces, " << potato->Carve()->PeeledFraction();
             RunFor(std::chrono::milliseconds(600));
         }
@@ -172,33 +313,47 @@ protected:
         const Vec3 basin = FindObject("Delivery/Sell basin")->Position();
         const int target = PotatoTracker::Instance()->SoldCount() + count;
         ASSERT_TRUE(steer->WalkTo(ByBasin, 0.25f));
-        for (int tries = 0; PotatoTracker::Instance()->SoldCount() < target && tries < 3 * count; ++tries) {
+        for (int tries = 0; PotatoTracker::Instance()->SoldCount() < target && tries < 4 * count + 4; ++tries) {
             PotatoInstance* potato = NearestClean(basin);
             if (!potato) break;
             steer->AimAt(potato->Owner().Position());
-            steer->HoldButton(MouseButton::Left, true);
+            steer->Device().Hold(Hands::Act::Pull, true);
             if (RunUntil([&] { return hand.InFlightCount() > 0; }, std::chrono::seconds(2))) {
                 RunFor(std::chrono::milliseconds(400));
                 steer->AimAt(ChannelAim);
-                steer->HoldButton(MouseButton::Right, true);
+                steer->Device().Hold(Hands::Act::Throw, true);
                 RunFrames(1);
-                steer->HoldButton(MouseButton::Right, false);
+                steer->Device().Hold(Hands::Act::Throw, false);
                 RunFrames(1);
             }
-            steer->HoldButton(MouseButton::Left, false);
+            steer->Device().Hold(Hands::Act::Pull, false);
             RunFor(std::chrono::seconds(1));
         }
         EXPECT_TRUE(
             RunUntil([&] { return PotatoTracker::Instance()->SoldCount() >= target; }, std::chrono::seconds(15)))
-            << "the channel carries every clean potato to the hatch; sold " << PotatoTracker::Instance()->SoldCount();
+            << "the channel carries every clean potato to the hatch; sold " << PotatoTracker::Instance()->SoldCount()
+            << "; clean ones still at" << UnsoldCleanPotatoes();
     }
+    /// Where the clean potatoes that are not yet sold lie, for the message of a failure.
+    static std::string UnsoldCleanPotatoes() {
+        std::string where;
+        for (PotatoInstance* potato : PotatoInstance::All()) {
+            if (!potato->PeelCounted() || potato->DeliveryCommitted()) continue;
+            const Vec3 at = potato->Owner().Position();
+            where += fmt::format(" ({:.2f}, {:.2f}, {:.2f}){}", at.x, at.y, at.z, potato->IsHeld() ? " held" : "");
+        }
+        return where;
+    }
+    /// The clean potato nearest the basin, within 2.5 m of it: one in the water, or one that a throw sent
+    /// past the channel onto the floor, which the player pulls again.
     PotatoInstance* NearestClean(const Vec3& near) {
         PotatoInstance* nearest = nullptr;
-        float best = 1.5f;
+        float best = 2.5f;
         for (PotatoInstance* potato : PotatoInstance::All()) {
-            const float d = glm::distance(potato->Owner().Position(), near);
+            const Vec3 at = potato->Owner().Position();
+            const float d = glm::distance(at, near);
             if (!potato->CanInteract() || potato->IsHeld() || !potato->PeelCounted() || potato->DeliveryCommitted() ||
-                d >= best)
+                d >= best || glm::distance(at, steer->Eye()) > 3.5f)
                 continue;
             nearest = potato;
             best = d;
@@ -215,16 +370,16 @@ protected:
         ASSERT_TRUE(
             RunUntil([&] { return Focused() == static_cast<IInteractable*>(&terminal); }, std::chrono::seconds(3)))
             << "the terminal is in reach once the shutter is up";
-        steer->TapKey(Key::E);
+        steer->Device().Use();
         ASSERT_TRUE(terminal.IsOpen()) << terminal.Prompt();
         RunFrames(2);
         for (size_t row : rows) {
             ASSERT_TRUE(terminal.Row(row).purchase->Interactable())
                 << terminal.Row(row).purchaseLabel->GetText() << " with " << terminal.BalanceText()->GetText();
-            steer->ClickAt(terminal.Row(row).purchase->GetComponent<RectTransform>()->ScreenRect().Center());
+            steer->Device().Press(*terminal.Row(row).purchase);
             RunFrames(3);
         }
-        steer->ClickAt(terminal.CloseButton()->GetComponent<RectTransform>()->ScreenRect().Center());
+        steer->Device().Press(*terminal.CloseButton());
         ASSERT_FALSE(terminal.IsOpen());
         ASSERT_TRUE(steer->WalkPath(BoothToHall));
     }
@@ -245,26 +400,62 @@ protected:
     void ScoopFromPile(int count) {
         ASSERT_TRUE(steer->WalkPath(HallToYard));
         PotatoBucket& bucket = *TheWorld().Find<PotatoBucket>(true);
-        steer->TapKey(Key::Digit2);
+        steer->Device().TakeBucket(true);
         RunFrames(10);
         ASSERT_TRUE(bucket.Owner().ActiveInHierarchy()) << "the bucket comes to hand on its key";
         for (int sweep = 0; bucket.StoredCount() < count && sweep < 12; ++sweep) {
             PotatoInstance* potato = NearestLoose(Find<Workstation>("/Hall/Raw box"));
             if (potato) steer->AimAt(potato->Owner().Position());
-            steer->HoldButton(MouseButton::Left, true);
+            steer->Device().Hold(Hands::Act::Pull, true);
             RunFor(std::chrono::seconds(1));
-            steer->HoldButton(MouseButton::Left, false);
+            steer->Device().Hold(Hands::Act::Pull, false);
             RunFrames(1);
         }
         ASSERT_GE(bucket.StoredCount(), count) << "the bucket scoops the pile's live potatoes";
         ASSERT_TRUE(steer->WalkPath(YardToBench));
         Workstation& bench = Find<Workstation>("/Hall/Raw box");
         ASSERT_TRUE(steer->AimAt(bench.PourAnchor()));
-        steer->HoldButton(MouseButton::Right, true);
+        steer->Device().Hold(Hands::Act::Pour, true);
         RunUntil([&] { return bucket.StoredCount() == 0; }, std::chrono::seconds(6));
-        steer->HoldButton(MouseButton::Right, false);
+        steer->Device().Hold(Hands::Act::Pour, false);
         EXPECT_EQ(bucket.StoredCount(), 0) << "the bucket pours into the raw box";
-        steer->TapKey(Key::Digit1);
+        steer->Device().TakeBucket(false);
+    }
+
+    /// The pages from the first sale to the last, and at the end a save when the run saves.
+    void PlayFromDeliveryToTheEnd() {
+        ASSERT_EQ(Page(), "Deliver");
+        ASSERT_NO_FATAL_FAILURE(Deliver(3));
+        ASSERT_TRUE(PlayUntilPageAfter("Deliver"));
+        ASSERT_NO_FATAL_FAILURE(SaveAndReload());
+        ASSERT_EQ(Page(), "FirstUpgrade");
+        ASSERT_NO_FATAL_FAILURE(LeaveAndContinue());
+        ASSERT_NO_FATAL_FAILURE(BuyAtBooth({0}));
+        ASSERT_TRUE(PlayUntilPageAfter("FirstUpgrade"));
+        ASSERT_NO_FATAL_FAILURE(SaveAndReload());
+        ASSERT_EQ(Page(), "BiggerHands");
+        ASSERT_NO_FATAL_FAILURE(BuyAtBooth({1}));
+        ASSERT_TRUE(PlayUntilPageAfter("BiggerHands"));
+        ASSERT_NO_FATAL_FAILURE(SaveAndReload());
+        ASSERT_EQ(Page(), "BucketRun");
+        ASSERT_NO_FATAL_FAILURE(EarnUntil(80));
+        ASSERT_NO_FATAL_FAILURE(BuyAtBooth({2}));
+        ASSERT_NO_FATAL_FAILURE(ScoopFromPile(10));
+        ASSERT_TRUE(PlayUntilPageAfter("BucketRun"));
+        ASSERT_NO_FATAL_FAILURE(SaveAndReload());
+        ASSERT_EQ(Page(), "BigHaul");
+        // The quota: the box scooped full again from the pile, peeled and sold, until the last page is done.
+        for (int round = 0; Page() == "BigHaul" && round < 4; ++round) {
+            if (round > 0) {
+                ASSERT_NO_FATAL_FAILURE(ScoopFromPile(10));
+            }
+            ASSERT_NO_FATAL_FAILURE(PeelTheBox());
+            ASSERT_NO_FATAL_FAILURE(Deliver(10));
+        }
+        EXPECT_TRUE(PlayUntilPageAfter("BigHaul"));
+        ASSERT_EQ(Page(), "");
+        // The chain done, the shift still saves, and loads again with every page done.
+        ASSERT_NO_FATAL_FAILURE(SaveAndReload());
     }
 
     IInteractable* Focused() { return TheWorld().Find<Interactor>()->Focused(); }
@@ -272,45 +463,67 @@ protected:
     std::unique_ptr<Steering> steer;
 };
 
-TEST_P(PlayThroughTest, ANewShiftIsPlayedThroughByKeyboardAndMouse) {
+TEST_P(PlayThroughTest, ANewShiftIsPlayedThroughFromTheMainMenu) {
     ASSERT_EQ(Page(), "Reveille");
     ASSERT_NO_FATAL_FAILURE(ReadDirective());
     ASSERT_TRUE(PlayUntilPageAfter("Reveille"));
+    ASSERT_NO_FATAL_FAILURE(SaveAndReload());
     ASSERT_EQ(Page(), "SackRun");
     ASSERT_TRUE(steer->WalkPath(OfficeToHall));
     ASSERT_NO_FATAL_FAILURE(RipSack());
     ASSERT_TRUE(PlayUntilPageAfter("SackRun"));
+    ASSERT_NO_FATAL_FAILURE(SaveAndReload());
     ASSERT_EQ(Page(), "FirstCut");
-    ASSERT_NO_FATAL_FAILURE(FeedBench(4));
+    ASSERT_NO_FATAL_FAILURE(FeedBench(1));
+    ASSERT_NO_FATAL_FAILURE(PeelTheBox());
+    ASSERT_TRUE(PlayUntilPageAfter("FirstCut"));
+    ASSERT_NO_FATAL_FAILURE(SaveAndReload());
+    ASSERT_EQ(Page(), "WarmUp");
+    ASSERT_NO_FATAL_FAILURE(FeedBench(3));
     ASSERT_NO_FATAL_FAILURE(PeelTheBox());
     ASSERT_TRUE(PlayUntilPageAfter("WarmUp"));
-    ASSERT_EQ(Page(), "Deliver");
-    ASSERT_NO_FATAL_FAILURE(Deliver(3));
-    ASSERT_TRUE(PlayUntilPageAfter("Deliver"));
-    ASSERT_EQ(Page(), "FirstUpgrade");
-    ASSERT_NO_FATAL_FAILURE(BuyAtBooth({0, 1}));
-    ASSERT_TRUE(PlayUntilPageAfter("BiggerHands"));
-    ASSERT_EQ(Page(), "BucketRun");
-    ASSERT_NO_FATAL_FAILURE(EarnUntil(80));
-    ASSERT_NO_FATAL_FAILURE(BuyAtBooth({2}));
-    ASSERT_NO_FATAL_FAILURE(ScoopFromPile(10));
-    ASSERT_TRUE(PlayUntilPageAfter("BucketRun"));
-    ASSERT_EQ(Page(), "BigHaul");
-    // The quota: the box scooped full again from the pile, peeled and sold, until the last page is done.
-    for (int round = 0; Page() == "BigHaul" && round < 4; ++round) {
-        if (round > 0) {
-            ASSERT_NO_FATAL_FAILURE(ScoopFromPile(10));
-        }
-        ASSERT_NO_FATAL_FAILURE(PeelTheBox());
-        ASSERT_NO_FATAL_FAILURE(Deliver(10));
-    }
-    EXPECT_TRUE(PlayUntilPageAfter("BigHaul"));
-    EXPECT_EQ(Page(), "");
+    ASSERT_NO_FATAL_FAILURE(SaveAndReload());
+    ASSERT_NO_FATAL_FAILURE(PlayFromDeliveryToTheEnd());
 }
 
-INSTANTIATE_TEST_SUITE_P(Difficulty, PlayThroughTest, ::testing::Values(Difficulty::Normal, Difficulty::Hard),
-                         [](const ::testing::TestParamInfo<Difficulty>& run) {
-                             return run.param == Difficulty::Hard ? "Hard" : "Normal";
-                         });
+/// The second run, out of order: before the directive is read, every sack is ripped and the first
+/// potatoes are peeled. The pages count from the start of the shift, so reading the directive completes
+/// every page already done, and the shift still finishes.
+class OutOfOrderPlayThroughTest : public PlayThroughTest {};
+
+TEST_P(OutOfOrderPlayThroughTest, RipsEverySackAndPeelsBeforeReadingTheLetter) {
+    ASSERT_EQ(Page(), "Reveille");
+    ASSERT_TRUE(steer->WalkPath(OfficeToHall));
+    for (int sacks = 0; NearestWholeSack() && sacks < 12; ++sacks) {
+        ASSERT_NO_FATAL_FAILURE(RipSack());
+        RunFor(std::chrono::seconds(1));
+    }
+    ASSERT_EQ(NearestWholeSack(), nullptr) << "every sack is ripped";
+    ASSERT_NO_FATAL_FAILURE(FeedBench(4));
+    ASSERT_NO_FATAL_FAILURE(PeelTheBox());
+    ASSERT_EQ(Page(), "Reveille") << "nothing moves the chain on before the directive is read";
+    ASSERT_TRUE(steer->WalkPath(HallToOffice));
+    ASSERT_NO_FATAL_FAILURE(ReadDirective());
+    ASSERT_TRUE(RunUntil([this] { return Page() == "Deliver"; }, std::chrono::seconds(10)))
+        << "the pages already done complete one after another; on " << Page();
+    ASSERT_TRUE(steer->WalkPath(OfficeToHall));
+    ASSERT_NO_FATAL_FAILURE(PlayFromDeliveryToTheEnd());
+}
+
+// Keyboard and mouse on both difficulties; every other device and variant on normal only.
+const Run Devices[] = {{By::KeyboardAndMouse, Difficulty::Normal},
+                       {By::KeyboardAndMouse, Difficulty::Hard},
+                       {By::Fingers, Difficulty::Normal},
+                       {By::KeyboardAndMouse, Difficulty::Normal, true}};
+const Run OutOfOrder[] = {{By::KeyboardAndMouse, Difficulty::Normal}};
+
+std::string RunName(const ::testing::TestParamInfo<Run>& run) {
+    const char* devices[] = {"KeyboardAndMouse", "Gamepad", "Fingers"};
+    return std::string(devices[int(run.param.by)]) + (run.param.difficulty == Difficulty::Hard ? "Hard" : "Normal") +
+           (run.param.savesEveryPage ? "SavingEveryPage" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, PlayThroughTest, ::testing::ValuesIn(Devices), RunName);
+INSTANTIATE_TEST_SUITE_P(Devices, OutOfOrderPlayThroughTest, ::testing::ValuesIn(OutOfOrder), RunName);
 
 }  // namespace

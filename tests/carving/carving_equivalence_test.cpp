@@ -140,6 +140,35 @@ TEST_F(CarvingEquivalenceTest, ChunkRebuildsEqualTheWholeMeshAndThePlainChunks) 
     }
 }
 
+TEST_F(CarvingEquivalenceTest, HullFromChunksEqualsTheHullOfTheWholeSurface) {
+    // Direction counts of the birth, of another body sharing it, and under the floor of 16.
+    for (const int directions : {96, 40, 7}) {
+        PotatoBody body(cache);
+        body.settings.colliderProxyDirections = directions;
+        body.Initialize(mesh, 0.002f);
+        std::mt19937 random(directions);
+        double time = 0;
+        body.AttachCollider(time);
+        // Uncut, every body holds the birth hull, made with the first body's directions.
+        HullMesh plain;
+        ASSERT_TRUE(ColliderHull::TryBuild(body.CurrentMesh()->positions, 96, plain));
+        ASSERT_TRUE(body.ColliderHull());
+        EXPECT_TRUE(SameBits(body.ColliderHull()->points, plain.points)) << directions;
+        int rebuilt = 0;
+        for (int stroke = 0; stroke < 30; ++stroke) {
+            body.ApplyBrush(CarvingFixture::RandomStroke(body, random));
+            const auto before = body.ColliderHull();
+            body.LateFrame(time += 0.6);
+            if (body.ColliderHull() == before) continue;
+            ++rebuilt;
+            ASSERT_TRUE(ColliderHull::TryBuild(body.CurrentMesh()->positions, directions, plain));
+            ASSERT_TRUE(SameBits(body.ColliderHull()->points, plain.points)) << directions << " " << stroke;
+            ASSERT_TRUE(SameBits(body.ColliderHull()->triangles, plain.triangles)) << directions << " " << stroke;
+        }
+        EXPECT_GT(rebuilt, 15) << directions;
+    }
+}
+
 TEST_F(CarvingEquivalenceTest, PotatoesSharingABirthNeverAffectEachOther) {
     PotatoBody first(cache), second(cache);
     first.Initialize(mesh, 0.002f);

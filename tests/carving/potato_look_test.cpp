@@ -158,4 +158,33 @@ TEST_F(GlPotatoLookTest, CutFleshIsPaleAndTheSkinEarthy) {
     Draw(clean, "potato_clean");
 }
 
+TEST_F(GlPotatoLookTest, FrostPalesCharDarkensAndTheRimLightsTheSilhouette) {
+    VoxelPotato& potato = AddPotato();
+    PropertyBlock& properties = potato.GetComponent<MeshRenderer>()->Properties();
+    const Vec3 centre(0, 0.01f, 0), edge(0.045f, 0.01f, 0);
+    const RenderImage plain = Draw(potato, "potato_plain");
+    const Vec3 plainCentre = ColourAt(plain, potato, centre), plainEdge = ColourAt(plain, potato, edge);
+    ASSERT_GE(plainCentre.x, 0);
+    ASSERT_GE(plainEdge.x, 0);
+
+    properties.SetFloat("_Frost", 1);
+    const Vec3 frosted = ColourAt(Draw(potato, "potato_frosted"), potato, centre);
+    EXPECT_GT(frosted.x + frosted.y + frosted.z, 1.3f * (plainCentre.x + plainCentre.y + plainCentre.z));
+    EXPECT_GT(frosted.z / frosted.x, plainCentre.z / plainCentre.x) << "rime is bluer than skin";
+
+    properties.SetFloat("_Frost", 0);
+    properties.SetFloat("_Char", 1);
+    const Vec3 charred = ColourAt(Draw(potato, "potato_charred"), potato, centre);
+    EXPECT_LT(charred.x + charred.y + charred.z, 0.5f * (plainCentre.x + plainCentre.y + plainCentre.z));
+
+    properties.SetFloat("_Char", 0);
+    properties.SetFloat("_RimStrength", 1.5f);
+    const RenderImage rim = Draw(potato, "potato_rim");
+    const Vec3 rimCentre = ColourAt(rim, potato, centre), rimEdge = ColourAt(rim, potato, edge);
+    const auto sum = [](const Vec3& c) { return c.x + c.y + c.z; };
+    EXPECT_GT(sum(rimEdge) - sum(plainEdge), 20) << "the silhouette brightens";
+    EXPECT_LT(sum(rimEdge) - sum(plainEdge), 600);
+    EXPECT_LT(sum(rimCentre) - sum(plainCentre), 0.5f * (sum(rimEdge) - sum(plainEdge))) << "more at the edge";
+}
+
 }  // namespace

@@ -24,8 +24,8 @@ constexpr uint64_t PinnedCarvedHash = 17310432291218620834ull, PinnedRestoredHas
 constexpr float PinnedPeeled = 0.510504782f, PinnedWaste = 0.10290698f;
 constexpr int32_t PinnedRemovedSkin = 5370, PinnedRemovedFlesh = 3386;
 
+/// Found from the source tree, not from this file's name, which the compiler cache makes relative.
 std::filesystem::path FixturePath(const char* name) {
-    // Found from the content folder's absolute path: the compiler may be handed this file by a relative one.
     return std::filesystem::path(MARVOLK_CONTENT_DIR).parent_path() / "tests" / "cross_architecture" / "fixtures" /
            name;
 }

@@ -3,7 +3,8 @@
 // from skin to flesh where that depth passes the skin's thickness, per pixel, so the edge between them
 // is one crisp line wherever the mesh's skin and flesh triangles meet. "_UseShellMap" 1 takes the
 // skin's colour from a baked shell map (octahedral directions from "_ShellCenter") instead of the
-// triplanar skin texture.
+// triplanar skin texture. "_Frost" and "_Char" (0 … 1, set per potato) crust the skin with rime or
+// scorch it; "_RimStrength" lights the silhouette of a free potato, so that it reads against the pile.
 #property texture _SkinAlbedo white
 #property texture _SkinNormal normal
 #property texture _ShellAlbedo white
@@ -24,6 +25,11 @@
 #property float _FleshNoiseStrength 0.25
 #property float _FleshBlend 0
 #property float _UseShellMap 0
+#property float _Frost 0
+#property float _Char 0
+#property color _RimColor 1 0.9 0.75 1
+#property float _RimStrength 0
+#property float _RimPower 3
 #property vector _ShellCenter 0 0 0 0
 
 #vertex
@@ -111,6 +117,24 @@ vec3 Flesh(vec3 p, float depth, float edge) {
     return mix(flesh, flesh * vec3(0.9, 0.82, 0.58), band * 0.7);
 }
 
+// Frost as rime in patches that close up as it thickens: 0 bare skin, 1 crusted.
+float Rime(vec3 p) {
+    float patches = 0.7 * (Noise(p * 180.0) - 0.5) + 0.3 * (Noise(p * 45.0) - 0.5);
+    return clamp(_Frost * 1.25 - 0.3 + patches, 0.0, 1.0) * step(0.001, _Frost);
+}
+
+// Scorching, blotched: 0 none, 1 charred black.
+float Scorch(vec3 p) {
+    return clamp(_Char * 1.5 - 0.25 + 0.6 * (Noise(p * 70.0 + 5.0) - 0.5), 0.0, 1.0) * step(0.001, _Char);
+}
+
+// The skin under rime (pale, faintly blue) and scorch (browned, then charcoal).
+vec3 Weathered(vec3 skin, float frost, float scorch) {
+    skin = mix(skin, skin * vec3(0.55, 0.42, 0.30), smoothstep(0.0, 0.5, scorch));
+    skin = mix(skin, vec3(0.022, 0.019, 0.017), smoothstep(0.5, 1.0, scorch));
+    return mix(skin, vec3(0.72, 0.82, 0.95), frost * 0.85);
+}
+
 void main() {
     vec3 smoothNormal = normalize(gl_FrontFacing ? v_Normal : -v_Normal);
     vec3 ln = normalize(v_LocalNormal);
@@ -125,15 +149,23 @@ void main() {
     vec3 facet = normalize(cross(dFdx(v_World), dFdy(v_World)));
     facet = dot(facet, smoothNormal) < 0.0 ? -facet : facet;
     vec3 fleshNormal = normalize(mix(smoothNormal, facet, 0.55));
-    vec3 albedo = mix(Skin(v_Local, ln) * (1.0 - 0.45 * lip), Flesh(v_Local, v_Depth, edge), cut);
+    float frost = Rime(v_Local) * (1.0 - cut);
+    float scorch = Scorch(v_Local) * (1.0 - cut);
+    vec3 skin = Weathered(Skin(v_Local, ln) * (1.0 - 0.45 * lip), frost, scorch);
+    vec3 albedo = mix(skin, Flesh(v_Local, v_Depth, edge), cut);
     vec3 n = normalize(mix(skinNormal, fleshNormal, cut));
     float wet = max(_FleshSmoothness, _FleshWetness);
-    float smoothness = mix(_SkinSmoothness, wet, cut);
+    float smoothness = mix(mix(_SkinSmoothness, 0.55, frost) * (1.0 - 0.8 * scorch), wet, cut);
     vec3 color = Shade(albedo * v_Data.rgb, v_World, n, smoothness, 1.0);
-    // Wet flesh: a sheen at grazing angles, from the sky and the sun alike.
     vec3 view = normalize(u_CameraPosition.xyz - v_World);
-    float sheen = pow(1.0 - clamp(dot(n, view), 0.0, 1.0), 4.0) * wet * cut;
-    color += sheen * 0.35 * (AmbientLight(n) + u_SunColor.rgb * 0.3);
+    float facing = clamp(dot(n, view), 0.0, 1.0);
+    vec3 lit = AmbientLight(n) + u_SunColor.rgb * 0.3;
+    // Wet flesh: a sheen at grazing angles, from the sky and the sun alike.
+    float sheen = pow(1.0 - facing, 4.0) * wet * cut;
+    color += sheen * 0.35 * lit;
+    // Rime glints: single crystals catching the light.
+    color += step(0.93, Noise(v_Local * 2600.0)) * frost * 0.8 * lit;
+    color += _RimColor.rgb * (_RimStrength * pow(1.0 - facing, _RimPower)) * lit;
     color += albedo * _AmbientLiftColor.rgb * _AmbientLiftStrength;
     o_Color = vec4(ToneMap(ApplyFog(color, v_World)), 1.0);
 }

@@ -7,20 +7,15 @@ void FaultyFileSystem::FailNth(int n, int error) {
 
 void FaultyFileSystem::FailEvery(FileStep step, int error) { _failingKinds[step] = error; }
 
-void FaultyFileSystem::FailAll(int error) { _failAllError = error; }
-
 void FaultyFileSystem::Heal() {
     _failAtStep.reset();
     _failingKinds.clear();
-    _failAllError.reset();
 }
 
 int FaultyFileSystem::InjectedError(FileStep step, const Path&) {
     ++_steps;
     int error = 0;
-    if (_failAllError) {
-        error = *_failAllError;
-    } else if (auto kind = _failingKinds.find(step); kind != _failingKinds.end()) {
+    if (auto kind = _failingKinds.find(step); kind != _failingKinds.end()) {
         error = kind->second;
     } else if (_failAtStep == _steps) {
         error = _failAtStepError;

@@ -14,8 +14,6 @@ public:
     void FailNth(int n, int error = EIO);
     /// Fails every step of this kind until `Heal`.
     void FailEvery(FileStep step, int error = EIO);
-    /// Fails every step until `Heal`.
-    void FailAll(int error = EIO);
     void Heal();
 
     /// Steps asked for so far, failed or done.
@@ -30,5 +28,4 @@ private:
     std::optional<int> _failAtStep;
     int _failAtStepError = EIO;
     std::map<FileStep, int> _failingKinds;  ///< Kind of step to its error number.
-    std::optional<int> _failAllError;
 };

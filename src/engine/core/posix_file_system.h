@@ -28,6 +28,6 @@ private:
     /// Does the step unless a failure is injected; the error number, or 0 on success.
     template <typename Call>
     int Step(FileStep step, const Path& path, Call call);
-    Status WriteTemporary(int descriptor, const Path& temporary, std::span<const uint8_t> bytes);
+    Status WriteTemporary(int descriptor, const Path& file, std::span<const uint8_t> bytes);
     Status SyncFolderOf(const Path& path);
 };

@@ -1,6 +1,5 @@
 #include "engine/core/random.h"
 
-#include <chrono>
 #include <random>
 
 namespace Random {
@@ -12,11 +11,6 @@ std::mt19937_64& Generator() {
 }  // namespace
 
 void Seed(uint64_t seed) { Generator().seed(seed); }
-
-void SeedFromEntropy() {
-    const auto ticks = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    Generator().seed(std::random_device{}() ^ ticks);
-}
 
 uint64_t Next() { return Generator()(); }
 

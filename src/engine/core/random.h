@@ -7,8 +7,6 @@
 
 namespace Random {
 void Seed(uint64_t seed);
-/// Seeds from the clock and the process, as at start-up.
-void SeedFromEntropy();
 /// A float in [0, 1).
 float Value();
 /// A float in [low, high).

@@ -15,7 +15,7 @@ Spline::Spline(std::vector<Vec3> knots, int samplesPerSpan) : _knots(std::move(k
     if (_knots.size() < 2) return;
     const int perSpan = std::max(1, samplesPerSpan);
     const int spans = KnotCount() - 1;
-    _samples.reserve(static_cast<size_t>(spans * perSpan + 1));
+    _samples.reserve(static_cast<size_t>(spans) * static_cast<size_t>(perSpan) + 1);
     _samples.push_back(_knots.front());
     for (int span = 0; span < spans; ++span)
         for (int i = 1; i <= perSpan; ++i)

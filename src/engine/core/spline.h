@@ -13,7 +13,6 @@ public:
     /// Samples the curve through `knots` into `samplesPerSpan` straight pieces between each two knots.
     explicit Spline(std::vector<Vec3> knots, int samplesPerSpan = 16);
 
-    const std::vector<Vec3>& Knots() const { return _knots; }
     int KnotCount() const { return static_cast<int>(_knots.size()); }
     /// Metres along the curve; 0 with fewer than two knots.
     float Length() const { return _lengths.empty() ? 0.0f : _lengths.back(); }

@@ -23,7 +23,6 @@ void Time::Reset() {
     s_now = s_unscaledNow = 0;
     s_lastReal = -1;
     s_frameCount = 0;
-    s_inPhysicsStep = false;
 }
 
 void Time::BeginFrame() {
@@ -39,7 +38,4 @@ void Time::BeginFrame() {
     ++s_frameCount;
 }
 
-void Time::SetPhysicsStep(bool inStep) {
-    s_inPhysicsStep = inStep;
-    s_delta = inStep ? FixedDelta : s_frameDelta;
-}
+void Time::SetPhysicsStep(bool inStep) { s_delta = inStep ? FixedDelta : s_frameDelta; }

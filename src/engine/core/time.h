@@ -20,8 +20,6 @@ public:
     static int64_t FrameCount() { return s_frameCount; }
     static float Scale() { return s_scale; }
     static void SetScale(float scale) { s_scale = scale < 0 ? 0 : scale; }
-    /// True while the physics steps of a frame run: `Delta` then reads `FixedDelta`.
-    static bool InPhysicsStep() { return s_inPhysicsStep; }
 
     static void SetRealClock(RealClock clock);
     /// Starts the clocks again at zero, for a new run of the game.
@@ -35,5 +33,4 @@ private:
     static inline float s_frameDelta = 0;
     static inline double s_now = 0, s_unscaledNow = 0, s_lastReal = -1;
     static inline int64_t s_frameCount = 0;
-    static inline bool s_inPhysicsStep = false;
 };

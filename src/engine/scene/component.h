@@ -26,7 +26,6 @@ public:
     void SetEnabled(bool enabled);
     /// Enabled, on an object that is active with all its parents.
     bool IsActiveAndEnabled() const;
-    bool HasStarted() const { return _started; }
 
     /// Runs `routine` until its first wait; it stops when this component is destroyed or its object
     /// becomes inactive.

@@ -41,7 +41,7 @@ bool IsSafe(std::string_view path) {
 
 std::filesystem::path Resolve(std::string_view path) {
     if (!IsSafe(path)) return {};
-    const std::filesystem::path generated = Generated() / path;
+    std::filesystem::path generated = Generated() / path;
     std::error_code error;
     if (std::filesystem::exists(generated, error)) return generated;
     return Root() / path;

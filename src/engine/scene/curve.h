@@ -19,7 +19,6 @@ public:
     explicit Curve(std::vector<CurveKey> keys);
     /// A straight line from (t0, v0) to (t1, v1).
     static Curve Linear(float t0, float v0, float t1, float v1);
-    static Curve Constant(float value) { return Curve({{0, value, 0, 0}}); }
 
     float Evaluate(float time) const;
     const std::vector<CurveKey>& Keys() const { return _keys; }

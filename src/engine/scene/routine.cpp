@@ -24,10 +24,5 @@ void RoutineAwaiter::await_suspend(Routine::Handle handle) {
     promise.wait = wait;
     promise.afterFrame = Time::FrameCount();
     promise.afterStep = RoutineRunner::StepCount();
-    switch (wait) {
-        case RoutineWait::Seconds: promise.until = Time::Now() + seconds; break;
-        case RoutineWait::UnscaledSeconds: promise.until = Time::UnscaledNow() + seconds; break;
-        default: promise.until = 0; break;
-    }
-    promise.condition = std::move(condition);
+    promise.until = wait == RoutineWait::Seconds ? Time::Now() + seconds : 0;
 }

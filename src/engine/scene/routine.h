@@ -5,10 +5,9 @@
 #include <coroutine>
 #include <cstdint>
 #include <exception>
-#include <functional>
 #include <utility>
 
-enum class RoutineWait : uint8_t { None, NextFrame, Seconds, UnscaledSeconds, Until, PhysicsStep, EndOfFrame };
+enum class RoutineWait : uint8_t { None, NextFrame, Seconds, PhysicsStep, EndOfFrame };
 
 class Routine {
 public:
@@ -17,10 +16,9 @@ public:
 
     struct promise_type {
         RoutineWait wait = RoutineWait::None;
-        int64_t afterFrame = 0;  ///< Resume only in a later frame than this.
-        int64_t afterStep = 0;   ///< Resume only after this physics step.
-        double until = 0;        ///< Clock reading at which a timed wait ends.
-        std::function<bool()> condition;
+        int64_t afterFrame = 0;     ///< Resume only in a later frame than this.
+        int64_t afterStep = 0;      ///< Resume only after this physics step.
+        double until = 0;           ///< Clock reading at which a timed wait ends.
         promise_type* root = this;  ///< The routine that the scheduler holds.
         promise_type* leaf = this;  ///< On the root: the innermost routine that is running.
         std::coroutine_handle<> parent;
@@ -67,7 +65,6 @@ private:
 struct RoutineAwaiter {
     RoutineWait wait;
     double seconds = 0;
-    std::function<bool()> condition;
 
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle handle);
@@ -77,12 +74,6 @@ struct RoutineAwaiter {
 inline RoutineAwaiter NextFrame() { return {RoutineWait::NextFrame}; }
 /// Waits this many seconds of scaled game time, and at least one frame.
 inline RoutineAwaiter WaitSeconds(double seconds) { return {RoutineWait::Seconds, seconds}; }
-/// Waits this many seconds of unscaled time, and at least one frame: for menus, fades and loading.
-inline RoutineAwaiter WaitUnscaledSeconds(double seconds) { return {RoutineWait::UnscaledSeconds, seconds}; }
-/// Checks `condition` after each frame's hooks until it holds.
-inline RoutineAwaiter WaitUntil(std::function<bool()> condition) {
-    return {RoutineWait::Until, 0, std::move(condition)};
-}
 /// Resumes after the next physics step's hooks.
 inline RoutineAwaiter NextPhysicsStep() { return {RoutineWait::PhysicsStep}; }
 /// Resumes once this frame has been drawn.

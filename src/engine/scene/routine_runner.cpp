@@ -66,12 +66,7 @@ bool RoutineRunner::Due(const Routine::promise_type& leaf, Phase phase) const {
         default: break;
     }
     if (phase != Phase::Frame || Time::FrameCount() <= leaf.afterFrame) return false;
-    switch (leaf.wait) {
-        case RoutineWait::Seconds: return Time::Now() >= leaf.until;
-        case RoutineWait::UnscaledSeconds: return Time::UnscaledNow() >= leaf.until;
-        case RoutineWait::Until: return !leaf.condition || leaf.condition();
-        default: return true;
-    }
+    return leaf.wait != RoutineWait::Seconds || Time::Now() >= leaf.until;
 }
 
 void RoutineRunner::ResumePhase(Phase phase) {
@@ -80,18 +75,9 @@ void RoutineRunner::ResumePhase(Phase phase) {
     for (size_t i = 0; i < count && i < _entries.size(); ++i) {
         if (_entries[i].stopped) continue;
         const uint64_t id = _entries[i].id.value;
-        bool due = false;
-        try {
-            due = Due(*_entries[i].handle.promise().leaf, phase);
-        } catch (const std::exception& failure) {
-            Log::Error("Routine of '{}' failed while waiting: {}", _entries[i].owner->Owner().Name(), failure.what());
-            _entries[i].stopped = true;
-            continue;
-        }
-        if (!due) continue;
         Routine::promise_type& leaf = *_entries[i].handle.promise().leaf;
+        if (!Due(leaf, phase)) continue;
         leaf.wait = RoutineWait::None;
-        leaf.condition = nullptr;
         ++_running;
         std::coroutine_handle<Routine::promise_type>::from_promise(leaf).resume();
         --_running;

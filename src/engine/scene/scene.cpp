@@ -16,19 +16,6 @@ SceneObject* Scene::Find(std::string_view path) const {
     return nullptr;
 }
 
-size_t Scene::ObjectCount() const {
-    size_t count = 0;
-    std::vector<const SceneObject*> stack;
-    for (const auto& root : _roots) stack.push_back(root.get());
-    while (!stack.empty()) {
-        const SceneObject* object = stack.back();
-        stack.pop_back();
-        ++count;
-        for (const auto& child : object->Children()) stack.push_back(child.get());
-    }
-    return count;
-}
-
 void Scene::AdoptRoot(std::unique_ptr<SceneObject> object) {
     object->SetSceneOfTree(*this);
     _roots.push_back(std::move(object));

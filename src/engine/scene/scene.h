@@ -20,7 +20,6 @@ public:
     const std::vector<std::unique_ptr<SceneObject>>& Roots() const { return _roots; }
     /// A root by name, or an object below it by a path such as "Hall/Booth/Shutter".
     SceneObject* Find(std::string_view path) const;
-    size_t ObjectCount() const;
 
 private:
     friend class World;

@@ -58,7 +58,6 @@ public:
     void SetLocalRotation(const Quat& rotation);
     void SetLocalScale(const Vec3& scale);
     void SetLocalPose(const Vec3& position, const Quat& rotation);
-    Vec3 LocalEulerAngles() const { return Math::EulerAngles(_localRotation); }
     void SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(Math::Euler(degrees)); }
 
     // Transform in the world.

@@ -42,7 +42,6 @@ public:
     [[nodiscard]] Subscription Subscribe(typename Event<Args...>::Handler handler) {
         return _listeners.Subscribe(std::move(handler));
     }
-    size_t ListenerCount() const { return _listeners.HandlerCount(); }
 
 private:
     template <typename Value>

@@ -81,13 +81,13 @@ void World::Activate(SceneObject& object) {
 void World::Destroy(SceneObject& object) {
     if (object._destroying) return;
     object._destroying = true;
-    _markedObjects.push_back(&object);
+    _markedObjects.emplace_back(&object);
 }
 
 void World::Destroy(Component& component) {
     if (component._destroying) return;
     component._destroying = true;
-    _markedComponents.push_back(&component);
+    _markedComponents.emplace_back(&component);
 }
 
 void World::DestroyImmediate(SceneObject& object) { DestroyNow(object); }

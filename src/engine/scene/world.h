@@ -85,7 +85,6 @@ public:
     RoutineRunner& Routines() { return _routines; }
     /// Raised at the end of a frame, after the destruction of marked objects.
     Event<>& FrameEnded() { return _frameEnded; }
-    int64_t PhysicsStepsDue() const { return _stepsDue; }
 
 private:
     friend class SceneObject;
@@ -108,7 +107,6 @@ private:
     void Wake(Component& component);
     void Enable(Component& component);
     void Disable(Component& component);
-    void SetListed(Component& component, bool listed);
     void RemoveFromList(std::vector<Component*>& list, int32_t& index);
     void RunHook(Component& component, Hook hook);
     void RunStarts();
@@ -139,7 +137,6 @@ private:
     std::unordered_map<std::type_index, TypeQuery> _queries;
 
     double _physicsClock = 0;
-    int64_t _stepsDue = 0;
     Event<> _frameEnded;
 };
 

@@ -59,11 +59,9 @@ void World::RunStarts() {
 
 void World::RunPhysicsSteps() {
     _physicsClock += Time::Delta();
-    _stepsDue = 0;
     auto& steps = _hookLists[static_cast<int>(Hook::PhysicsStep)];
     while (_physicsClock >= Time::FixedDelta - 1e-6) {
         _physicsClock -= Time::FixedDelta;
-        ++_stepsDue;
         Time::SetPhysicsStep(true);
         for (size_t i = 0; i < steps.size(); ++i) {
             if (steps[i] && steps[i]->_started) RunHook(*steps[i], Hook::PhysicsStep);

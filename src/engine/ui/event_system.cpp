@@ -74,9 +74,6 @@ void EventSystem::SetScope(SceneObject* root, SceneObject* defaultControl) {
     _scopeDefault = defaultControl;
 }
 
-bool EventSystem::UsedPressThisFrame() const { return _usedFrame == Time::FrameCount(); }
-void EventSystem::MarkUsed() { _usedFrame = Time::FrameCount(); }
-
 bool EventSystem::FindActions() {
     if (_map) return true;
     UiSystem* system = UiSystem::Current();
@@ -227,10 +224,7 @@ void EventSystem::Release(Pointer& pointer) {
     SceneObject* hit = Raycast(data.position);
     SceneObject* clickHolder = nullptr;
     IPointerClickHandler* click = hit ? FindHandler<IPointerClickHandler>(hit, &clickHolder) : nullptr;
-    if (click && clickHolder == pressed && !data.dragging) {
-        MarkUsed();
-        click->OnPointerClick(data);
-    }
+    if (click && clickHolder == pressed && !data.dragging) click->OnPointerClick(data);
     data.dragging = false;
 }
 
@@ -294,6 +288,5 @@ void EventSystem::ProcessSubmit() {
     SceneObject* target = _selected.Get();
     if (!IsUsableControl(target) || !InScope(target)) target = DefaultControl();
     if (!target) return;
-    MarkUsed();
     SendTo<ISelectionHandler>(target, [](ISelectionHandler& h) { h.OnSubmit(); });
 }

@@ -30,18 +30,13 @@ public:
     void SetSelected(SceneObject* object);
     bool IsChangingSelection() const { return _changing; }
     SceneObject* FirstSelected() const { return firstSelected.Get(); }
-    void SetFirstSelected(SceneObject* object) { firstSelected = object; }
 
     /// Keeps navigation under `root` (anywhere when null), with `defaultControl` pressed by Submit when
     /// nothing is selected (the first-selected object when null).
     void SetScope(SceneObject* root, SceneObject* defaultControl);
-    SceneObject* ScopeRoot() const { return _scopeRoot.Get(); }
 
     /// The map "UI" of the loaded input actions; null when there is none.
     InputActionMap* Actions() { return FindActions() ? _map : nullptr; }
-    /// A press that the interface used in this frame (a click, a submit); gameplay that shares the
-    /// button can leave it alone.
-    bool UsedPressThisFrame() const;
 
     /// One frame of events; the mouse pointer is canceled and ignored while `mouseAllowed` is false (the
     /// desktop holds the mouse for play), while fingers go on.
@@ -79,7 +74,6 @@ private:
     void ProcessSubmit();
     SceneObject* DefaultControl() const;
     bool InScope(const SceneObject* object) const;
-    void MarkUsed();
 
     static inline std::vector<EventSystem*> s_enabled;
     Ref<SceneObject> _selected, _scopeRoot, _scopeDefault;
@@ -88,6 +82,5 @@ private:
     std::map<int64_t, Pointer> _pointers;
     int _heldDirection = -1;
     double _nextRepeat = 0;
-    int64_t _usedFrame = -1;
     bool _changing = false;
 };

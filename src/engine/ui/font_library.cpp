@@ -114,7 +114,7 @@ std::vector<FontSpec> FontLibrary::GameFonts() {
     return {{"Noto Sans", "fonts-noto-core"}, {"Noto Sans CJK SC", "fonts-noto-cjk"}};
 }
 
-FontLibrary::FontLibrary(std::vector<FontSpec> families) : _impl(std::make_unique<Impl>()) {
+FontLibrary::FontLibrary(const std::vector<FontSpec>& families) : _impl(std::make_unique<Impl>()) {
     if (FT_Init_FreeType(&_impl->library) != 0) {
         Log::Error("The font renderer cannot start; no text will be drawn.");
         return;
@@ -228,6 +228,5 @@ const GlyphImage& FontLibrary::Glyph(int face, uint32_t glyph, int pixelSize, in
     UiAtlas::Main().Write(image.region, rgba);
     image.bearing = bearing;
     image.empty = image.region.size.x == 0;
-    ++_glyphsDrawn;
     return image;
 }

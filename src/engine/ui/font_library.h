@@ -44,7 +44,7 @@ public:
     static std::vector<FontSpec> GameFonts();
 
     /// Looks every family up at once; a family that is missing logs one error naming its package.
-    explicit FontLibrary(std::vector<FontSpec> families);
+    explicit FontLibrary(const std::vector<FontSpec>& families);
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
@@ -59,11 +59,8 @@ public:
     FontMetrics Metrics(int face) const;
     /// The glyph drawn at `pixelSize`, grown by `outlinePixels` when above 0; cached.
     const GlyphImage& Glyph(int face, uint32_t glyph, int pixelSize, int outlinePixels);
-    /// Grows each time glyphs are drawn into the atlas: for statistics.
-    uint64_t GlyphsDrawn() const { return _glyphsDrawn; }
 
 private:
     struct Impl;
     std::unique_ptr<Impl> _impl;
-    uint64_t _glyphsDrawn = 0;
 };

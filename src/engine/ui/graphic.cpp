@@ -43,7 +43,6 @@ const UiMesh& Graphic::Mesh(const UiBuildContext& context) {
         _builtScale = context.pixelsPerUnit;
         _builtPlacement = placement;
         _dirty = false;
-        ++_builds;
     }
     return _mesh;
 }

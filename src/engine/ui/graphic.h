@@ -36,7 +36,6 @@ public:
     const UiMesh& Mesh(const UiBuildContext& context);
     /// Whether a point in canvas units hits this graphic's rectangle, with the ray padding.
     bool HitTest(Vec2 canvasPoint) const;
-    uint64_t MeshBuilds() const { return _builds; }
 
 protected:
     Color DrawColor() const;
@@ -53,5 +52,4 @@ private:
     UiPlacement _builtPlacement;
     float _builtScale = 0;
     bool _dirty = true;
-    uint64_t _builds = 0;
 };

@@ -18,6 +18,8 @@ std::shared_ptr<Sprite> Sprite::Create(const UiImageData& image, UiEdges border,
     return sprite;
 }
 
+Sprite::~Sprite() { UiAtlas::Main().Release(_region); }
+
 bool Sprite::ReadImage(const std::string& contentPath, UiImageData& image, std::string& error) {
     const std::string file = ContentFiles::Resolve(contentPath).string();
     int width = 0, height = 0, channels = 0;

@@ -18,6 +18,12 @@ struct UiImageData {
 
 class Sprite {
 public:
+    Sprite() = default;
+    /// Gives the sprite's room in the atlas back.
+    ~Sprite();
+    Sprite(const Sprite&) = delete;
+    Sprite& operator=(const Sprite&) = delete;
+
     /// Canvas units per sprite pixel at a multiplier of 1 are 100 ÷ `pixelsPerUnit`.
     static constexpr float ReferencePixelsPerUnit = 100;
 

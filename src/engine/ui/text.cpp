@@ -123,7 +123,7 @@ void Text::Build(UiMesh& mesh, const UiRect&, const UiBuildContext& context) {
     }
 }
 
-void Text::Emit(UiMesh& mesh, const PlacedItem& placed, float ppu, int outline, const Color& ink) {
+void Text::Emit(UiMesh& mesh, const PlacedItem& placed, float pixelsPerUnit, int outline, const Color& ink) {
     const TextItem& item = *placed.item;
     if (item.kind == TextItem::Kind::Sprite) {
         if (outline > 0 || item.sprite >= int(_shaped->rich.sprites.size())) return;
@@ -135,16 +135,17 @@ void Text::Emit(UiMesh& mesh, const PlacedItem& placed, float ppu, int outline, 
                      sprite->Region().page);
         return;
     }
-    const int pixels = int(std::lround(placed.size * ppu));
+    const int pixels = int(std::lround(placed.size * pixelsPerUnit));
     const GlyphImage& glyph = FontLibrary::Main().Glyph(item.face, item.glyph, pixels, outline);
     if (glyph.empty) return;
     // The glyph's corner lands on a whole screen pixel, so a glyph drawn at its own pixel size stays sharp.
     const RectTransform* rect = Rect();
     const UiPlacement placement = rect ? rect->Placement() : UiPlacement{};
     const Vec2 scale = glm::max(glm::abs(placement.scale), Vec2(0.001f));
-    const Vec2 penOnScreen = (placement.Apply(placed.pen + item.offset * placed.size)) * ppu;
+    const Vec2 penOnScreen = (placement.Apply(placed.pen + item.offset * placed.size)) * pixelsPerUnit;
     const Vec2 cornerOnScreen = glm::round(penOnScreen + Vec2(glyph.bearing.x, glyph.bearing.y - glyph.region.size.y));
-    const Vec2 low = (cornerOnScreen / ppu - placement.offset) / scale;
-    const UiRect area{low.x, low.y, glyph.region.size.x / ppu / scale.x, glyph.region.size.y / ppu / scale.y};
+    const Vec2 low = (cornerOnScreen / pixelsPerUnit - placement.offset) / scale;
+    const UiRect area{low.x, low.y, glyph.region.size.x / pixelsPerUnit / scale.x,
+                      glyph.region.size.y / pixelsPerUnit / scale.y};
     mesh.AddRect(area, glyph.region.uvMin, glyph.region.uvMax, ink, glyph.region.page);
 }

@@ -3,14 +3,12 @@
 #include <algorithm>
 
 UiAtlas& UiAtlas::Main() {
-    static UiAtlas atlas;
-    return atlas;
+    // Never destroyed: sprites held by other static tables release their room into it at exit.
+    static UiAtlas* const atlas = new UiAtlas;
+    return *atlas;
 }
 
-UiAtlas::UiAtlas() { Clear(); }
-
-void UiAtlas::Clear() {
-    _pages.clear();
+UiAtlas::UiAtlas() {
     const AtlasRegion white = Allocate({4, 4});
     Write(white, std::vector<uint8_t>(4 * 4 * 4, 255));
     _white = (white.uvMin + white.uvMax) * 0.5f;
@@ -32,6 +30,14 @@ bool UiAtlas::Fit(Page& page, IVec2 size, IVec2& origin) {
 
 AtlasRegion UiAtlas::Allocate(IVec2 size) {
     if (size.x <= 0 || size.y <= 0 || size.x >= PageSize || size.y >= PageSize) return {};
+    const auto same = std::find_if(_released.begin(), _released.end(),
+                                   [size](const AtlasRegion& region) { return region.size == size; });
+    if (same != _released.end()) {
+        AtlasRegion region = *same;
+        *same = _released.back();
+        _released.pop_back();
+        return region;
+    }
     IVec2 origin{0, 0};
     size_t index = 0;
     while (index < _pages.size() && !Fit(_pages[index], size, origin)) ++index;
@@ -41,6 +47,10 @@ AtlasRegion UiAtlas::Allocate(IVec2 size) {
     }
     const Vec2 scale = Vec2(1.0f / PageSize);
     return {static_cast<uint16_t>(index), origin, size, Vec2(origin) * scale, Vec2(origin + size) * scale};
+}
+
+void UiAtlas::Release(const AtlasRegion& region) {
+    if (region.size.x > 0 && region.page < _pages.size()) _released.push_back(region);
 }
 
 void UiAtlas::Write(const AtlasRegion& region, std::span<const uint8_t> rgba) {

@@ -29,20 +29,22 @@ public:
     static UiAtlas& Main();
     UiAtlas();
 
-    /// Room for `size` pixels and a one-pixel gutter; a new page when the current ones are full.
-    /// An empty region for a size that no page can hold.
+    /// Room for `size` pixels and a one-pixel gutter: a released region of that size, else new room, on a
+    /// new page when the current ones are full. An empty region for a size that no page can hold.
     AtlasRegion Allocate(IVec2 size);
+    /// Gives a region back for a later request of the same size: the scenes make the same pictures each
+    /// time they load, so their room is found again instead of filling new pages.
+    void Release(const AtlasRegion& region);
     /// Writes RGBA rows (from the bottom) into a region made by `Allocate`.
     void Write(const AtlasRegion& region, std::span<const uint8_t> rgba);
     /// Texture coordinates of the white block.
     Vec2 WhiteUv() const { return _white; }
     const std::vector<Page>& Pages() const { return _pages; }
-    /// Forgets every page: for tests that count packing from the start.
-    void Clear();
 
 private:
     bool Fit(Page& page, IVec2 size, IVec2& origin);
 
     std::vector<Page> _pages;
+    std::vector<AtlasRegion> _released;
     Vec2 _white{0, 0};
 };

@@ -11,7 +11,6 @@ class UiOverlay : public OverlayPass {
 public:
     UiOverlay(UiSystem& ui, RenderDevice& device) : _ui(ui), _drawer(device) {}
     void DrawOverlay(Renderer& renderer, IVec2 drawableSize) override;
-    const UiDeviceDrawer& Drawer() const { return _drawer; }
 
 private:
     UiSystem& _ui;

@@ -36,7 +36,6 @@ public:
     void SetDrawer(UiDrawer* drawer) { _drawer = drawer; }
     /// The camera that world canvases are seen through this frame, set by whoever draws the 3D view.
     void SetWorldView(const Mat4& viewProjection) { _worldView = viewProjection; }
-    void ClearWorldView() { _worldView.reset(); }
     void Run(SystemPhase phase) override;
     /// Brings every canvas up to date and draws them through `drawer`: for a host that draws the
     /// canvases as its own last pass.

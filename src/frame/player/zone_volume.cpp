@@ -13,7 +13,8 @@ void ZoneVolume::Wake() {
 }
 
 void ZoneVolume::Enabled() {
-    if (std::find(s_registered.begin(), s_registered.end(), this) == s_registered.end()) s_registered.push_back(this);
+    if (std::find(s_registered.begin(), s_registered.end(), this) == s_registered.end())
+        s_registered.emplace_back(this);
 }
 
 void ZoneVolume::Disabled() {

@@ -80,7 +80,7 @@ ShiftParts SaveManager::Parts() const {
             player.Get(),       activator.Get(), loadout.Get(),  Owner().OwnerScene(), sackPrefab.Get()};
 }
 
-ShiftEntryState SaveManager::PrepareMobileEntry(Player& entering, const ICarveWarmUp*) {
+ShiftEntryState SaveManager::PrepareMobileEntry(Player& entering, const ICarveWarmUp* /*warmUp*/) {
     player = &entering;
     if (!economy) economy = EconomyManager::Instance();
     if (!tracker) tracker = PotatoTracker::Instance();

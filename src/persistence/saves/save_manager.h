@@ -53,7 +53,7 @@ public:
     /// The slots of the player's data folder.
     static SaveSlots Slots();
 
-    ShiftEntryState PrepareMobileEntry(Player& player, const ICarveWarmUp* warmUp) override;
+    ShiftEntryState PrepareMobileEntry(Player& entering, const ICarveWarmUp* warmUp) override;
     /// Consumes the pending-shift flags once and restores the chosen slot or starts fresh.
     void StartSession();
 

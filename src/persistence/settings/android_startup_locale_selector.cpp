@@ -9,7 +9,7 @@ std::string AndroidStartupLocaleSelector::GetStartupLocale(const std::vector<std
     const auto has = [&](const std::string& code) {
         return std::ranges::find(availableLocales, code) != availableLocales.end();
     };
-    const std::string stored = Preferences::Main().GetString(SettingsStore::KeyLocale, "");
+    std::string stored = Preferences::Main().GetString(SettingsStore::KeyLocale, "");
     if (!stored.empty() && has(stored)) return stored;
     const std::string firstStart(SettingsStore::AndroidDefaultLocale);
     return has(firstStart) ? firstStart : std::string();

@@ -19,7 +19,7 @@ float Body(float p, float q) {
 
 float EyeShade(float p, float q) {
     float d = 1e9f;
-    for (Vec2 eye : {Vec2(-0.4f, 0.12f), Vec2(0.22f, -0.21f), Vec2(0.4f, 0.2f)})
+    for (const Vec2& eye : {Vec2(-0.4f, 0.12f), Vec2(0.22f, -0.21f), Vec2(0.4f, 0.2f)})
         d = std::min(d, glm::length(Vec2(p, q) - eye));
     const float t = std::clamp((d - 0.035f) * 23, 0.0f, 1.0f), s = 3 * t * t - 2 * t * t * t;
     return 0.3f + 0.7f * s;
@@ -34,7 +34,7 @@ UiImageData GammaCalibrationPanel::PotatoMask() {
         for (int x = 0; x < PatchPixels; ++x) {
             const float cx = (x + 0.5f) / PatchPixels * 2 - 1, cy = (y + 0.5f) / PatchPixels * 2 - 1;
             const float p = 0.9f * cx + 0.44f * cy, q = 0.9f * cy - 0.44f * cx;
-            image.rgba[size_t((y * PatchPixels + x) * 4 + 3)] =
+            image.rgba[size_t(y * PatchPixels + x) * 4 + 3] =
                 uint8_t(std::nearbyint(Body(p, q) * EyeShade(p, q) * 255));
         }
     return image;

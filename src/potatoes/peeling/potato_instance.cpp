@@ -64,10 +64,14 @@ void PotatoInstance::OnGrabbed() {
             rest->Refresh();
         }
     }
+    // Each attach cooks the hull for the physics, so the peel collider is attached once, as a trigger.
     if (MeshCollider* peel = PeelCollider()) {
-        peel->SetEnabled(true);
+        const bool wasAttachedAsTrigger = peel->IsEnabled() && peel->isTrigger;
         peel->isTrigger = true;
-        peel->Refresh();
+        if (!peel->IsEnabled())
+            peel->SetEnabled(true);
+        else if (!wasAttachedAsTrigger)
+            peel->Refresh();
     }
 }
 
@@ -106,14 +110,21 @@ void PotatoInstance::EndCarry(const Vec3& velocity) {
 
 void PotatoInstance::EnsurePeelCollider() {
     if (_peelCollider) return;
-    // Convex, and with the rest mesh's points, before it joins the body: a moving body takes no other.
+    // Convex, and with its points before it joins the body: a moving body takes no other. An uncut
+    // carvable potato starts with the few points of its birth hull, which the collider would get next
+    // anyway; a hull around every point of the rest mesh costs milliseconds.
     auto made = std::make_unique<MeshCollider>();
     made->convex = true;
-    if (const Mesh* mesh = _restMesh.Get(); mesh && mesh->SubMeshCount() > 0)
+    made->isTrigger = true;
+    VoxelPotato* voxel = _voxel.Get();
+    const std::shared_ptr<const HullMesh> hull = voxel ? voxel->Body().PristineHull() : nullptr;
+    if (hull)
+        made->SetGeometry(hull->points, hull->triangles);
+    else if (const Mesh* mesh = _restMesh.Get(); mesh && mesh->SubMeshCount() > 0)
         made->SetGeometry(mesh->Positions(), mesh->Triangles(0));
     auto& collider = static_cast<MeshCollider&>(Owner().AddComponent(std::move(made)));
     _peelCollider = collider;
-    if (VoxelPotato* voxel = _voxel.Get()) voxel->AttachCollider(collider);
+    if (voxel) voxel->AttachCollider(collider, hull.get());
 }
 
 ::Collider* PotatoInstance::Collider() const {

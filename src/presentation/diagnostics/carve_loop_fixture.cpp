@@ -86,7 +86,7 @@ void CarveLoopFixture::Frame() {
     if (ReleasedByBack() || !_player) return;
     const bool take = std::exchange(_takeRequested, false), attack = std::exchange(_attackRequested, false);
     const bool raw = std::exchange(_rawRequested, false), peeled = std::exchange(_peeledRequested, false);
-    if (take && _stage == Stage::Counter) Take();
+    if (take && _stage == Stage::Counter) TakePotato();
     if (_stage != Stage::Held) return;
     MoveAndTurn();
     if (attack) Cut();
@@ -102,7 +102,7 @@ bool CarveLoopFixture::ReleasedByBack() {
     return true;
 }
 
-void CarveLoopFixture::Take() {
+void CarveLoopFixture::TakePotato() {
     if (!potato || !_source) throw std::runtime_error("The fixture has no potato or no mesh to carve.");
     potato->BeginCarve(_source, step, maxAxis, 0.025f);
     _stage = Stage::Held;

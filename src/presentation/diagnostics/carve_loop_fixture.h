@@ -55,7 +55,7 @@ private:
     void CopyActions();
     void ListenForRequests();
     bool ReleasedByBack();
-    void Take();
+    void TakePotato();
     void PlanStroke();
     void MoveAndTurn();
     void Cut();

@@ -18,8 +18,9 @@
 #include "potatoes/peeling/session/peel_session.h"
 #include "potatoes/peeling/workstation/workstation.h"
 
+#include "support/process_time.h"
+
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -73,14 +74,8 @@ struct Camp {
     }
 };
 
-double ProcessSeconds() {
-    struct rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
-}
-
-void CampView(benchmark::State& state, const char* view) {
+/// One view at one quality level (an index into the levels; the lowest is the first).
+void CampView(benchmark::State& state, const char* view, size_t quality) {
     Camp& camp = Camp::Get();
     SceneObject* marker =
         camp.failure.empty() ? camp.world->ActiveScene().Find(std::string("Views/View ") + view) : nullptr;
@@ -90,17 +85,19 @@ void CampView(benchmark::State& state, const char* view) {
     }
     camp.eye->SetPosition(marker->Position());
     camp.eye->SetRotation(marker->Rotation());
+    Renderer& renderer = camp.engine->Drawing().GetRenderer();
+    renderer.SetQuality(QualityLevel::Levels().at(quality));
     for (int i = 0; i < 20; ++i) camp.Frame();
-    // The processor time of every thread, the rasteriser's included: the work a frame takes, however many
-    // cores are free to share it.
     const double before = ProcessSeconds();
     for (auto _ : state) camp.Frame();
     state.counters["all_threads_ms"] = (ProcessSeconds() - before) * 1000 / static_cast<double>(state.iterations());
-    Renderer& renderer = camp.engine->Drawing().GetRenderer();
     state.counters["triangles"] = static_cast<double>(renderer.LastFrame().triangles);
     state.counters["draws"] = renderer.LastFrame().drawCalls;
-    if (const char* folder = std::getenv("MARVOLK_SCREENSHOTS"))
-        Screenshot::WritePng(std::string(folder) + "/camp_" + view + ".png", renderer.ReadFrame());
+    if (const char* folder = std::getenv("MARVOLK_SCREENSHOTS")) {
+        const std::string level = quality ? "_" + renderer.Quality().name : "";
+        Screenshot::WritePng(std::string(folder) + "/camp_" + view + level + ".png", renderer.ReadFrame());
+    }
+    renderer.SetQuality(QualityLevel::Levels().front());
 }
 
 /// Fills the bench's raw box and starts a session there; the potato in hand, or null.
@@ -184,11 +181,20 @@ void PeelingView(benchmark::State& state) {
 }
 
 BENCHMARK(PeelingView)->Name("Frame/Draw/Peeling")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CampView, Office, "Office")->Name("Frame/Draw/Office")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CampView, Yard, "Yard")->Name("Frame/Draw/Yard")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CampView, Hall, "Hall")->Name("Frame/Draw/Hall")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CampView, Basin, "Basin")->Name("Frame/Draw/Basin")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CampView, Booth, "Booth")->Name("Frame/Draw/Booth")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CampView, Pile, "Pile")->Name("Frame/Draw/Pile")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CampView, Dusk, "Dusk")->Name("Frame/Draw/Dusk")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CampView, Office, "Office", 0)->Name("Frame/Draw/Office")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CampView, Yard, "Yard", 0)->Name("Frame/Draw/Yard")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CampView, Hall, "Hall", 0)->Name("Frame/Draw/Hall")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CampView, Basin, "Basin", 0)->Name("Frame/Draw/Basin")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CampView, Booth, "Booth", 0)->Name("Frame/Draw/Booth")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CampView, Pile, "Pile", 0)->Name("Frame/Draw/Pile")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CampView, Dusk, "Dusk", 0)->Name("Frame/Draw/Dusk")->Unit(benchmark::kMillisecond);
+// The same views at the two higher levels, for the record.
+BENCHMARK_CAPTURE(CampView, OfficeLow, "Office", 1)->Name("Frame/Draw/Office/Low")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CampView, YardLow, "Yard", 1)->Name("Frame/Draw/Yard/Low")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CampView, HallLow, "Hall", 1)->Name("Frame/Draw/Hall/Low")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CampView, PileLow, "Pile", 1)->Name("Frame/Draw/Pile/Low")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CampView, OfficeMid, "Office", 2)->Name("Frame/Draw/Office/Mid")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CampView, YardMid, "Yard", 2)->Name("Frame/Draw/Yard/Mid")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CampView, HallMid, "Hall", 2)->Name("Frame/Draw/Hall/Mid")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CampView, PileMid, "Pile", 2)->Name("Frame/Draw/Pile/Mid")->Unit(benchmark::kMillisecond);
 }  // namespace

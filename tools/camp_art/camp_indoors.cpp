@@ -20,21 +20,22 @@ void Cover(Place& place, Paint paint, const Vec2& low, const Vec2& high, float y
     }
 }
 
-/// A pitched roof along x over the rectangle, its ridge at `ridge` metres, with snow lying on it.
+/// A pitched roof along x over the rectangle, its ridge at `ridge` metres, with snow lying on it: all of it
+/// outside, above the ceiling.
 void Roof(Place& place, const Vec2& low, const Vec2& high, float eaves, float ridge) {
     const float middle = (low.y + high.y) / 2, run = (high.y - low.y) / 2 + 0.4f, rise = ridge - eaves;
     const float slope = std::atan2(rise, run), length = std::sqrt(run * run + rise * rise);
     for (float side : {-1.0f, 1.0f}) {
         const Vec3 centre((low.x + high.x) / 2, eaves + rise / 2 + 0.1f, middle + side * run / 2);
         const Mat4 m = glm::rotate(glm::translate(Mat4(1), centre), side * slope, Math::Right);
-        place.shell.SetTransform(m);
-        place.shell.Box(Paint::TimberDark, {0, 0, 0}, {high.x - low.x + 0.6f, 0.12f, length}, 0.02f, 1.0f);
-        place.shell.Box(Paint::Snow, {0, 0.12f, 0}, {high.x - low.x + 0.5f, 0.14f, length - 0.1f}, 0.06f, 1.0f);
+        place.outside.SetTransform(m);
+        place.outside.Box(Paint::TimberDark, {0, 0, 0}, {high.x - low.x + 0.6f, 0.12f, length}, 0.02f, 1.0f);
+        place.outside.Box(Paint::Snow, {0, 0.12f, 0}, {high.x - low.x + 0.5f, 0.14f, length - 0.1f}, 0.06f, 1.0f);
     }
     place.At(Vec3(0));
     for (float x : {low.x - 0.05f, high.x + 0.05f}) {
         const Vec3 gable[] = {{x, eaves, low.y - 0.1f}, {x, ridge, middle}, {x, eaves, high.y + 0.1f}};
-        place.shell.Polygon(Paint::TimberDark, gable, {x < low.x ? -1.0f : 1.0f, 0, 0});
+        place.outside.Polygon(Paint::TimberDark, gable, {x < low.x ? -1.0f : 1.0f, 0, 0});
     }
 }
 
@@ -74,11 +75,14 @@ void Office(Place& place) {
     place.Wall({2.5f, 2}, {2.5f, 6}, HallHeight, t, Paint::Plaster, Paint::Timber, {OfficeDoor});
     place.Wall({2.5f, 6}, {-2.5f, 6}, h, t, Paint::Plaster, Paint::TimberDark, {window});
     place.Frame({2.5f, 2}, {2.5f, 6}, OfficeDoor, t + 0.04f);
-    place.Frame({2.5f, 6}, {-2.5f, 6}, window, t + 0.06f, 0.07f);
+    place.Frame({2.5f, 6}, {-2.5f, 6}, window, t + 0.06f, 0.07f, true);
+    // The window's cross shows from both sides; the snow on its sill only from the yard.
     place.At({0, 0, 6});
-    place.shell.Box(Paint::TimberDark, {0, 1.5f, 0}, {0.04f, 0.9f, 0.05f}, 0.01f);
-    place.shell.Box(Paint::TimberDark, {0, 1.5f, 0}, {1.2f, 0.04f, 0.05f}, 0.01f);
-    place.shell.Box(Paint::Snow, {0, 1.07f, 0.18f}, {1.3f, 0.07f, 0.2f}, 0.03f);
+    for (MeshBuilder* mesh : {&place.shell, &place.outside}) {
+        mesh->Box(Paint::TimberDark, {0, 1.5f, 0}, {0.04f, 0.9f, 0.05f}, 0.01f);
+        mesh->Box(Paint::TimberDark, {0, 1.5f, 0}, {1.2f, 0.04f, 0.05f}, 0.01f);
+    }
+    place.outside.Box(Paint::Snow, {0, 1.07f, 0.18f}, {1.3f, 0.07f, 0.2f}, 0.03f);
     // Wainscot of boards around the room.
     place.At(Vec3(0));
     for (const auto& [c, s] : {std::pair{Vec3(-2.41f, 0.45f, 4), Vec3(0.02f, 0.9f, 3.8f)},
@@ -121,7 +125,7 @@ void Hall(Place& place) {
     place.Wall({12.5f, -2}, {12.5f, 6}, h, t, Paint::Timber, Paint::TimberDark);
     place.Wall({2.5f, -2}, {12.5f, -2}, h, t, Paint::Timber, Paint::TimberDark, {BoothShutter, Hatch});
     place.Wall({2.5f, 2}, {2.5f, -2}, h, t, Paint::Timber, Paint::TimberDark);
-    place.Frame({12.5f, 6}, {2.5f, 6}, YardShutter, t + 0.08f, 0.12f);
+    place.Frame({12.5f, 6}, {2.5f, 6}, YardShutter, t + 0.08f, 0.12f, true);
     place.Frame({2.5f, -2}, {12.5f, -2}, BoothShutter, t + 0.08f, 0.12f);
     place.Frame({2.5f, -2}, {12.5f, -2}, Hatch, t + 0.06f);
     place.At(Vec3(0));

@@ -1,7 +1,8 @@
 // Generates the camp's models and textures into the build folder:
 //   marvolk_camp_art GENERATED_DIR
 // writes GENERATED_DIR/models/camp/{office,hall,booth,yard,knives,bucket}.glb and their textures/ beside them. Each
-// place is a drawn shell with its light baked in, a collision mesh, and the pieces that the scene places.
+// place is a drawn shell with its light baked in (the rooms' inside and outside apart), a collision mesh,
+// and the pieces that the scene places.
 #include "bucket.h"
 #include "camp_layout.h"
 #include "knives.h"
@@ -55,8 +56,10 @@ bool Generate(const std::filesystem::path& generated) {
     CampLayout::Office(office), CampLayout::Hall(hall), CampLayout::Booth(booth), CampLayout::Yard(yard);
     MeshBuilder ground("YardGround"), mound("Mound");
     CampLayout::YardGround(ground), CampLayout::Mound(mound);
-    const Occluders all({&office.shell, &hall.shell, &booth.shell, &yard.shell, &ground, &mound});
-    for (Place* place : {&office, &hall, &booth}) BakeLight({&place->shell, &place->water}, all, place->bake);
+    const Occluders all({&office.shell, &office.outside, &hall.shell, &hall.outside, &booth.shell, &booth.outside,
+                         &yard.shell, &ground, &mound});
+    for (Place* place : {&office, &hall, &booth})
+        BakeLight({&place->shell, &place->outside, &place->water}, all, place->bake);
     BakeLight({&yard.shell, &yard.water, &ground, &mound}, all, yard.bake);
     const std::vector<MeshBuilder> pieces = Pieces();
     const auto piece = [&](const char* name) -> const MeshBuilder* {
@@ -65,11 +68,11 @@ bool Generate(const std::filesystem::path& generated) {
         return nullptr;
     };
     const std::pair<const char*, std::vector<const MeshBuilder*>> files[] = {
-        {"office.glb", {&office.shell, &office.collision, piece("Clipboard")}},
+        {"office.glb", {&office.shell, &office.outside, &office.collision, piece("Clipboard")}},
         {"hall.glb",
-         {&hall.shell, &hall.collision, &hall.water, piece("SackA"), piece("SackB"), piece("RawBox"),
+         {&hall.shell, &hall.outside, &hall.collision, &hall.water, piece("SackA"), piece("SackB"), piece("RawBox"),
           piece("ShutterPanel")}},
-        {"booth.glb", {&booth.shell, &booth.collision}},
+        {"booth.glb", {&booth.shell, &booth.outside, &booth.collision}},
         {"knives.glb", {piece("KnifeRusty"), piece("KnifeParing"), piece("Peeler")}},
         {"bucket.glb", {piece("Bucket")}},
         {"yard.glb", {&yard.shell, &yard.collision, &yard.water, &ground, &mound}}};

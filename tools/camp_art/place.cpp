@@ -20,6 +20,7 @@ Mat4 WallFrame(const Vec2& a, const Vec2& b) {
 void Place::At(const Vec3& position, float yaw) {
     const Mat4 m = glm::rotate(glm::translate(Mat4(1), position), yaw * Math::DegToRad, Math::Up);
     shell.SetTransform(m);
+    outside.SetTransform(m);
     collision.SetTransform(m);
     water.SetTransform(m);
 }
@@ -35,13 +36,14 @@ void Place::Wall(const Vec2& a, const Vec2& b, float height, float thickness, Pa
                  const std::vector<Opening>& openings) {
     const Mat4 frame = WallFrame(a, b);
     shell.SetTransform(frame);
+    outside.SetTransform(frame);
     collision.SetTransform(frame);
     const float length = glm::length(b - a);
     const auto piece = [&](float from, float to, float bottom, float top) {
         if (to - from < 1e-3f || top - bottom < 1e-3f) return;
         const float x = (from + to) / 2, y = (bottom + top) / 2, half = thickness / 2;
         shell.Box(inner, {x, y, half / 2}, {to - from, top - bottom, half}, 0.01f, 0.4f);
-        shell.Box(outer, {x, y, -half / 2}, {to - from, top - bottom, half}, 0.01f, 0.6f);
+        outside.Box(outer, {x, y, -half / 2}, {to - from, top - bottom, half}, 0.01f, 0.6f);
         Blocker({x, y, 0}, {to - from, top - bottom, thickness});
     };
     std::vector<Opening> sorted = openings;
@@ -56,16 +58,19 @@ void Place::Wall(const Vec2& a, const Vec2& b, float height, float thickness, Pa
     piece(at, length, 0, height);
 }
 
-void Place::Frame(const Vec2& a, const Vec2& b, const Opening& opening, float depth, float width) {
-    shell.SetTransform(WallFrame(a, b));
+void Place::Frame(const Vec2& a, const Vec2& b, const Opening& opening, float depth, float width, bool toYard) {
     const float w = width, left = opening.from - w / 2, right = opening.to + w / 2;
     const float height = opening.top - opening.bottom;
-    shell.SetTint({0.8f, 0.78f, 0.75f});
-    shell.Box(Paint::TimberDark, {left, opening.bottom + height / 2, 0}, {w, height + w * 2, depth}, 0.02f);
-    shell.Box(Paint::TimberDark, {right, opening.bottom + height / 2, 0}, {w, height + w * 2, depth}, 0.02f);
-    shell.Box(Paint::TimberDark, {(left + right) / 2, opening.top + w / 2, 0}, {right - left + w, w, depth}, 0.02f);
-    if (opening.bottom > 0)
-        shell.Box(Paint::TimberDark, {(left + right) / 2, opening.bottom - w / 2, 0},
-                  {right - left + w * 1.6f, w, depth + 0.06f}, 0.02f);
-    shell.SetTint(Vec3(1));
+    for (MeshBuilder* mesh : {&shell, &outside}) {
+        if (mesh == &outside && !toYard) break;
+        mesh->SetTransform(WallFrame(a, b));
+        mesh->SetTint({0.8f, 0.78f, 0.75f});
+        mesh->Box(Paint::TimberDark, {left, opening.bottom + height / 2, 0}, {w, height + w * 2, depth}, 0.02f);
+        mesh->Box(Paint::TimberDark, {right, opening.bottom + height / 2, 0}, {w, height + w * 2, depth}, 0.02f);
+        mesh->Box(Paint::TimberDark, {(left + right) / 2, opening.top + w / 2, 0}, {right - left + w, w, depth}, 0.02f);
+        if (opening.bottom > 0)
+            mesh->Box(Paint::TimberDark, {(left + right) / 2, opening.bottom - w / 2, 0},
+                      {right - left + w * 1.6f, w, depth + 0.06f}, 0.02f);
+        mesh->SetTint(Vec3(1));
+    }
 }

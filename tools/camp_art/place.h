@@ -1,5 +1,7 @@
-// A place of the camp as it is built: the shell that is drawn (walls, floor, fixed furniture), the
-// boxes that the player and the potatoes collide with, and the lamps whose light is baked.
+// A place of the camp as it is built: the shell that is drawn from inside (floor, ceiling, the inner
+// faces of the walls, fixed furniture), the outside that is drawn from the yard (the outer faces of the
+// walls and the roof), the boxes that the player and the potatoes collide with, and the lamps whose
+// light is baked.
 #pragma once
 
 #include "light_baker.h"
@@ -13,9 +15,12 @@ struct Opening {
 
 class Place {
 public:
-    explicit Place(const std::string& name) : shell(name), collision(name + "Collision"), water(name + "Water") {}
+    explicit Place(const std::string& name)
+        : shell(name), outside(name + "Outside"), collision(name + "Collision"), water(name + "Water") {}
 
     MeshBuilder shell;
+    /// What shows from outside the building: drawn with the yard, so that the yard need not draw the rooms.
+    MeshBuilder outside;
     MeshBuilder collision;
     /// The running water, drawn apart from the shell with a material that moves.
     MeshBuilder water;
@@ -28,9 +33,12 @@ public:
     /// A box that is only collided with, in the current placement.
     void Blocker(const Vec3& center, const Vec3& size);
     /// A wall from `a` to `b` (x, z on the floor) of `height` and `thickness`, with its openings left out.
-    /// `inner` and `outer` paint its two faces: the face on the left of a → b is the inner one.
+    /// `inner` and `outer` paint its two faces: the face on the left of a → b is the inner one, and goes
+    /// into the shell; the outer half goes into the outside.
     void Wall(const Vec2& a, const Vec2& b, float height, float thickness, Paint inner, Paint outer,
               const std::vector<Opening>& openings = {});
-    /// A frame of square timber `width` thick around an opening of a wall from `a` to `b`.
-    void Frame(const Vec2& a, const Vec2& b, const Opening& opening, float depth, float width = 0.09f);
+    /// A frame of square timber `width` thick around an opening of a wall from `a` to `b`. A frame of an
+    /// opening onto the yard (`toYard`) shows from both sides, so it is in the shell and the outside alike.
+    void Frame(const Vec2& a, const Vec2& b, const Opening& opening, float depth, float width = 0.09f,
+               bool toYard = false);
 };

@@ -6,6 +6,7 @@
 #include "potatoes/pile/pile_test_scene.h"
 
 #include "support/offscreen_window.h"
+#include "support/process_time.h"
 
 #include <benchmark/benchmark.h>
 
@@ -97,7 +98,9 @@ void DrawPile(benchmark::State& state, size_t viewIndex) {
     };
     // The first frames build the cells' visible lists, upload the meshes and draw the kept shadow map.
     for (int i = 0; i < 3; ++i) frame();
+    const double before = ProcessSeconds();
     for (auto _ : state) frame();
+    state.counters["all_threads_ms"] = (ProcessSeconds() - before) * 1000 / static_cast<double>(state.iterations());
     state.counters["potatoes"] = drawn;
     state.counters["triangles"] = static_cast<double>(renderer.LastFrame().triangles);
     state.counters["draws"] = renderer.LastFrame().drawCalls;

@@ -12,7 +12,10 @@
 
 namespace {
 SceneRenderer* s_current = nullptr;
-}
+/// Metres by which a lamp of the eye's own room counts as nearer than the lamps of other rooms: more than
+/// any camp is across, so that they all come first.
+constexpr float OtherRoomPenalty = 1e4f;
+}  // namespace
 
 SceneRenderer::SceneRenderer(World& world, std::unique_ptr<RenderDevice> device, IVec2 drawableSize)
     : _world(world), _renderer(std::move(device)), _drawable(glm::max(drawableSize, IVec2(1))) {
@@ -43,10 +46,40 @@ void SceneRenderer::ApplySettings() {
 
 void SceneRenderer::CollectLights() {
     _lights.clear();
+    _lightRooms.clear();
     // The renderer takes the first live directional light for the sun: the settings' sun goes first.
-    if (_sun && _sun->IsActiveAndEnabled() && _sun->mode == LightMode::Live) _lights.push_back(_sun->Data());
-    for (const Light* light : _world.FindAll<Light>())
-        if (light != _sun && light->mode == LightMode::Live) _lights.push_back(light->Data());
+    if (_sun && _sun->IsActiveAndEnabled() && _sun->mode == LightMode::Live) {
+        _lights.push_back(_sun->Data());
+        _lightRooms.push_back(ZoneVisibility::NoRoom);
+    }
+    for (const Light* light : _world.FindAll<Light>()) {
+        if (light == _sun || light->mode != LightMode::Live) continue;
+        _lights.push_back(light->Data());
+        _lightRooms.push_back(RoomOf(light->Owner()));
+    }
+}
+
+void SceneRenderer::ChooseLights(const CameraView& view, const Frustum& volume) {
+    // A lamp lights what stands in its reach in the rooms the view sees into: one in a room out of sight
+    // would only light the far side of a wall. The eye's own room's lamps go first, so that a lamp beside
+    // the eye is never crowded out by a brighter one beyond a window; then the nearest reach.
+    _inSight.clear();
+    std::vector<std::pair<float, size_t>> lamps;
+    for (size_t i = 0; i < _lights.size(); ++i) {
+        const LightData& light = _lights[i];
+        if (light.type == LightType::Directional) {
+            _inSight.push_back(light);
+            continue;
+        }
+        const Bounds reach{light.position - Vec3(light.range), light.position + Vec3(light.range)};
+        if (light.intensity <= 0 || !_rooms.MaySee(_lightRooms[i], reach, volume)) continue;
+        const bool beside = _rooms.EyeRoom() != ZoneVisibility::NoRoom && _lightRooms[i] == _rooms.EyeRoom();
+        const float distance = glm::distance(light.position, view.position) - light.range;
+        lamps.emplace_back(beside ? distance - OtherRoomPenalty : distance, i);
+    }
+    std::sort(lamps.begin(), lamps.end());
+    const size_t count = std::min(lamps.size(), static_cast<size_t>(std::max(_renderer.Quality().maxLights, 0)));
+    for (size_t k = 0; k < count; ++k) _inSight.push_back(_lights[lamps[k].second]);
 }
 
 void SceneRenderer::CollectRooms() {
@@ -97,7 +130,8 @@ void SceneRenderer::DrawCamera(Camera& camera) {
         _list.SetRoom(component ? RoomOf(component->Owner()) : ZoneVisibility::NoRoom);
         source->CollectDraws(view, _drawable, _list);
     }
-    _renderer.DrawView(view, _list, _lights);
+    ChooseLights(view, view.FrustumPlanes(_renderer.SceneSize()));
+    _renderer.DrawView(view, _list, _inSight);
     _drawn.push_back(&camera);
 }
 
@@ -105,8 +139,8 @@ void SceneRenderer::Run(SystemPhase) {
     _renderer.SetTime(static_cast<float>(Time::Now()));
     Camera::SetScreen(_drawable, _renderer.Quality().renderScale);
     ApplySettings();
-    CollectLights();
     CollectRooms();
+    CollectLights();
     _drawn.clear();
     _renderer.BeginFrame(_drawable);
     for (Camera* camera : Camera::AllInOrder(_world)) DrawCamera(*camera);

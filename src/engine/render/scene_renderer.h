@@ -45,6 +45,9 @@ public:
     const std::vector<Ref<Camera>>& DrawnCameras() const { return _drawn; }
     /// The live lights of the last frame, the sun first.
     const std::vector<LightData>& Lights() const { return _lights; }
+    /// The lights the last camera drawn was given: the sun, then those of the rooms it saw into, the
+    /// eye's own room's first, at most the quality level's number of lamps.
+    const std::vector<LightData>& LightsInSight() const { return _inSight; }
     /// The rooms of the scene as the last camera drawn saw them.
     const ZoneVisibility& Rooms() const { return _rooms; }
 
@@ -55,6 +58,7 @@ private:
     void CollectLights();
     void CollectRooms();
     int RoomOf(const SceneObject& object) const;
+    void ChooseLights(const CameraView& view, const Frustum& volume);
     void DrawCamera(Camera& camera);
 
     World& _world;
@@ -62,6 +66,8 @@ private:
     IVec2 _drawable;
     std::vector<OverlayPass*> _overlays;
     std::vector<LightData> _lights;
+    std::vector<int> _lightRooms;  ///< The room of each of `_lights`.
+    std::vector<LightData> _inSight;
     std::vector<Ref<Camera>> _drawn;
     DrawList _list;
     ZoneVisibility _rooms;

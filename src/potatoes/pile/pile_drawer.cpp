@@ -4,6 +4,20 @@
 
 #include <algorithm>
 
+namespace {
+/// Squared metres from `point` to the farthest corner of `box`.
+float SqrFarthest(const Bounds& box, const Vec3& point) {
+    const Vec3 far = glm::max(glm::abs(point - box.min), glm::abs(box.max - point));
+    return glm::dot(far, far);
+}
+
+/// 0 near, 1 far, 2 impostor.
+size_t TierIndex(const PileDrawSettings& settings, float sqrDistance) {
+    if (settings.impostorMesh && sqrDistance > settings.impostorDistance * settings.impostorDistance) return 2;
+    return sqrDistance > settings.farDistance * settings.farDistance ? 1 : 0;
+}
+}  // namespace
+
 PileVariantLook PileDrawer::TierFor(const PileVariantLook& look, const PileDrawSettings& settings, float sqrDistance) {
     if (settings.impostorMesh && sqrDistance > settings.impostorDistance * settings.impostorDistance)
         return {settings.impostorMesh, nullptr, settings.impostorMaterial ? settings.impostorMaterial : look.material};
@@ -30,6 +44,27 @@ std::span<const Mat4> PileDrawer::Thinned(std::span<const Mat4> all, const PileD
         _thinned.push_back(matrix);
     }
     return _thinned;
+}
+
+void PileDrawer::AddVariant(const PileVariantLook& look, const PileDrawSettings& settings, const Bounds& cell,
+                            std::span<const Mat4> potatoes, const Vec3& eye, DrawList& list) {
+    const auto add = [&](float sqrDistance, std::span<const Mat4> worlds) {
+        const PileVariantLook tier = TierFor(look, settings, sqrDistance);
+        if (!worlds.empty() && tier.near && tier.material)
+            list.AddInstanced(tier.near, 0, Instancing(tier.material), worlds);
+    };
+    const float nearest = cell.SqrDistance(eye), farthest = SqrFarthest(cell, eye);
+    if (TierIndex(settings, nearest) == TierIndex(settings, farthest)) return add(nearest, potatoes);
+    // A cell is larger than a tier is deep: near the eye, only the potatoes really near get the fine mesh.
+    for (std::vector<Mat4>& tier : _tiers) tier.clear();
+    std::array<float, 3> sample{};
+    for (const Mat4& potato : potatoes) {
+        const float sqrDistance = glm::dot(Vec3(potato[3]) - eye, Vec3(potato[3]) - eye);
+        const size_t index = TierIndex(settings, sqrDistance);
+        _tiers[index].push_back(potato);
+        sample[index] = sqrDistance;
+    }
+    for (size_t index = 0; index < _tiers.size(); ++index) add(sample[index], _tiers[index]);
 }
 
 bool PileDrawer::FacesAway(const PotatoPileStore& store, const PileCell& cell, const Vec3& eye, float limit) {
@@ -80,10 +115,9 @@ int PileDrawer::Collect(PotatoPileStore& store, const std::vector<PileVariantLoo
         const bool thin = settings.thinStride > 1 && sqrDistance > settings.thinDistance * settings.thinDistance;
         for (size_t v = 0; v + 1 < cell.drawStart.size() && v < looks.size(); ++v) {
             const uint32_t first = cell.drawStart[v], count = cell.drawStart[v + 1] - first;
-            const PileVariantLook tier = TierFor(looks[v], settings, sqrDistance);
-            if (count == 0 || !tier.near || !tier.material) continue;
+            if (count == 0) continue;
             const std::span<const Mat4> all = std::span<const Mat4>(cell.draw).subspan(first, count);
-            list.AddInstanced(tier.near, 0, Instancing(tier.material), thin ? Thinned(all, settings) : all);
+            AddVariant(looks[v], settings, cell.bounds, thin ? Thinned(all, settings) : all, camera.position, list);
         }
     }
     return visible;

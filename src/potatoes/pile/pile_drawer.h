@@ -1,11 +1,12 @@
 // Draws the stored pile: the cells that a camera sees, their potatoes that are not buried, one instanced
-// draw a variant a cell, with a cheaper mesh for cells farther away.
+// draw a variant and mesh a cell, each potato with the mesh of its own distance from the eye.
 #pragma once
 
 #include "engine/render/camera_view.h"
 #include "engine/render/draw_list.h"
 #include "potatoes/pile/potato_pile_store.h"
 
+#include <array>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -21,10 +22,10 @@ struct PileVariantLook {
 };
 
 struct PileDrawSettings {
-    float farDistance = 6;                       ///< Metres from the eye to a cell beyond which the far mesh is drawn.
-    float impostorDistance = 15;                 ///< Beyond this the impostor is drawn, when there is one.
-    const Mesh* farMesh = nullptr;               ///< Far mesh of the variants without their own.
-    const Mesh* impostorMesh = nullptr;          ///< Shared by every variant; null: no impostor tier.
+    float farDistance = 6;               ///< Metres from the eye to a potato beyond which the far mesh is drawn.
+    float impostorDistance = 15;         ///< Beyond this the impostor is drawn, when there is one.
+    const Mesh* farMesh = nullptr;       ///< Far mesh of the variants without their own.
+    const Mesh* impostorMesh = nullptr;  ///< Shared by every variant; null: no impostor tier.
     const Material* impostorMaterial = nullptr;  ///< Null: each variant's own material.
     /// Beyond this (m) a cell draws one potato in `thinStride`, `thinScaleBoost` times as large, where a
     /// potato is a few pixels and a full count would cost without showing.
@@ -47,8 +48,7 @@ public:
     /// frame's drawing.
     int Collect(PotatoPileStore& store, const std::vector<PileVariantLook>& looks, const PileDrawSettings& settings,
                 const CameraView& camera, IVec2 surface, DrawList& list);
-    /// The mesh and material a cell draws a variant with at `sqrDistance` (squared metres from the eye
-    /// to the cell).
+    /// The mesh and material a variant is drawn with at `sqrDistance` (squared metres from the eye).
     static PileVariantLook TierFor(const PileVariantLook& look, const PileDrawSettings& settings, float sqrDistance);
     /// Forgets the instancing copies of materials that had instancing off.
     void ReleaseMaterials() { _instancing.clear(); }
@@ -56,10 +56,15 @@ public:
 private:
     const Material* Instancing(const Material* material);
     std::span<const Mat4> Thinned(std::span<const Mat4> all, const PileDrawSettings& settings);
+    /// Adds a cell's potatoes of one variant: all with one mesh when the whole cell lies in one tier,
+    /// else each with the mesh of its own distance.
+    void AddVariant(const PileVariantLook& look, const PileDrawSettings& settings, const Bounds& cell,
+                    std::span<const Mat4> potatoes, const Vec3& eye, DrawList& list);
     static bool FacesAway(const PotatoPileStore& store, const PileCell& cell, const Vec3& eye, float limit);
     static bool BehindTheHeap(PotatoPileStore& store, const PileCell& cell, const Vec3& eye, float margin);
     static bool LineUnderTheHeap(PotatoPileStore& store, const Vec3& eye, const Vec3& target, float margin);
 
     std::unordered_map<const Material*, std::shared_ptr<Material>> _instancing;
     std::vector<Mat4> _thinned;
+    std::array<std::vector<Mat4>, 3> _tiers;  ///< Near, far and impostor potatoes of a cell that spans tiers.
 };

@@ -189,3 +189,44 @@ TEST_F(SceneRendererTest, ScreenPointsAndRaysAreInWindowPixelsWithinTheCamerasVi
     EXPECT_NEAR(ray.direction.z, 1, 1e-5);
     EXPECT_EQ(camera.RenderSize(), IVec2(glm::round(Vec2(Size.x / 2, Size.y) * Camera::RenderScale())));
 }
+
+TEST_F(SceneRendererTest, LampsLightOnlyTheRoomsInSightAndTheEyesOwnRoomsComeFirst) {
+    // An office with a window onto a yard, and a shed beside it with no opening; the eye in the office.
+    ASSERT_NE(LoadObjects(std::string(Setting) + R"(,
+        {"name": "Yard", "components": {"VisibilityZone": {"center": [0, 10, 0], "size": [200, 40, 200],
+            "portals": []}},
+         "children": [{"name": "Flood", "position": [0, 6, 12], "components": {"Light": {"range": 30}}}]},
+        {"name": "Office", "components": {"VisibilityZone": {"center": [0, 1.5, 2], "size": [6, 3, 8],
+            "portals": ["./Window"]}},
+         "children": [
+            {"name": "Window", "position": [0, 1.5, 6], "components": {"VisibilityPortal": {"size": [1.4, 1], "leadsTo": "/Yard"}}},
+            {"name": "Lamp", "position": [0, 2.5, 3], "components": {"Light": {"range": 5}}},
+            {"name": "Stove", "position": [1, 0.5, 4], "components": {"Light": {"range": 2}}},
+            {"name": "Spare lamp", "active": false, "position": [-1, 2.5, 1], "components": {"Light": {"range": 5}}},
+            {"name": "Corner lamp", "active": false, "position": [-2, 2.5, 5], "components": {"Light": {"range": 5}}}]},
+        {"name": "Shed", "components": {"VisibilityZone": {"center": [10, 1.5, 2], "size": [4, 3, 4]}},
+         "children": [{"name": "Lamp", "position": [10, 2, 2], "components": {"Light": {"range": 6}}}]})"),
+              nullptr);
+    drawing->GetRenderer().SetQuality(QualityLevel::Levels().front());
+    ASSERT_EQ(drawing->GetRenderer().Quality().maxLights, 4);
+    const auto ranges = [&] {
+        std::vector<float> seen;
+        for (const LightData& light : drawing->LightsInSight()) seen.push_back(light.range);
+        return seen;
+    };
+    const float sun = LightData{}.range;
+    RunFrames();
+    EXPECT_EQ(drawing->Lights().size(), 5u);
+    EXPECT_EQ(ranges(), (std::vector<float>{sun, 5, 2, 30}))
+        << "the flood shows through the window, after the office's own lamps; the shed's lamp is behind a wall";
+    Find("Eye")->SetRotation(Math::Euler(10, 180, 0));
+    RunFrames();
+    EXPECT_EQ(ranges(), (std::vector<float>{sun, 5}))
+        << "with the window behind the eye the yard is out of sight, and the stove's reach too";
+    Find("Eye")->SetRotation(Math::Euler(10, 0, 0));
+    Find("Office/Spare lamp")->SetActive(true);
+    Find("Office/Corner lamp")->SetActive(true);
+    RunFrames();
+    EXPECT_EQ(ranges(), (std::vector<float>{sun, 5, 5, 5, 2}))
+        << "at the level's limit of four lamps the office keeps its own, though the flood reaches farther";
+}

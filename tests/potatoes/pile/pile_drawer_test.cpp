@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
-TEST(PileDrawerTest, CellsChooseTheirMeshByTheDistanceToTheirNearestPoint) {
+TEST(PileDrawerTest, TheMeshFollowsTheDistanceFromTheEye) {
     const auto near = MeshShapes::BevelledBox(Vec3(1), 0.1f), far = MeshShapes::BevelledBox(Vec3(1), 0.1f),
                shared = MeshShapes::BevelledBox(Vec3(1), 0.1f), impostor = MeshShapes::BevelledBox(Vec3(1), 0.1f);
     const PileVariantLook own{near.get(), far.get(), nullptr}, plain{near.get(), nullptr, nullptr};
@@ -70,5 +72,38 @@ TEST(PileDrawerTest, DrawsTheCellsInViewThinsTheDistantOnesAndSkipsTheFarSideOfT
     camera.rotation = Math::Euler(0, 180);
     list.Clear();
     EXPECT_EQ(drawer.Collect(store, looks, {}, camera, {1280, 720}, list), 0);
+}
+
+TEST(PileDrawerTest, InACellThatSpansTheTiersEachPotatoGetsTheMeshOfItsOwnDistance) {
+    // A 3 m square of potatoes on the ground; the eye half a metre above its near edge, looking down along it,
+    // so that the 1.5 m cells under the eye hold potatoes of all three tiers.
+    std::vector<Vec3> square;
+    for (int x = 0; x < 30; ++x)
+        for (int z = 0; z < 30; ++z) square.emplace_back(x * 0.1f - 1.5f, 0, z * 0.1f);
+    PotatoPileStore store(PileFixture::Data(square), {1.5f, 0, {1}});
+    store.Build();
+    const auto near = MeshShapes::BevelledBox(Vec3(0.1f), 0.01f), far = MeshShapes::BevelledBox(Vec3(0.1f), 0.01f),
+               impostor = MeshShapes::BevelledBox(Vec3(0.1f), 0.01f);
+    const auto material = Material::Create("Marvolk/Lit");
+    const std::vector<PileVariantLook> looks{{near.get(), far.get(), material.get()}};
+    CameraView camera;
+    camera.position = {0, 0.5f, -0.3f};
+    camera.rotation = Math::Euler(35, 0);
+    PileDrawer drawer;
+    DrawList list;
+    const PileDrawSettings settings{1, 2, nullptr, impostor.get(), nullptr, 100, 3, 1.6f, -1, -1};
+    const int drawn = drawer.Collect(store, looks, settings, camera, {1280, 720}, list);
+    ViewDraws draws;
+    list.Build(DrawPass::View, camera.position, camera.FrustumPlanes({1280, 720}), draws);
+    std::map<const Mesh*, int> byMesh;
+    for (const DrawBatch& batch : draws.batches)
+        for (uint32_t i = batch.firstInstance; i < batch.firstInstance + batch.instanceCount; ++i) {
+            const float distance = glm::distance(Vec3(draws.instances[i].world[3]), camera.position);
+            const Mesh* expected = distance > 2 ? impostor.get() : distance > 1 ? far.get() : near.get();
+            EXPECT_EQ(batch.mesh, expected) << distance;
+            ++byMesh[batch.mesh];
+        }
+    EXPECT_EQ(static_cast<size_t>(drawn), list.InstancedCount()) << "every potato once";
+    for (const auto& mesh : {near, far, impostor}) EXPECT_GT(byMesh[mesh.get()], 20);
 }
 }  // namespace

@@ -1,6 +1,8 @@
 // The booth as a player meets it: shut behind its shutter until deliveries begin, then a market
-// bought from with the mouse or a gamepad.
+// bought from with the mouse, a gamepad or a finger.
+#include "engine/input/touchscreen.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "frame/panels/ui_focus.h"
 #include "frame/panels/ui_manager.h"
@@ -19,6 +21,7 @@ namespace {
 
 class BoothTest : public ShiftTest {
 protected:
+    explicit BoothTest(HostProfile profile = HostProfile::Desktop) : ShiftTest(profile) {}
     void SetUp() override {
         ShiftTest::SetUp();
         UIEventBus::Subscribe(this, &BoothTest::OnNotice);
@@ -41,6 +44,22 @@ protected:
     std::string PurchaseLabel(size_t row) { return Terminal().Row(row).purchaseLabel->GetText(); }
 
     std::vector<std::string> notices;
+};
+
+/// The booth on the phone profile, where the only pointer is a finger.
+class PhoneBoothTest : public BoothTest {
+protected:
+    PhoneBoothTest() : BoothTest(HostProfile::Phone) {}
+
+    void Touch(Button& button) {
+        InputDevice* screen = Input().FindDevice("Touchscreen");
+        ASSERT_NE(screen, nullptr);
+        const Vec2 at = button.GetComponent<RectTransform>()->ScreenRect().Center();
+        Input().Queue(screen->Id(), Touchscreen::TouchEvent(1, at, TouchPhase::Began));
+        RunFrames(1);
+        Input().Queue(screen->Id(), Touchscreen::TouchEvent(1, at, TouchPhase::Ended));
+        RunFrames(2);
+    }
 };
 
 TEST_F(BoothTest, TheBoothStaysShutUntilItsPageIsDone) {
@@ -158,6 +177,19 @@ TEST_F(BoothTest, TheTerminalOpensOnlyWhenNothingElseIsOpen) {
     OpenTerminal();
     EXPECT_FALSE(Terminal().IsOpen());
     ModalPanels::Unregister(&surface);
+}
+
+TEST_F(PhoneBoothTest, TheMarketSellsByTouch) {
+    CompletePagesThrough(QuestId::Deliver);
+    EconomyManager::Instance()->SetBalance(200);
+    OpenTerminal();
+    ASSERT_TRUE(Terminal().IsOpen());
+    Touch(*Terminal().Row(1).purchase);
+    EXPECT_EQ(Levels().Level(UpgradeId::CarryCapacity), 1);
+    EXPECT_EQ(EconomyManager::Instance()->Balance(), 150);
+    Touch(*Terminal().CloseButton());
+    EXPECT_FALSE(Terminal().IsOpen());
+    EXPECT_TRUE(TheWorld().Find<Player>()->ControlsEnabled());
 }
 
 }  // namespace

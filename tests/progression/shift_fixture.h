@@ -14,6 +14,7 @@
 
 class ShiftTest : public GameTest {
 protected:
+    explicit ShiftTest(HostProfile profile = HostProfile::Desktop) : GameTest(profile) {}
     void SetUp() override {
         LetterArchive::Clear();
         StartGame();

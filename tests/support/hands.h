@@ -45,11 +45,11 @@ public:
     /// Turns the potato in hand by `degrees`.
     virtual void TurnPotato(Vec2 degrees) = 0;
 
-protected:
     /// Lines across the middle of the view from left to right, each cut in small steps with `move` (a
     /// change of aim in viewport units, and whether the blade presses), the blade lifted between lines.
     static void SweepLines(const std::function<void(Vec2, bool)>& move, const std::function<bool()>& done);
 
+protected:
     Player& ThePlayer() const;
     DeviceId Device(std::string_view name) const;
     void Run(int frames) const { _run(frames); }

@@ -20,6 +20,7 @@
 #include "potatoes/peeling/session/peel_session.h"
 #include "potatoes/peeling/workstation/workstation.h"
 #include "support/game_fixture.h"
+#include "support/hands.h"
 
 #include <cmath>
 #include <functional>
@@ -92,7 +93,7 @@ protected:
     int PeelByMouse(const std::function<bool()>& done, int maxFaces = 40) {
         int faces = 0;
         for (; faces < maxFaces && session->IsActive() && !done(); ++faces) {
-            SweepFace(
+            Hands::SweepLines(
                 [&](Vec2 aimDelta, bool cut) {
                     devices.MouseButton(MouseButton::Left, cut);
                     devices.MouseMotion(AimPixels(aimDelta));
@@ -129,7 +130,7 @@ protected:
         };
         int faces = 0;
         for (; faces < maxFaces && session->IsActive() && !done(); ++faces) {
-            SweepFace(
+            Hands::SweepLines(
                 [&](Vec2 aimDelta, bool cut) {
                     devices.PadAxis(GamepadAxis::RightTrigger, cut ? 1.0f : 0.0f);
                     const int frames = std::max(1, int(std::ceil(glm::length(aimDelta) / aimPerFrame)));
@@ -194,24 +195,6 @@ protected:
 
     /// Degrees to turn the potato after face `n`: steps that come round to every side in a few dozen.
     static Vec2 Turn(int n) { return n % 4 == 3 ? Vec2(13, 67) : Vec2(61, 9 + 11 * float(n % 5)); }
-
-    /// Lines across the middle of the view from left to right, each cut in steps of `Step` with `move`
-    /// (a change of aim, and whether the blade presses), the blade lifted between lines.
-    void SweepFace(const std::function<void(Vec2, bool)>& move, const std::function<bool()>& done) {
-        constexpr float Step = 0.012f, HalfWidth = 0.13f, HalfHeight = 0.12f;
-        Vec2 aim = AimNow();
-        for (float y = -HalfHeight; y <= HalfHeight + 1e-4f && !done(); y += 0.03f) {
-            move(Vec2(-HalfWidth, y) - aim, false);
-            aim = Vec2(-HalfWidth, y);
-            for (float x = -HalfWidth + Step; x <= HalfWidth + 1e-4f; x += Step) {
-                move({Step, 0}, true);
-                aim.x = x;
-            }
-            move({0, 0}, false);
-        }
-        move(-aim, false);
-    }
-    Vec2 AimNow() const { return {0, 0}; }
 
     const bool phone;
     Player* player = nullptr;

@@ -118,6 +118,13 @@ SceneObject* EventSystem::Raycast(Vec2 screenPoint) {
 }
 
 void EventSystem::ProcessPointers(bool mouseAllowed) {
+    _dispatching = true;
+    DispatchPointers(mouseAllowed);
+    _dispatching = false;
+    if (_cancelAsked) CancelAllPointers();
+}
+
+void EventSystem::DispatchPointers(bool mouseAllowed) {
     for (auto& [id, pointer] : _pointers) pointer.seen = false;
     bool touched = false;
     for (InputDevice* device : UiSystem::Current()->Input().Devices()) {
@@ -139,7 +146,7 @@ void EventSystem::ProcessPointers(bool mouseAllowed) {
         const Vec2 scroll = _scroll ? _scroll->ReadVector2() : Vec2(0);
         UpdatePointer(-1, PointerType::Mouse, _point->ReadVector2(), _click && _click->IsPressed(), scroll);
     }
-    for (auto it = _pointers.begin(); it != _pointers.end();) {
+    for (auto it = _pointers.begin(); it != _pointers.end() && !_cancelAsked;) {
         it->second.Load();
         if (!it->second.seen && it->second.data.type == PointerType::Touch) {
             if (it->second.down) Release(it->second);
@@ -152,6 +159,7 @@ void EventSystem::ProcessPointers(bool mouseAllowed) {
 }
 
 void EventSystem::UpdatePointer(int64_t id, PointerType type, Vec2 position, bool down, Vec2 scroll) {
+    if (_cancelAsked) return;
     Pointer& pointer = _pointers[id];
     pointer.Load();
     PointerEventData& data = pointer.data;
@@ -240,6 +248,11 @@ void EventSystem::Cancel(Pointer& pointer) {
 }
 
 void EventSystem::CancelAllPointers() {
+    if (_dispatching) {
+        _cancelAsked = true;
+        return;
+    }
+    _cancelAsked = false;
     for (auto& [id, pointer] : _pointers) Cancel(pointer);
     _pointers.clear();
 }

@@ -65,6 +65,7 @@ private:
     void Disabled() override;
     bool FindActions();
     void ProcessPointers(bool mouseAllowed);
+    void DispatchPointers(bool mouseAllowed);
     void UpdatePointer(int64_t id, PointerType type, Vec2 position, bool down, Vec2 scroll);
     void Press(Pointer& pointer);
     void Release(Pointer& pointer);
@@ -83,4 +84,7 @@ private:
     int _heldDirection = -1;
     double _nextRepeat = 0;
     bool _changing = false;
+    /// While pointers are dispatched, a handler that ends them (by closing this system's canvas) only
+    /// asks for it: they are cancelled once the dispatch returns, never under the pointer in hand.
+    bool _dispatching = false, _cancelAsked = false;
 };

@@ -1,6 +1,7 @@
 // The first start's brightness sheet, built from its template in the running game.
 #include "persistence/settings/gamma_calibration_panel.h"
 #include "engine/core/preferences.h"
+#include "engine/input/mouse.h"
 #include "engine/scene/template.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
@@ -72,4 +73,23 @@ TEST(GammaPotatoMaskTest, ClearCornersSolidBodyAndShadedEyes) {
     for (Vec2 eye : {Vec2(-0.4f, 0.12f), Vec2(0.22f, -0.21f), Vec2(0.4f, 0.2f)})
         EXPECT_NEAR(AlphaAt(mask, eye), 0.3f * 255, 0.08f * 255);
     EXPECT_EQ(mask.rgba[40 * 80 * 4], 255) << "white";
+}
+
+TEST_F(GammaCalibrationPanelTest, AClickOnContinueClosesTheSheetThatHoldsTheClickedPointer) {
+    // The sheet's own event system goes with it while it is still dispatching the click.
+    int done = 0;
+    ASSERT_TRUE(panel->ShowIfNeeded([&] { ++done; }));
+    RunFrames(2);
+    InputDevice* mouse = Input().FindDevice("Mouse");
+    ASSERT_NE(mouse, nullptr);
+    const Vec2 at = panel->continueButton->GetComponent<RectTransform>()->ScreenRect().Center();
+    Input().Queue(mouse->Id(), Mouse::PositionEvent(at));
+    RunFrames(1);
+    Input().Queue(mouse->Id(), Mouse::ButtonEvent(MouseButton::Left, true));
+    RunFrames(1);
+    Input().Queue(mouse->Id(), Mouse::ButtonEvent(MouseButton::Left, false));
+    RunFrames(3);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(root->ActiveSelf());
+    ScreenGamma::SetValue(1);
 }

@@ -39,6 +39,7 @@ void main() {
 #fragment
 #include "Marvolk/Common.glsl"
 #include "Marvolk/Lighting.glsl"
+#include "Marvolk/Triplanar.glsl"
 in vec3 v_World;
 in vec2 v_Corner;
 in vec3 v_Major;
@@ -47,19 +48,11 @@ in vec3 v_Toward;
 in vec3 v_Local;
 out vec4 o_Color;
 
-// The skin texture seen along the three axes, as the potato's own shader paints it.
-vec3 Triplanar(vec3 p, vec3 n) {
-    vec3 w = pow(abs(n), vec3(4.0));
-    w /= dot(w, vec3(1.0));
-    return texture(_SkinAlbedo, p.yz * 12.0).rgb * w.x + texture(_SkinAlbedo, p.xz * 12.0).rgb * w.y +
-           texture(_SkinAlbedo, p.xy * 12.0).rgb * w.z;
-}
-
 void main() {
     float r2 = dot(v_Corner, v_Corner);
     if (r2 > 1.0) discard;
     vec3 n = normalize(v_Major * v_Corner.x + v_Minor * v_Corner.y + v_Toward * sqrt(1.0 - r2));
-    vec3 skin = Triplanar(v_Local, n) * _SkinTint.rgb;
+    vec3 skin = Triplanar(_SkinAlbedo, v_Local, n, 12.0) * _SkinTint.rgb;
     vec3 color = Shade(skin, v_World, n, 0.15, 1.0) + skin * _AmbientLiftColor.rgb * _AmbientLiftStrength;
     o_Color = vec4(ToneMap(ApplyFog(color, v_World)), 1.0);
 }

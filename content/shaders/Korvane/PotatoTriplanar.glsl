@@ -55,7 +55,6 @@ void main() {
 #fragment
 #include "Marvolk/Common.glsl"
 #include "Marvolk/Lighting.glsl"
-#include "Marvolk/Triplanar.glsl"
 in vec3 v_World;
 in vec3 v_Local;
 in vec3 v_Normal;
@@ -70,6 +69,12 @@ float Noise(vec3 p) {
     f = f * f * (3.0 - 2.0 * f);
     return mix(mix(mix(Hash(i), Hash(i + vec3(1, 0, 0)), f.x), mix(Hash(i + vec3(0, 1, 0)), Hash(i + vec3(1, 1, 0)), f.x), f.y),
                mix(mix(Hash(i + vec3(0, 0, 1)), Hash(i + vec3(1, 0, 1)), f.x), mix(Hash(i + vec3(0, 1, 1)), Hash(i + vec3(1, 1, 1)), f.x), f.y), f.z);
+}
+
+vec3 Triplanar(sampler2D map, vec3 p, vec3 n, float scale) {
+    vec3 w = pow(abs(n), vec3(4.0));
+    w /= dot(w, vec3(1.0));
+    return texture(map, p.yz * scale).rgb * w.x + texture(map, p.xz * scale).rgb * w.y + texture(map, p.xy * scale).rgb * w.z;
 }
 
 // The texel of a direction in a map laid out as the generator's octahedral shell maps are.

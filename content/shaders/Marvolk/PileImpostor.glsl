@@ -39,7 +39,6 @@ void main() {
 #fragment
 #include "Marvolk/Common.glsl"
 #include "Marvolk/Lighting.glsl"
-#include "Marvolk/Triplanar.glsl"
 in vec3 v_World;
 in vec2 v_Corner;
 in vec3 v_Major;
@@ -48,11 +47,19 @@ in vec3 v_Toward;
 in vec3 v_Local;
 out vec4 o_Color;
 
+// The skin texture in one read along the axis the surface faces most, as the potato's own shader paints
+// it along all three: at a few pixels a potato the blend between them does not show.
+vec3 Skin(vec3 p, vec3 n) {
+    vec3 a = abs(n);
+    vec2 uv = a.x > a.y && a.x > a.z ? p.yz : (a.y > a.z ? p.xz : p.xy);
+    return texture(_SkinAlbedo, uv * 12.0).rgb;
+}
+
 void main() {
     float r2 = dot(v_Corner, v_Corner);
     if (r2 > 1.0) discard;
     vec3 n = normalize(v_Major * v_Corner.x + v_Minor * v_Corner.y + v_Toward * sqrt(1.0 - r2));
-    vec3 skin = Triplanar(_SkinAlbedo, v_Local, n, 12.0) * _SkinTint.rgb;
+    vec3 skin = Skin(v_Local, n) * _SkinTint.rgb;
     vec3 color = Shade(skin, v_World, n, 0.15, 1.0) + skin * _AmbientLiftColor.rgb * _AmbientLiftStrength;
     o_Color = vec4(ToneMap(ApplyFog(color, v_World)), 1.0);
 }

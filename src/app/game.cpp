@@ -18,7 +18,9 @@
 #include "frame/input/input_scheme_tracker.h"
 #include "frame/panels/ui_focus.h"
 #include "frame/player/player_look.h"
+#include "frame/shift_loader.h"
 #include "persistence/settings/android_startup_locale_selector.h"
+#include "persistence/settings/comfort_settings.h"
 #include "potatoes/potatoes_components.h"
 #include "presentation/menus/save_slot_files.h"
 #include "presentation/store/store_achievements.h"
@@ -81,5 +83,6 @@ bool Game::Start(World&, const GameStart& start) {
     AndroidSceneMaterialAudit::Register();
     MobileShutterLighting::Register();
     if (!SaveSlotSource::Current()) SaveSlotSource::Set(&SaveSlotFiles::Shared());
+    ShiftLoader::SetReduceFlashingSource(&ComfortSettings::ReduceFlashing);
     return SceneLoader::LoadNow(start.firstScene);
 }

@@ -18,9 +18,6 @@ struct CarveMesh {
     std::vector<uint32_t> skinIndices;
     std::vector<uint32_t> fleshIndices;
     Carve::Box3 bounds;
-
-    /// Meshes of more than 65535 vertices need 32-bit indices.
-    bool Uses32BitIndices() const { return positions.size() > 65535; }
     size_t MemoryBytes() const {
         return positions.capacity() * sizeof(Vec3) + normals.capacity() * sizeof(Vec3) +
                depths.capacity() * sizeof(float) +

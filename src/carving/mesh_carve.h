@@ -20,7 +20,6 @@ public:
     /// The last surface built, or none while the source mesh shows.
     const SurfaceMesh* GeneratedMesh() const { return _generated ? &*_generated : nullptr; }
     const SourceMesh* Source() const { return _source.get(); }
-    const std::vector<float>& CurrentValues() const { return _current; }
 
 private:
     std::shared_ptr<const SourceMesh> _source;

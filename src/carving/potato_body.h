@@ -83,7 +83,6 @@ public:
     std::shared_ptr<const HullMesh> ColliderHull() const { return _colliderShown; }
     /// The shared birth hull while the body is uncut, which a collider attached now gets at once.
     std::shared_ptr<const HullMesh> PristineHull() const { return _birthPristine ? _sharedHull : nullptr; }
-    int FieldVersion() const { return _fieldVersion; }
     const SdfField& Current() const { return _current; }
     const SdfField& Original() const { return _original->field; }
     const VoxelChunkSet& Chunks() const { return _chunks; }

@@ -46,7 +46,6 @@ public:
     int TotalVertexCount() const { return _totalVertexCount; }
     int LastRebuiltChunks() const { return int(_lastRebuilt.size()); }
     const std::vector<int>& LastRebuiltIndices() const { return _lastRebuilt; }
-    bool IsBorrowing() const { return _lent != nullptr; }
     IVec3 ChunkVoxelMin(int index) const;
     bool ChunkHasGeometry(int index) const;
     /// The chunk records of the set that owns them (this one or the one lent), empty while fresh.

@@ -51,7 +51,6 @@ public:
     /// A load has begun; never cleared, since the menu scene goes away with it.
     bool IsLoading() const { return _isLoading; }
     ShiftLoadingOverlay* Overlay() const;
-    CanvasGroup* MainCanvasGroup() const { return _mainCanvasGroup.Get(); }
 
     /// Where the comfort setting that reduces flashing is read; without one, lamps may pulse.
     static void SetReduceFlashingSource(std::function<bool()> source) { s_reduceFlashing = std::move(source); }

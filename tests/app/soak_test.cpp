@@ -3,7 +3,8 @@
 // has the controls back soon whenever no panel, session or cover holds them. Whenever the hands are empty
 // and the potatoes lie still, the shift is saved from the pause menu's slot list and loaded again, and a
 // save of the loaded shift says the same. Resident memory stays within a margin of what it was after the
-// warm-up.
+// warm-up, and the heap's live bytes within a narrow one: a store that grows with every frame or every
+// load shows there long before it shows in the resident figure.
 //
 // MARVOLK_SOAK_SEED picks the walk (printed on failure); MARVOLK_SOAK_MINUTES sets the game time played,
 // three minutes unless set, which is what the test suite runs. A long run sets many minutes.
@@ -21,7 +22,11 @@
 #include "soak_player.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 #include <unistd.h>
+#if defined(MARVOLK_SANITIZED)
+#include <sanitizer/allocator_interface.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -47,6 +52,10 @@ constexpr double MemoryMarginBytes = (96.0 + 256.0) * 1024 * 1024;
 constexpr double MemoryMarginBytes = 96.0 * 1024 * 1024;
 #endif
 
+/// Growth of the heap's live bytes allowed over the warm-up's figure: what the loads keep, such as the
+/// log's lines.
+constexpr double HeapMarginBytes = 16.0 * 1024 * 1024;
+
 double EnvNumber(const char* name, double fallback) {
     const char* text = std::getenv(name);
     return text && *text ? std::strtod(text, nullptr) : fallback;
@@ -57,6 +66,16 @@ double ResidentBytes() {
     double pages = 0, resident = 0;
     statm >> pages >> resident;
     return resident * double(sysconf(_SC_PAGESIZE));
+}
+
+/// The bytes that the program's allocations hold now, large blocks included.
+double HeapBytes() {
+#if defined(MARVOLK_SANITIZED)
+    return double(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd);
+#endif
 }
 
 bool HandsEmpty() {
@@ -165,7 +184,7 @@ TEST_F(SoakTest, ARandomPlayerCannotBreakTheShift) {
     SoakPlayer player(Input(), seed);
     int64_t frame = 0, nextCheckpoint = CheckpointFrames;
     int checkpoints = 0;
-    double warmMemory = 0, peakMemory = 0;
+    double warmMemory = 0, peakMemory = 0, warmHeap = 0, peakHeap = 0;
     std::string fault;
     while (frame < totalFrames && fault.empty()) {
         for (int step = player.Step(); step > 0 && fault.empty(); --step, ++frame) {
@@ -178,8 +197,9 @@ TEST_F(SoakTest, ARandomPlayerCannotBreakTheShift) {
         fault = SaveAndLoad(1 + checkpoints % SaveSlots::ManualCount);
         nextCheckpoint = frame + CheckpointFrames;
         ++checkpoints;
-        if (frame >= WarmUpFrames && warmMemory == 0) warmMemory = ResidentBytes();
+        if (frame >= WarmUpFrames && warmMemory == 0) warmMemory = ResidentBytes(), warmHeap = HeapBytes();
         peakMemory = std::max(peakMemory, ResidentBytes());
+        if (warmHeap > 0) peakHeap = std::max(peakHeap, HeapBytes());
     }
     ASSERT_TRUE(fault.empty()) << "seed " << seed << ", frame " << frame << ", after the player " << player.LastAction()
                                << ": " << fault;
@@ -187,11 +207,13 @@ TEST_F(SoakTest, ARandomPlayerCannotBreakTheShift) {
     if (warmMemory > 0) {
         EXPECT_LT(peakMemory, warmMemory + MemoryMarginBytes)
             << "seed " << seed << ": resident memory grew from " << warmMemory / 1e6 << " MB to " << peakMemory / 1e6;
+        EXPECT_LT(peakHeap, warmHeap + HeapMarginBytes)
+            << "seed " << seed << ": the heap's live bytes grew from " << warmHeap / 1e6 << " MB to " << peakHeap / 1e6;
     }
     std::printf(
         "soak: seed %llu, %.1f minutes of play, %d saves and loads, memory %.0f MB after warm-up, %.0f MB at "
-        "most\n",
+        "most, heap %.1f MB after warm-up, %.1f MB at most\n",
         static_cast<unsigned long long>(seed), double(frame) / SecondFrames / 60, checkpoints, warmMemory / 1e6,
-        peakMemory / 1e6);
+        peakMemory / 1e6, warmHeap / 1e6, peakHeap / 1e6);
 }
 }  // namespace

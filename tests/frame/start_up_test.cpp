@@ -6,9 +6,12 @@
 #include "frame/data_only/ui_text.h"
 #include "frame/death_reload.h"
 #include "frame/game_session.h"
+#include "frame/shift_loader.h"
+#include "persistence/settings/comfort_settings.h"
 #include "support/game_fixture.h"
 #include "support/temp_content.h"
 
+#include <algorithm>
 #include <filesystem>
 
 using namespace std::chrono_literals;
@@ -76,4 +79,28 @@ TEST(StartUpWithoutContentTest, AMissingSystemsResourceIsOneErrorAndTheGameRunsO
     ASSERT_EQ(log.Problems().size(), 1u);
     EXPECT_EQ(log.Problems()[0],
               "error: AppBootstrap: Resources/Systems.prefab is missing; settings will not be applied.");
+}
+
+TEST_F(StartUpTest, TheMenuLampsDipWhileAShiftLoadsUnlessTheComfortSettingReducesFlashing) {
+    for (const bool reduced : {false, true}) {
+        StartGame("MainMenu");
+        SceneObject& lamp = TheWorld().CreateObject("Lamp");
+        Light& light = lamp.AddComponent<Light>();
+        light.intensity = 2;
+        ShiftLoader& loader = TheWorld().CreateObject("Fading loader").AddComponent<ShiftLoader>();
+        loader.minimumLoadingDuration = 3;
+        loader.loadingSignalLights = {Ref<Light>(&light)};
+        loader.loadingLightPulseIntervalMin = loader.loadingLightPulseIntervalMax = 0.2f;
+        loader.loadingLightPulseDuration = 0.3f;
+        loader.loadingLightMinimumBrightness = 0.25f;
+        ComfortSettings::SetReduceFlashing(reduced);
+        loader.Load("Gameplay");
+        float dimmest = light.intensity;
+        for (int frame = 0; frame < 90; ++frame) {
+            RunFrames(1);
+            dimmest = std::min(dimmest, light.intensity);
+        }
+        EXPECT_EQ(dimmest < 1.0f, !reduced) << "reduced flashing " << reduced << ": dimmest " << dimmest;
+        ComfortSettings::SetReduceFlashing(false);
+    }
 }

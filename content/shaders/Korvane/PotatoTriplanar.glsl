@@ -136,7 +136,7 @@ vec3 Weathered(vec3 skin, float frost, float scorch) {
 }
 
 void main() {
-    vec3 smoothNormal = normalize(gl_FrontFacing ? v_Normal : -v_Normal);
+    vec3 smoothNormal = FacingNormal(v_Normal);
     vec3 ln = normalize(v_LocalNormal);
     // The flesh material reads flesh from a little shallower, so that no sliver of skin colour lines it.
     float edge = _SkinThickness * (0.6 - 0.1 * _FleshBlend);

@@ -1,6 +1,9 @@
 // Light, shadow, fog and tone for lit surfaces. Needs Common.glsl first.
 uniform highp sampler2DShadow u_ShadowMap;
 
+// The normal on the side of the face that the eye sees, so that both sides of a face are lit as its front.
+vec3 FacingNormal(vec3 normal) { return normalize(gl_FrontFacing ? normal : -normal); }
+
 vec3 AmbientLight(vec3 n) {
     float up = clamp(n.y, -1.0, 1.0);
     return up >= 0.0 ? mix(u_AmbientEquator.rgb, u_AmbientSky.rgb, up)

@@ -6,28 +6,9 @@
 #property vector _FlowDirection 0 0 -1 0
 #property float _FlowSpeed 0.5
 #property float _Smoothness 0.85
-
-#vertex
-#include "Marvolk/Common.glsl"
-out vec3 v_World;
-out vec3 v_Normal;
-out vec4 v_Color;
-void main() {
-    mat4 world = InstanceWorld();
-    vec4 position = world * vec4(a_Position, 1.0);
-    v_World = position.xyz;
-    v_Normal = mat3(world) * a_Normal;
-    v_Color = vec4(SrgbToLinear(a_Color.rgb), a_Color.a) * i_Data;
-    gl_Position = u_ViewProjection * position;
-}
+#include "Marvolk/Surface.glsl"
 
 #fragment
-#include "Marvolk/Common.glsl"
-#include "Marvolk/Lighting.glsl"
-in vec3 v_World;
-in vec3 v_Normal;
-in vec4 v_Color;
-out vec4 o_Color;
 void main() {
     vec2 along = normalize(_FlowDirection.xz + vec2(1e-5, 0.0));
     vec2 across = vec2(-along.y, along.x);
@@ -40,7 +21,7 @@ void main() {
     float streak = sin(s * 13.0 + sin(c * 31.0 + s * 3.0) * 2.0) * sin(c * 19.0 + s * 1.3);
     float foam = smoothstep(0.7, 1.0, streak) * 0.35;
     vec3 n = normalize(vec3(across.x, 0.0, across.y) * ripple * 0.05 + vec3(along.x, 0.0, along.y) * ripple * 0.08 +
-                       normalize(gl_FrontFacing ? v_Normal : -v_Normal));
+                       FacingNormal(v_Normal));
     vec3 albedo = mix(_BaseColor.rgb, _FoamColor.rgb, clamp(foam, 0.0, 1.0)) * v_Color.rgb;
     vec3 color = ShadeReceiving(albedo, v_World, n, _Smoothness, 1.0, 1.0);
     o_Color = vec4(ToneMap(ApplyFog(color, v_World)), 1.0);

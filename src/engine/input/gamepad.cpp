@@ -4,7 +4,7 @@ GamepadState Gamepad::State() const {
     const std::span<const float> slots = Slots();
     GamepadState state;
     for (int button = 0; button < GamepadButtonCount; ++button)
-        state.SetButton(GamepadButton(button), slots[size_t(GamepadSlot::Buttons + button)] > 0);
+        state.SetButton(GamepadButton(button), slots[size_t(GamepadSlot::Buttons) + size_t(button)] > 0);
     state.leftStick = {slots[size_t(GamepadAxis::LeftX)], slots[size_t(GamepadAxis::LeftY)]};
     state.rightStick = {slots[size_t(GamepadAxis::RightX)], slots[size_t(GamepadAxis::RightY)]};
     state.leftTrigger = slots[size_t(GamepadAxis::LeftTrigger)];

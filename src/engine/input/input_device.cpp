@@ -34,6 +34,6 @@ bool InputDevice::SetSlot(uint16_t slot, float value) {
 
 bool InputDevice::ReleaseAll() {
     bool changed = false;
-    for (uint16_t slot = 0; slot < _slots.size(); ++slot) changed |= SetSlot(slot, 0);
+    for (size_t slot = 0; slot < _slots.size(); ++slot) changed |= SetSlot(static_cast<uint16_t>(slot), 0);
     return changed;
 }

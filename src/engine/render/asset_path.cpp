@@ -22,7 +22,7 @@ const std::vector<std::filesystem::path>& Roots() { return CurrentRoots(); }
 void SetRoots(std::vector<std::filesystem::path> roots) { CurrentRoots() = std::move(roots); }
 
 std::filesystem::path Resolve(const std::string& relative, const char* kind) {
-    const std::filesystem::path path(relative);
+    std::filesystem::path path(relative);
     std::error_code error;
     if (path.is_absolute()) {
         if (std::filesystem::is_regular_file(path, error)) return path;
@@ -35,7 +35,7 @@ std::filesystem::path Resolve(const std::string& relative, const char* kind) {
 
 std::filesystem::path FromContent(const std::string& path, const char* kind) {
     if (!ContentFiles::IsSafe(path)) throw AssetError(fmt::format("{} \"{}\" is not a content path", kind, path));
-    const std::filesystem::path file = ContentFiles::Resolve(path);
+    std::filesystem::path file = ContentFiles::Resolve(path);
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error))
         throw AssetError(fmt::format("{} \"{}\" is missing", kind, path));

@@ -94,7 +94,7 @@ std::shared_ptr<Material> Read(const std::string& path) {
         throw AssetError(
             fmt::format("material \"{}\" is not a JSON object{}", path, parseError.empty() ? "" : ": " + parseError));
     LoadContext context(path);
-    const auto material = Build(path, root, context);
+    auto material = Build(path, root, context);
     if (context.Failed()) {
         throw AssetError(fmt::format("{}", fmt::join(context.Errors(), "; ")));
     }

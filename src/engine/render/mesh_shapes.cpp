@@ -21,7 +21,7 @@ struct Builder {
         const Vec3 u = std::fabs(outward.y) > 0.7f ? Math::Right : glm::normalize(glm::cross(Math::Up, outward));
         const Vec3 v = glm::cross(outward, u);
         for (const Vec3& p : points)
-            positions.push_back(p), normals.push_back(outward), uvs.push_back({glm::dot(p, u), glm::dot(p, v)});
+            positions.push_back(p), normals.push_back(outward), uvs.emplace_back(glm::dot(p, u), glm::dot(p, v));
         for (uint32_t i = 1; i + 1 < points.size(); ++i) {
             const Vec3 face = glm::cross(points[i] - points[0], points[i + 1] - points[0]);
             if (glm::dot(face, outward) >= 0)

@@ -40,16 +40,17 @@ public:
                   uint32_t instanceCount) override;
     void DrawFullScreen() override { ++_stats.drawCalls; }
     std::vector<uint8_t> ReadPixels(const PixelRect& rect) override;
-    DeviceStats TakeStats() override { return std::exchange(_stats, {}); }
+    /// Also ends the frame's records: they become `Records`, and the draws that follow start anew.
+    DeviceStats TakeStats() override;
 
-    /// Every mesh draw since the last `ClearRecords`.
+    /// The mesh draws of the last frame whose counts were taken. A headless run draws every frame for as
+    /// long as it runs, so only one frame's draws are kept.
     const std::vector<DrawRecord>& Records() const { return _records; }
-    void ClearRecords() { _records.clear(); }
     int Uploads() const { return _uploads; }
 
 private:
     DeviceHandle _next = 0, _program = 0;
     int _uploads = 0;
     DeviceStats _stats;
-    std::vector<DrawRecord> _records;
+    std::vector<DrawRecord> _records, _drawing;
 };

@@ -132,7 +132,7 @@ void SceneRenderer::DrawCamera(Camera& camera) {
     }
     ChooseLights(view, view.FrustumPlanes(_renderer.SceneSize()));
     _renderer.DrawView(view, _list, _inSight);
-    _drawn.push_back(&camera);
+    _drawn.emplace_back(&camera);
 }
 
 void SceneRenderer::Run(SystemPhase) {

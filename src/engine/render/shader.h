@@ -37,10 +37,12 @@ struct ShaderState {
 };
 
 /// A shader file `shaders/<name>.glsl` holds directives (`#property float _Gloss 0.5`, `#queue 3000`,
-/// `#blend alpha`, `#cull off`, `#zwrite off`, `#ztest off`, `#shadows off`) and then a `#vertex` and a
-/// `#fragment` section; `#include "Marvolk/Lighting.glsl"` pulls in a file of the same folder tree. Each
-/// stage begins with the version line, default precisions, VERTEX or FRAGMENT defined, and one uniform
-/// a property, named as the property.
+/// `#blend alpha`, `#cull off`, `#zwrite off`, `#ztest off`, `#shadows off`, and `#define NAME`, which
+/// both stages get) and then a `#vertex` and a `#fragment` section. `#include "Marvolk/Lighting.glsl"`
+/// reads a file of the same folder tree in its place: in a section, as its text; before them, as more of
+/// the head, which may open sections too. A section named again goes on where it stopped. Each stage
+/// begins with the version line, default precisions, VERTEX or FRAGMENT defined, the head's defines, and
+/// one uniform a property, named as the property.
 class Shader {
 public:
     /// The shader of that name, loaded once; an AssetError names a missing or malformed file.

@@ -41,8 +41,6 @@ void TouchGamepad::SetTriggerValue(bool attack, float value) {
     _stateDirty = true;
 }
 
-TouchGamepadZone* TouchGamepad::AimOwner() const { return _aimOwner.Get(); }
-
 bool TouchGamepad::TryClaimAim(TouchGamepadZone& zone) {
     if (_aimOwner) return false;
     _aimOwner = &zone;

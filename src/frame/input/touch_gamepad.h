@@ -47,7 +47,6 @@ public:
     void Publish() { _stateDirty = true; }
     bool TryClaimAim(TouchGamepadZone& zone);
     void ReleaseAim(const TouchGamepadZone& zone);
-    TouchGamepadZone* AimOwner() const;
 
     /// Pixels of a look swipe: the whole safe-area width turns 240 degrees.
     void QueueFreeLook(Vec2 pixels);

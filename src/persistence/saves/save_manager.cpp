@@ -112,7 +112,6 @@ void SaveManager::StartSession() {
     }
     _ready = true;
     ResetAutosaveTimer();
-    _freshStart.Raise();
 }
 
 void SaveManager::ResetAutosaveTimer() { _nextAutosave = Time::UnscaledNow() + std::max(1.0f, autosaveInterval); }

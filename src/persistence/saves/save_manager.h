@@ -73,15 +73,12 @@ public:
     static bool IsOwnedSlot(int32_t slot);
 
     bool IsReadyForPlay() const { return _ready; }
-    bool SessionStarted() const { return _sessionStarted; }
     bool WritesSuppressed() const { return _suppressWrites; }
     const std::optional<std::string>& LastSaveProblem() const { return _lastProblem; }
     int32_t AutosaveSlot() const { return _autosaveSlot; }
     float PlaySeconds() const { return _session.playSeconds; }
     bool IsFinished() const { return _session.finished; }
     const std::optional<SafePose>& LastSafePose() const { return _session.safePose; }
-    /// Raised once when a session starts without restoring a slot.
-    Event<>& FreshStart() { return _freshStart; }
 
 private:
     void Wake() override;
@@ -107,5 +104,4 @@ private:
     int32_t _autosaveSlot = -1;
     double _nextAutosave = 0;  ///< Unscaled seconds.
     Subscriptions _application;
-    Event<> _freshStart;
 };

@@ -35,7 +35,6 @@ public:
     void OnLoadClicked();
     void HidePrompt();
     bool PromptShown() const { return prompt && prompt->ActiveSelf(); }
-    int32_t PromptSlot() const { return _promptSlot; }
 
     /// "Autosave" for slot 0, "Slot {0}" for the others, in the selected language.
     static std::string SlotName(int32_t slot);

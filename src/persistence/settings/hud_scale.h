@@ -11,8 +11,6 @@ public:
     Ref<Canvas> scaler;  ///< Empty: the canvas on this object.
     AUTHORED(HudScale, scaler)
 
-    Vec2 BaseReference() const { return _baseReference; }
-    float BaseScaleFactor() const { return _baseScaleFactor; }
     void ApplyScale(float scale);
 
 private:

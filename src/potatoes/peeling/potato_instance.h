@@ -95,7 +95,6 @@ public:
     // Look.
     int32_t Variant() const { return _variant; }
     const AssetRef<Mesh>& RestMesh() const { return _restMesh; }
-    const std::shared_ptr<Material>& BaseMaterial() const { return _baseMaterial; }
     /// Shows another mesh and material (null: the authored ones) and refits the rest collider; nothing
     /// once the potato is carveable.
     void ApplyVariant(int32_t variant, const AssetRef<Mesh>& mesh, const std::shared_ptr<Material>& material);

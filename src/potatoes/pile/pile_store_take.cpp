@@ -13,7 +13,7 @@ Vec3 FitNormal(const std::array<float, SurfaceBins * SurfaceBins>& heights, floa
     double n = 0, sx = 0, sz = 0, sh = 0, sxx = 0, szz = 0, sxz = 0, sxh = 0, szh = 0;
     for (int z = 0; z < SurfaceBins; ++z)
         for (int x = 0; x < SurfaceBins; ++x) {
-            const float h = heights[static_cast<size_t>(x + SurfaceBins * z)];
+            const float h = heights[static_cast<size_t>(x) + static_cast<size_t>(SurfaceBins) * static_cast<size_t>(z)];
             if (!std::isfinite(h)) continue;
             const double px = x * spacing, pz = z * spacing;
             n += 1, sx += px, sz += pz, sh += h, sxx += px * px, szz += pz * pz, sxz += px * pz, sxh += px * h,

@@ -46,7 +46,6 @@ public:
     int VariantCount() const { return static_cast<int>(_variantCdf.size()); }
     const PotatoPileData* Data() const { return _data.get(); }
     float CellSize() const { return _settings.cellSize; }
-    int32_t RemovedBakedCount() const { return _removedCount; }
     /// Potatoes in the store whose frost byte counts as frozen.
     int32_t FrozenCount() const { return _frozenCount; }
     /// Whether a baked record is out of the pile; std::out_of_range outside the records.

@@ -38,11 +38,9 @@ public:
     float RippingDuration() const { return rippingDuration < 0.01f ? 0.01f : rippingDuration; }
     int32_t SpillCount() const { return spillCount; }
     void SetSpillCount(int32_t count) { spillCount = count < 0 ? 0 : count; }
-    int32_t SpilledCount() const { return _spilledCount; }
     int32_t RemainingSpillCount() const;
     bool IsRipped() const { return _isRipped; }
     bool IsRipping() const { return _ripping; }
-    float TearTime() const { return _time; }
     Vec3 MouthPosition() const;
 
     /// Starts the tear, unless the sack is torn or tearing.

@@ -25,8 +25,6 @@ public:
         return event.Duration > 0 ? event.Duration : defaultDuration;
     }
     void OnNotice(SystemNoticeEvent event);
-    const std::string& CurrentMessage() const { return _currentMessage; }
-    size_t QueuedCount() const { return _queue.size(); }
 
 private:
     void Wake() override;

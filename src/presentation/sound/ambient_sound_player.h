@@ -32,7 +32,6 @@ public:
     void FadeIn() { SetLevel(1); }
     void FadeOut() { SetLevel(0); }
     float Level() const { return _level; }
-    float TargetLevel() const { return _targetLevel; }
 
 private:
     void Wake() override;

@@ -13,8 +13,6 @@ public:
 
     /// The opening letter of the timeline, when its first beat is one that opens the shift.
     static const LetterDefinition* OpeningLetter(const ProgressionTimeline& timeline);
-    /// The opening letter still waiting for a desk.
-    const LetterDefinition* PendingDirective() const { return _pending; }
 
 private:
     void Start() override;

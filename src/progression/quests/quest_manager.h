@@ -38,7 +38,6 @@ public:
     int64_t GetProgress(int32_t objectiveIndex) const;
     bool IsObjectiveDone(int32_t objectiveIndex) const;
     int32_t PageIndexOf(QuestId id) const;
-    bool IsSuspended() const { return _suspended; }
 
     /// Measures the active page again, completing it when every objective is done.
     void Recompute();

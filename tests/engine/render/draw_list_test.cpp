@@ -104,10 +104,11 @@ TEST(RendererTest, APileOfInstancesIsOneDrawAndTheFrameGoesThroughTheDoNothingDe
     renderer.BeginFrame({1280, 720});
     renderer.DrawView(scene.camera, list, scene.lights);
     renderer.EndFrame();
-    const auto& records = null.Records();
-    const auto piled =
-        std::count_if(records.begin(), records.end(), [](const auto& r) { return r.instanceCount >= 2500; });
-    EXPECT_EQ(piled, 1);
+    const auto piled = [&null] {
+        return std::count_if(null.Records().begin(), null.Records().end(),
+                             [](const auto& r) { return r.instanceCount >= 2500; });
+    };
+    EXPECT_EQ(piled(), 1);
     EXPECT_TRUE(renderer.LastFrame().staticShadowsDrawn);
     EXPECT_LT(renderer.LastFrame().drawCalls, 30) << "the yard's boxes draw in a handful of batches";
     EXPECT_TRUE(renderer.ReadFrame().rgba.empty());
@@ -122,6 +123,7 @@ TEST(RendererTest, APileOfInstancesIsOneDrawAndTheFrameGoesThroughTheDoNothingDe
     const FrameStats still = frame();
     EXPECT_FALSE(still.staticShadowsDrawn);
     EXPECT_FALSE(still.movingShadowsDrawn);
+    EXPECT_EQ(piled(), 1) << "the device keeps the draws of one frame, not of every frame since it was made";
     pile[0][3].y += 0.5f;
     list.Clear();
     scene.Fill(list);

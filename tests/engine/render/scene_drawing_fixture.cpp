@@ -75,9 +75,7 @@ Scene* SceneDrawingTest::LoadObjects(const std::string& objects) {
 }
 
 void SceneDrawingTest::RunFrames(int frames, double seconds) {
-    auto* device = drawing ? dynamic_cast<NullRenderDevice*>(&drawing->GetRenderer().Device()) : nullptr;
     for (int i = 0; i < frames; ++i) {
-        if (device) device->ClearRecords();
         _now += seconds;
         world.RunFrame();
     }

@@ -1,16 +1,8 @@
 // The bright parts of the view, an eighth of its size: four filtered reads spread over each 8 × 8 block.
 #property float _Threshold 0.72
-#ztest off
-#zwrite off
-#cull off
-
-#vertex
-#include "Marvolk/FullScreenVertex.glsl"
+#include "Marvolk/FullScreenPass.glsl"
 
 #fragment
-uniform sampler2D _MainTex;
-in vec2 v_Uv;
-out vec4 o_Color;
 void main() {
     vec2 texel = 2.0 / vec2(textureSize(_MainTex, 0));
     vec3 c = 0.25 * (texture(_MainTex, v_Uv + texel * vec2(-1.0, -1.0)).rgb + texture(_MainTex, v_Uv + texel * vec2(1.0, -1.0)).rgb +

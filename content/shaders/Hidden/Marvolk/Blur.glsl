@@ -1,16 +1,8 @@
 // One direction of a nine-tap Gaussian blur, in five filtered reads.
 #property vector _Direction 0 0 0 0
-#ztest off
-#zwrite off
-#cull off
-
-#vertex
-#include "Marvolk/FullScreenVertex.glsl"
+#include "Marvolk/FullScreenPass.glsl"
 
 #fragment
-uniform sampler2D _MainTex;
-in vec2 v_Uv;
-out vec4 o_Color;
 void main() {
     vec2 d = _Direction.xy;
     vec3 c = texture(_MainTex, v_Uv).rgb * 0.227027;

@@ -39,11 +39,8 @@ public:
     void BeginLayoutEdit();
 
     TouchGamepad& Gamepad() const { return *_gamepad; }
-    const std::vector<TouchControlVisual>& Visuals() const { return _visuals; }
     const TouchControlVisual* Visual(std::string_view caption) const;
-    TouchLayoutEditor& Editor() { return _editor; }
     const TouchOverlayPanels& Panels() const { return _panels; }
-    const TouchPeelReadout& PeelReadout() const { return _readout; }
     bool ControlsVisible() const { return _controlsVisible; }
     /// Whether the buttons are drawn and take touches: always on a phone, after the first finger elsewhere.
     bool ButtonsShown() const { return _buttonsShown; }

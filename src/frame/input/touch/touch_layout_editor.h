@@ -36,7 +36,6 @@ public:
     void End();
     void Populate(bool workbench);
     void RestoreDefaults();
-    bool ShowsWorkbench() const { return _workbench; }
     /// Moves a control as a drag would, to its nearest valid place at `corner`; says whether it moved.
     bool MovePosition(size_t index, Vec2 corner);
     /// The layout as the store sees it: every control's name, default and current region.

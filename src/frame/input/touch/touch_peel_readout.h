@@ -34,7 +34,6 @@ public:
     /// Places the reticle at the blade's screen point while touch peels, else hides it and the hint.
     void UpdateReticle(bool show);
     void SetLanguage(bool chinese);
-    const Text* Readout() const { return _text; }
     bool PlateShown() const;
 
 private:

@@ -85,7 +85,6 @@ private:
     void BeginCommon(PotatoInstance& potato);
     void AttachPotato(PotatoInstance& potato);
     void Subscribe(bool on);
-    void ResetStrokeInput();
     bool DropLostPotato();
     static bool AnyPanelOpen();
 

@@ -70,7 +70,6 @@ public:
     static void ReleaseRawAt(PotatoInstance& potato, const Vec3& drop);
     bool TryFindRawDrop(const PotatoInstance* incoming, Vec3& drop, PotatoInstance*& support);
     Vec3 FindRawOverflowDrop() const;
-    int ParkedCount() const { return static_cast<int>(_placements.size()); }
 
 private:
     struct RawPlacement {

@@ -1,10 +1,14 @@
-// The composite's fragment stage, shared by the composite with the glow (GLOW defined) and the one without.
-uniform sampler2D _MainTex;
+// The composite: the 3D view scaled up to the window, graded, vignetted and dithered, with its glow added
+// when GLOW is defined.
+#property vector _Grade 0.28 1 1 0
+#property color _Tint 1 1 1 1
+#property float _Dither 1
+#include "Marvolk/FullScreenPass.glsl"
+
+#fragment
 #ifdef GLOW
 uniform sampler2D _BloomTex;
 #endif
-in vec2 v_Uv;
-out vec4 o_Color;
 void main() {
     vec3 c = texture(_MainTex, v_Uv).rgb;
 #ifdef GLOW

@@ -40,7 +40,7 @@ void PotatoBody::Initialize(std::shared_ptr<const SourceMesh> mesh, float skinTh
                                    Carve::RoundToInt(SkinSurfaceThreshold() * 1e6f), 0};
     if (!_cache.FindBirth(key)) CreateBirth(key);
     const PotatoBirth& birth = *_cache.FindBirth(key);
-    _chunks.Borrow(birth.chunks);
+    _chunks.Borrow(*birth.chunks);
     _sharedHull = birth.hull;
     _birthPristine = true;
     _initialized = true;

@@ -132,7 +132,7 @@ TEST_F(CarvingEquivalenceTest, ChunkRebuildsEqualTheWholeMeshAndThePlainChunks) 
         const IVec3 cellMin = whole.ChunkVoxelMin(j);
         SurfaceChunk plain;
         Plain::Chunk(withNormals, cellMin, glm::min(cellMin + 16, body.Current().Dims - 1), plain);
-        const SurfaceChunk& ours = whole.Chunks()[j].lists;
+        const SurfaceChunk& ours = whole.ChunkAt(j)->lists;
         ASSERT_TRUE(SameBits(ours.vertices, plain.vertices)) << j;
         ASSERT_TRUE(SameBits(ours.normals, plain.normals)) << j;
         ASSERT_TRUE(SameBits(ours.skinIndices, plain.skinIndices) && SameBits(ours.fleshIndices, plain.fleshIndices))
@@ -173,13 +173,16 @@ TEST_F(CarvingEquivalenceTest, PotatoesSharingABirthNeverAffectEachOther) {
     PotatoBody first(cache), second(cache);
     first.Initialize(mesh, 0.002f);
     second.Initialize(mesh, 0.002f);
-    ASSERT_EQ(&first.Chunks().Chunks(), &second.Chunks().Chunks()) << "uncut, both read the birth chunks";
+    for (int j = 0; j < first.Chunks().ChunkCount(); ++j)
+        ASSERT_EQ(first.Chunks().ChunkAt(j), second.Chunks().ChunkAt(j)) << "uncut, both read the birth chunks";
     const CarveMesh birth = second.Surface();
 
     std::mt19937 random(3);
     while (!first.ApplyBrush(CarvingFixture::RandomStroke(first, random))) {
     }
     first.LateFrame(0);
+    EXPECT_EQ(first.Chunks().OwnChunks(), first.Chunks().LastRebuiltChunks()) << "a cut takes only what it rebuilt";
+    EXPECT_LT(first.Chunks().OwnChunks(), first.Chunks().ChunkCount() / 4);
     EXPECT_TRUE(second.ShowsAuthoredMesh());
     EXPECT_TRUE(SameBits(second.Current().Values, second.Original().Values));
     EXPECT_TRUE(SameBits(second.Surface().positions, birth.positions));

@@ -82,7 +82,7 @@ void CarveStroke(benchmark::State& state) {
     uint64_t hash = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        // A body that has been cut once elsewhere, so that it owns its chunks and mesh like any cut potato.
+        // A body that has been cut once elsewhere, so that it owns its chunks like any cut potato.
         Potato potato;
         potato.body.ApplyBrush(
             CarvingFixture::Stroke(potato.body, Vec3(0, -0.2f, 0), Vec3(1, 0, 0), 0.005f, 0.004f, 0.001f));
@@ -90,8 +90,9 @@ void CarveStroke(benchmark::State& state) {
         state.ResumeTiming();
         potato.body.ApplyBrush(op);
         potato.body.LateFrame(1);
+        const CarveMesh surface = potato.body.Surface();
         state.PauseTiming();
-        hash = Hash(*potato.body.CurrentMesh(), Hash(potato.body.Current().Values));
+        hash = Hash(surface, Hash(potato.body.Current().Values));
         state.ResumeTiming();
     }
     Label(state, hash);

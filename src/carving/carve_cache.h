@@ -1,7 +1,6 @@
-// What potatoes of one mesh share: the original field, its solid counts and the birth surface.
+// What potatoes of one mesh share: the original field, its solid counts and the birth chunks and hull.
 #pragma once
 
-#include "carving/carve_mesh.h"
 #include "carving/collider_hull.h"
 #include "carving/sdf_field.h"
 #include "carving/source_mesh.h"
@@ -22,7 +21,6 @@ struct CachedOriginal {
 /// The surface of the first potato of a mesh, borrowed by every uncut potato of that mesh.
 struct PotatoBirth {
     std::shared_ptr<const VoxelChunkSet> chunks;
-    std::shared_ptr<const CarveMesh> mesh;
     std::shared_ptr<const HullMesh> hull;  ///< None when the surface gave no hull.
 };
 

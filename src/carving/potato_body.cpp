@@ -40,8 +40,7 @@ void PotatoBody::Initialize(std::shared_ptr<const SourceMesh> mesh, float skinTh
                                    Carve::RoundToInt(SkinSurfaceThreshold() * 1e6f), 0};
     if (!_cache.FindBirth(key)) CreateBirth(key);
     const PotatoBirth& birth = *_cache.FindBirth(key);
-    _chunks.Borrow(birth.chunks);
-    _birthMesh = birth.mesh;
+    _chunks.Borrow(*birth.chunks);
     _sharedHull = birth.hull;
     _birthPristine = true;
     _initialized = true;
@@ -75,12 +74,9 @@ void PotatoBody::CreateBirth(const CarveCache::BirthKey& key) {
     chunks->Initialize(_current);
     chunks->MarkAllDirty();
     chunks->RebuildDirty(Inputs());
-    auto mesh = std::make_shared<CarveMesh>();
-    mesh->name = "Potato birth surface";
-    chunks->ApplyToMesh(*mesh);
     auto hull = std::make_shared<HullMesh>();
     const bool built = chunks->BuildHull(settings.colliderProxyDirections, *hull);
-    _cache.StoreBirth(key, {chunks, mesh, built ? hull : nullptr});
+    _cache.StoreBirth(key, {chunks, built ? hull : nullptr});
 }
 
 float PotatoBody::SkinSurfaceThreshold() const {
@@ -92,16 +88,19 @@ SurfaceInputs PotatoBody::Inputs() const {
     return {_current, _original->field, SkinSurfaceThreshold(), _original->smoothNormals};
 }
 
-void PotatoBody::EnsureOwnMesh() {
-    if (_ownMesh) return;
-    _ownMesh = std::make_shared<CarveMesh>();
-    _ownMesh->name = "Potato carved surface";
+void PotatoBody::EnsureOwnSurface() {
+    _ownSurface = true;
     _birthPristine = false;
 }
 
-void PotatoBody::RemeshDirty() {
-    _chunks.RebuildDirty(Inputs());
-    _chunks.ApplyToMesh(*_ownMesh);
+void PotatoBody::RemeshDirty() { _chunks.RebuildDirty(Inputs()); }
+
+CarveMesh PotatoBody::Surface() const {
+    CarveMesh surface;
+    if (!_initialized) return surface;
+    surface.name = _ownSurface ? "Potato carved surface" : "Potato birth surface";
+    _chunks.ApplyToMesh(surface);
+    return surface;
 }
 
 bool PotatoBody::ApplyBrush(const BrushOp& op, bool spawnChunks) {
@@ -127,7 +126,7 @@ bool PotatoBody::ApplyBrush(const BrushOp& op, bool spawnChunks) {
 bool PotatoBody::LateFrame(double gameTime) {
     const bool remeshed = _remeshPending;
     if (_remeshPending) {
-        EnsureOwnMesh();
+        EnsureOwnSurface();
         RemeshDirty();
         _remeshPending = false;
         _colliderRefreshPending = _hasCollider;

@@ -75,10 +75,11 @@ public:
     /// not fit.
     bool ImportSnapshot(const CarveSnapshot& snapshot, double gameTime = 0);
 
-    /// The surface to draw: the shared birth surface while uncut (when the authored model shows), then
-    /// the body's own.
-    const CarveMesh* CurrentMesh() const { return _ownMesh ? _ownMesh.get() : _birthMesh.get(); }
-    bool ShowsAuthoredMesh() const { return _initialized && !_ownMesh; }
+    /// The surface to draw, assembled afresh from the chunks: the shared birth surface while uncut (when
+    /// the authored model shows), then the body's own. The body keeps only its chunks, so that one
+    /// assembly a remesh goes straight to whoever draws it.
+    CarveMesh Surface() const;
+    bool ShowsAuthoredMesh() const { return _initialized && !_ownSurface; }
     /// The hull the attached collider holds; none before the first rebuild.
     std::shared_ptr<const HullMesh> ColliderHull() const { return _colliderShown; }
     /// The shared birth hull while the body is uncut, which a collider attached now gets at once.
@@ -93,7 +94,7 @@ private:
     void InitializeField(const SourceMesh& mesh, float skinThickness);
     void CreateBirth(const CarveCache::BirthKey& key);
     SurfaceInputs Inputs() const;
-    void EnsureOwnMesh();
+    void EnsureOwnSurface();
     void RemeshDirty();
     bool BuildHull();
     void RecookCollider(double gameTime);
@@ -106,8 +107,6 @@ private:
     SdfField _current;
     VoxelChunkSet _chunks;
     StampScratch _stampScratch;
-    std::shared_ptr<const CarveMesh> _birthMesh;
-    std::shared_ptr<CarveMesh> _ownMesh;
     std::shared_ptr<const HullMesh> _sharedHull, _colliderShown;
     std::shared_ptr<HullMesh> _colliderMesh;
     std::shared_ptr<CarveSnapshot> _snapshotCache;
@@ -120,6 +119,6 @@ private:
     float _islandArea = 0;
     double _islandTime = -std::numeric_limits<double>::infinity();
     double _lastRecookTime = -std::numeric_limits<double>::infinity();
-    bool _initialized = false, _birthPristine = false, _loadedCut = false;
+    bool _initialized = false, _birthPristine = false, _loadedCut = false, _ownSurface = false;
     bool _remeshPending = false, _hasCollider = false, _colliderRefreshPending = false;
 };

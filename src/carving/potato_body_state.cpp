@@ -93,7 +93,7 @@ bool PotatoBody::ApplySnapshot(const CarveSnapshot& snapshot) {
 
 bool PotatoBody::ImportSnapshot(const CarveSnapshot& snapshot, double gameTime) {
     if (!_initialized || !ApplySnapshot(snapshot)) return false;
-    EnsureOwnMesh();
+    EnsureOwnSurface();
     RemeshDirty();
     _remeshPending = false;
     RecookCollider(gameTime);
@@ -103,7 +103,6 @@ bool PotatoBody::ImportSnapshot(const CarveSnapshot& snapshot, double gameTime) 
 size_t PotatoBody::MemoryBytes() const {
     size_t bytes = _current.Values.capacity() * sizeof(float) + _chunks.MemoryBytes() +
                    (_stampScratch.best.capacity() + _stampScratch.x.capacity()) * sizeof(float);
-    if (_ownMesh) bytes += _ownMesh->MemoryBytes();
     if (_colliderMesh) bytes += (_colliderMesh->points.capacity() * sizeof(Vec3)) * 2;
     if (_snapshotCache) bytes += _snapshotCache->Raw.capacity() + _snapshotCache->Deflated.capacity();
     return bytes;

@@ -8,8 +8,9 @@
 #include <memory>
 #include <vector>
 
-/// A set is fresh (no chunks), borrowing (reads the chunks of another set, copied on the first change)
-/// or owning. Potatoes of one mesh borrow the chunks of the first one until they are cut.
+/// A set is fresh (no chunks) or holds one record a chunk. Records are shared between sets until one of
+/// them rebuilds a chunk into a record of its own: a potato borrows every chunk of the first potato of
+/// its mesh, and a cut replaces only the chunks it rebuilds, so a carved potato owns just those.
 class VoxelChunkSet {
 public:
     static constexpr int ChunkSize = 16;
@@ -17,23 +18,19 @@ public:
     struct Chunk {
         SurfaceChunk lists;
         ColliderHull::SupportTable support;  ///< Found for the hull when first needed after a rebuild.
-        bool dirty = false;
         bool created = false;
     };
 
     /// Forgets everything and sizes the set for `field`: enough chunks for `Dims` − 1 cells per axis.
     void Initialize(const SdfField& field);
     void Dispose();
-    void CopyFrom(const VoxelChunkSet& source);
-    /// Reads `source`'s chunks until this set is first changed.
-    void Borrow(std::shared_ptr<const VoxelChunkSet> source);
-    /// Turns a borrowing set into an owning copy.
-    void Materialize();
+    /// Shares every chunk of `source`, built from the field this set starts from.
+    void Borrow(const VoxelChunkSet& source);
     void MarkAllDirty();
     /// Marks the chunks holding voxels [voxelMin − 1, voxelMax + 1]: the changed voxels and their reach.
     void MarkDirty(const IVec3& voxelMin, const IVec3& voxelMax);
-    /// Remeshes every dirty chunk from the fields; cells away from the boxes marked since the last
-    /// rebuild keep their vertices.
+    /// Remeshes every dirty chunk from the fields into a record of this set's own; cells away from the
+    /// boxes marked since the last rebuild keep their vertices.
     void RebuildDirty(const SurfaceInputs& in);
     /// Assembles all chunks into one mesh with the skin and flesh sub-meshes.
     void ApplyToMesh(CarveMesh& mesh) const;
@@ -46,20 +43,22 @@ public:
     int TotalVertexCount() const { return _totalVertexCount; }
     int LastRebuiltChunks() const { return int(_lastRebuilt.size()); }
     const std::vector<int>& LastRebuiltIndices() const { return _lastRebuilt; }
+    /// Whether any chunk is still read from another set.
+    bool IsBorrowing() const;
+    /// The chunks this set holds alone.
+    int OwnChunks() const;
     IVec3 ChunkVoxelMin(int index) const;
     bool ChunkHasGeometry(int index) const;
-    /// The chunk records of the set that owns them (this one or the one lent), empty while fresh.
-    const std::vector<Chunk>& Chunks() const;
+    /// The record of a chunk, or null while the set is fresh or the chunk was never built.
+    const Chunk* ChunkAt(int index) const;
+    /// Bytes of the chunks this set holds alone and of its working lists.
     size_t MemoryBytes() const;
 
 private:
-    void CopyChunks(const VoxelChunkSet& source);
-    const VoxelChunkSet& Owner() const;
-
-    std::vector<Chunk> _chunks;
+    std::vector<std::shared_ptr<Chunk>> _chunks;  ///< Written only where this set holds the one reference.
+    std::vector<uint8_t> _dirty;
     IVec3 _chunkDims{0};
     std::vector<int> _lastRebuilt;
-    std::shared_ptr<const VoxelChunkSet> _lent;
     bool _allDirtyPending = false;
     bool _reuse = false;  ///< Only boxes were marked since the last rebuild, and they are `_changed…`.
     IVec3 _changedMin{0}, _changedMax{-1};

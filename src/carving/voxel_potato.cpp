@@ -136,23 +136,23 @@ void VoxelPotato::DressCarved() {
 }
 
 void VoxelPotato::UploadCarved() {
-    const CarveMesh* surface = _body.CurrentMesh();
+    CarveMesh surface = _body.Surface();
     if (!_carved) {
-        _carved = std::make_shared<Mesh>(surface->name);
+        _carved = std::make_shared<Mesh>(surface.name);
         _carved->MarkDynamic();
         // The body keeps the surface it meshed; nothing reads this copy but the device.
         _carved->SetReleasedAfterUpload(true);
         _shownMaterials.clear();
     }
-    std::vector<Vec4> depths(surface->depths.size());
-    for (size_t i = 0; i < depths.size(); ++i) depths[i] = Vec4(0, 0, 0, surface->depths[i]);
+    std::vector<Vec4> depths(surface.depths.size());
+    for (size_t i = 0; i < depths.size(); ++i) depths[i] = Vec4(0, 0, 0, surface.depths[i]);
     _carved->Clear();
-    _carved->SetPositions(surface->positions);
-    _carved->SetNormals(surface->normals);
+    _carved->SetPositions(std::move(surface.positions));
+    _carved->SetNormals(std::move(surface.normals));
     _carved->SetUv1(std::move(depths));
-    _carved->SetTriangles(0, surface->skinIndices);
-    _carved->SetTriangles(1, surface->fleshIndices);
-    _carved->SetBounds({surface->bounds.min, surface->bounds.max});
+    _carved->SetTriangles(0, std::move(surface.skinIndices));
+    _carved->SetTriangles(1, std::move(surface.fleshIndices));
+    _carved->SetBounds({surface.bounds.min, surface.bounds.max});
 }
 
 void VoxelPotato::ReportCoverage() { _coverageUpdated.Raise(PeeledFraction(), WasteFraction()); }

@@ -113,7 +113,7 @@ TEST_F(CarvingEquivalenceTest, ChunkRebuildsEqualTheWholeMeshAndThePlainChunks) 
         body.ApplyBrush(CarvingFixture::RandomStroke(body, random));
         if (stroke % 3 != 0 && stroke != 24) continue;
         body.LateFrame(stroke);
-        const CarveMesh& incremental = *body.CurrentMesh();
+        const CarveMesh incremental = body.Surface();
         whole.Initialize(body.Current());
         whole.MarkAllDirty();
         whole.RebuildDirty(withNormals);
@@ -126,13 +126,13 @@ TEST_F(CarvingEquivalenceTest, ChunkRebuildsEqualTheWholeMeshAndThePlainChunks) 
         ASSERT_TRUE(SameBits(incremental.fleshIndices, rebuilt.fleshIndices)) << stroke;
         ASSERT_TRUE(Watertight(incremental)) << stroke;
     }
-    EXPECT_FALSE(body.CurrentMesh()->fleshIndices.empty());
+    EXPECT_FALSE(body.Surface().fleshIndices.empty());
 
     for (int j = 0; j < whole.ChunkCount(); ++j) {
         const IVec3 cellMin = whole.ChunkVoxelMin(j);
         SurfaceChunk plain;
         Plain::Chunk(withNormals, cellMin, glm::min(cellMin + 16, body.Current().Dims - 1), plain);
-        const SurfaceChunk& ours = whole.Chunks()[j].lists;
+        const SurfaceChunk& ours = whole.ChunkAt(j)->lists;
         ASSERT_TRUE(SameBits(ours.vertices, plain.vertices)) << j;
         ASSERT_TRUE(SameBits(ours.normals, plain.normals)) << j;
         ASSERT_TRUE(SameBits(ours.skinIndices, plain.skinIndices) && SameBits(ours.fleshIndices, plain.fleshIndices))
@@ -151,7 +151,7 @@ TEST_F(CarvingEquivalenceTest, HullFromChunksEqualsTheHullOfTheWholeSurface) {
         body.AttachCollider(time);
         // Uncut, every body holds the birth hull, made with the first body's directions.
         HullMesh plain;
-        ASSERT_TRUE(ColliderHull::TryBuild(body.CurrentMesh()->positions, 96, plain));
+        ASSERT_TRUE(ColliderHull::TryBuild(body.Surface().positions, 96, plain));
         ASSERT_TRUE(body.ColliderHull());
         EXPECT_TRUE(SameBits(body.ColliderHull()->points, plain.points)) << directions;
         int rebuilt = 0;
@@ -161,7 +161,7 @@ TEST_F(CarvingEquivalenceTest, HullFromChunksEqualsTheHullOfTheWholeSurface) {
             body.LateFrame(time += 0.6);
             if (body.ColliderHull() == before) continue;
             ++rebuilt;
-            ASSERT_TRUE(ColliderHull::TryBuild(body.CurrentMesh()->positions, directions, plain));
+            ASSERT_TRUE(ColliderHull::TryBuild(body.Surface().positions, directions, plain));
             ASSERT_TRUE(SameBits(body.ColliderHull()->points, plain.points)) << directions << " " << stroke;
             ASSERT_TRUE(SameBits(body.ColliderHull()->triangles, plain.triangles)) << directions << " " << stroke;
         }
@@ -173,32 +173,34 @@ TEST_F(CarvingEquivalenceTest, PotatoesSharingABirthNeverAffectEachOther) {
     PotatoBody first(cache), second(cache);
     first.Initialize(mesh, 0.002f);
     second.Initialize(mesh, 0.002f);
-    const CarveMesh* birth = second.CurrentMesh();
-    ASSERT_EQ(first.CurrentMesh(), birth);
-    const CarveMesh birthCopy = *birth;
+    for (int j = 0; j < first.Chunks().ChunkCount(); ++j)
+        ASSERT_EQ(first.Chunks().ChunkAt(j), second.Chunks().ChunkAt(j)) << "uncut, both read the birth chunks";
+    const CarveMesh birth = second.Surface();
 
     std::mt19937 random(3);
     while (!first.ApplyBrush(CarvingFixture::RandomStroke(first, random))) {
     }
     first.LateFrame(0);
+    EXPECT_EQ(first.Chunks().OwnChunks(), first.Chunks().LastRebuiltChunks()) << "a cut takes only what it rebuilt";
+    EXPECT_LT(first.Chunks().OwnChunks(), first.Chunks().ChunkCount() / 4);
     EXPECT_TRUE(second.ShowsAuthoredMesh());
     EXPECT_TRUE(SameBits(second.Current().Values, second.Original().Values));
-    EXPECT_TRUE(SameBits(birth->positions, birthCopy.positions));
-    EXPECT_TRUE(SameBits(birth->skinIndices, birthCopy.skinIndices));
+    EXPECT_TRUE(SameBits(second.Surface().positions, birth.positions));
+    EXPECT_TRUE(SameBits(second.Surface().skinIndices, birth.skinIndices));
 
-    const CarveMesh firstMesh = *first.CurrentMesh();
+    const CarveMesh firstMesh = first.Surface();
     const std::vector<float> firstField = first.Current().Values;
     while (!second.ApplyBrush(CarvingFixture::RandomStroke(second, random))) {
     }
     second.LateFrame(0);
     EXPECT_TRUE(SameBits(first.Current().Values, firstField));
-    EXPECT_TRUE(SameBits(first.CurrentMesh()->positions, firstMesh.positions));
-    EXPECT_TRUE(SameBits(birth->positions, birthCopy.positions));
+    EXPECT_TRUE(SameBits(first.Surface().positions, firstMesh.positions));
     EXPECT_FALSE(SameBits(first.Current().Values, second.Current().Values));
 
     PotatoBody third(cache);
     third.Initialize(mesh, 0.002f);
-    EXPECT_EQ(third.CurrentMesh(), birth);
+    EXPECT_TRUE(third.Chunks().IsBorrowing());
+    EXPECT_TRUE(SameBits(third.Surface().positions, birth.positions));
     EXPECT_EQ(third.Counters().removedSkinVoxels, 0);
 }
 

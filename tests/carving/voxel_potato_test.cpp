@@ -79,7 +79,7 @@ TEST_F(VoxelPotatoTest, FirstCutSwapsTheModelForTheCarvedSurfaceInTheLateFrame) 
     ASSERT_EQ(carved->Uv1().size(), carved->VertexCount());
     EXPECT_EQ(carved->Uv1(), [&] {
         std::vector<Vec4> depths;
-        for (float d : potato.Body().CurrentMesh()->depths) depths.emplace_back(0, 0, 0, d);
+        for (float d : potato.Body().Surface().depths) depths.emplace_back(0, 0, 0, d);
         return depths;
     }());
 

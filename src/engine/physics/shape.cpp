@@ -1,8 +1,9 @@
 #include "engine/physics/shape.h"
 
 #include "engine/physics/bullet_bridge.h"
+#include "engine/physics/hull_cache.h"
+#include "engine/physics/shrunk_hull.h"
 
-#include <LinearMath/btConvexHullComputer.h>
 #include <btBulletCollisionCommon.h>
 
 using namespace BulletBridge;
@@ -18,18 +19,14 @@ struct Shape::Data {
 
 namespace {
 std::unique_ptr<btConvexHullShape> BuildHull(std::span<const Vec3> points) {
-    std::vector<float> coordinates;
-    coordinates.reserve(points.size() * 3);
-    for (const Vec3& point : points) {
-        for (int axis = 0; axis < 3; ++axis) coordinates.push_back(point[axis] * Scale);
-    }
+    std::vector<Vec3> scaled(points.begin(), points.end());
+    for (Vec3& point : scaled) point *= Scale;
     // The margin lies outside the hull, so the hull is shrunk by it to keep the authored size.
-    btConvexHullComputer computer;
-    const float shrunk =
-        computer.compute(coordinates.data(), 3 * sizeof(float), static_cast<int>(points.size()), Margin * Scale, 0.25f);
-    if (shrunk < 0 || computer.vertices.size() < 4) return nullptr;
+    float shrunk = 0;
+    const std::vector<Vec3> corners = ShrunkHull::Corners(scaled, Margin * Scale, 0.25f, shrunk);
+    if (corners.size() < 4) return nullptr;
     auto hull = std::make_unique<btConvexHullShape>();
-    for (int index = 0; index < computer.vertices.size(); ++index) hull->addPoint(computer.vertices[index], false);
+    for (const Vec3& corner : corners) hull->addPoint(btVector3(corner.x, corner.y, corner.z), false);
     hull->recalcLocalAabb();
     hull->setMargin(Margin * Scale);
     return hull;
@@ -61,9 +58,12 @@ Shape Shape::Capsule(float radius, float height, int axis) {
 }
 
 Shape Shape::ConvexHull(std::span<const Vec3> points) {
+    if (std::optional<Shape> known = HullCache::Find(points)) return *known;
     auto hull = BuildHull(points);
     if (!hull) return {};
-    return Shape(std::make_shared<Data>(Data{Kind::ConvexHull, std::move(hull)}));
+    Shape shape(std::make_shared<Data>(Data{Kind::ConvexHull, std::move(hull)}));
+    HullCache::Add(points, shape);
+    return shape;
 }
 
 Shape Shape::Mesh(std::span<const Vec3> vertices, std::span<const uint32_t> indices) {

@@ -175,7 +175,7 @@ void PotatoInstance::ResetRuntimeState() {
     _scale.ResetTransient(Owner());
     if (VoxelPotato* voxel = _voxel.Get()) World::Current().Destroy(*voxel);
     _voxel.Reset();
-    ShowRestLook();
+    ShowRestLook(_baseMaterial);
     if (MeshCollider* peel = PeelCollider()) {
         peel->SetEnabled(false);
         if (::Collider* rest = RestCollider()) rest->SetEnabled(true);

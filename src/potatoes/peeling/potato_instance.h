@@ -100,7 +100,9 @@ public:
     void ApplyVariant(int32_t variant, const AssetRef<Mesh>& mesh, const std::shared_ptr<Material>& material);
     /// Fits a capsule rest collider around `variantMesh`; null puts the authored capsule back.
     void FitRestCapsule(const Mesh* variantMesh);
-    /// The rim highlight, on the uncarved potato only: a cut potato keeps its skin and flesh.
+    /// The rim highlight, on the uncarved potato only: a cut potato keeps its skin and flesh. A variant
+    /// shown later keeps the rim as last set, so that a potato made from the template and then given
+    /// its variant shows its rim as a pooled one does when it is enabled again.
     void SetRim(bool on);
     float Frost() const { return _frost; }
     float Char() const { return _char; }
@@ -131,7 +133,9 @@ private:
     void LateFrame() override;
     void FindParts();
     void PushFrost();
-    void ShowRestLook();
+    void ShowRestLook(const std::shared_ptr<Material>& material);
+    /// The material of the rest look: the rim while it is on and the skin is the authored one.
+    std::shared_ptr<Material> RestMaterial() const;
 
     static inline std::vector<PotatoInstance*> s_all;
     static inline HandPeelStarter s_handPeel;
@@ -157,6 +161,7 @@ private:
     bool _kinematicBeforeGrab = false, _interpolationBeforeGrab = false, _kinematicBeforePark = false;
     bool _isHeld = false, _isCarried = false, _isParked = false;
     bool _peelCounted = false, _deliveryCommitted = false, _comboPopupShown = false;
+    bool _rimOn = false;
     int32_t _variant = 0;
     float _frost = 0, _char = 0;
 };

@@ -85,7 +85,7 @@ void PotatoInstance::ApplyVariant(int32_t variant, const AssetRef<Mesh>& mesh,
     _variant = variant;
     _restMesh = mesh ? mesh : _authoredMesh;
     _baseMaterial = material ? material : _authoredMaterial;
-    ShowRestLook();
+    ShowRestLook(RestMaterial());
     ::Collider* rest = RestCollider();
     if (auto* meshCollider = dynamic_cast<MeshCollider*>(rest); meshCollider && _restMesh) {
         const Mesh& shown = *_restMesh;
@@ -117,22 +117,26 @@ void PotatoInstance::FitRestCapsule(const Mesh* variantMesh) {
     capsule->Refresh();
 }
 
-void PotatoInstance::ShowRestLook() {
+void PotatoInstance::ShowRestLook(const std::shared_ptr<Material>& material) {
     MeshRenderer* renderer = _renderer.Get();
     if (!renderer) return;
     renderer->mesh = _restMesh;
     renderer->SetRuntimeMesh(nullptr);
-    renderer->SetMaterial(0, _baseMaterial);
+    renderer->SetMaterial(0, material);
     renderer->SetMaterial(1, nullptr);
+}
+
+std::shared_ptr<Material> PotatoInstance::RestMaterial() const {
+    return _rimOn && rimMaterial && _baseMaterial == _authoredMaterial ? rimMaterial.Shared() : _baseMaterial;
 }
 
 void PotatoInstance::SetRim(bool on) {
     MeshRenderer* renderer = _renderer.Get();
     if (!renderer || !rimMaterial) return;
+    _rimOn = on;
     // A cut potato shows its skin and flesh pair; one material in their place would hide the flesh.
     if (_voxel && _voxel->ShowsCarvedSurface()) return;
-    const bool rim = on && _baseMaterial == _authoredMaterial;
-    renderer->SetMaterial(0, rim ? rimMaterial.Shared() : _baseMaterial);
+    renderer->SetMaterial(0, RestMaterial());
 }
 
 void PotatoInstance::SetFrost(float frost) {

@@ -222,6 +222,7 @@ TEST_F(PotatoInstanceTest, AVariantFitsTheRestCapsuleUntilThePotatoIsCarveable) 
 
     potato.ApplyVariant(0, {}, nullptr);
     EXPECT_EQ(potato.GetComponent<MeshRenderer>()->SharedMesh(), model.Get());
+    EXPECT_EQ(potato.GetComponent<MeshRenderer>()->MaterialAt(0), rim.Get()) << "on the authored skin the rim is back";
     potato.FitRestCapsule(nullptr);
     EXPECT_EQ(capsule.direction, 0) << "the authored capsule comes back";
     EXPECT_FLOAT_EQ(capsule.height, 0.103f);
@@ -256,6 +257,10 @@ TEST_F(PotatoInstanceTest, ACutPotatoKeepsItsFleshWhenTheRimIsSet) {
     potato.SetRim(true);
     EXPECT_EQ(renderer.MaterialAt(0), body.SkinMaterial().get());
     EXPECT_EQ(renderer.MaterialAt(1), flesh);
+    potato.ResetRuntimeState();
+    EXPECT_EQ(renderer.MaterialAt(0), skin.Get()) << "a reset potato shows its rest look";
+    potato.ApplyVariant(0, {}, nullptr);
+    EXPECT_EQ(renderer.MaterialAt(0), rim.Get()) << "given its variant, the free potato shows its rim";
 }
 
 TEST_F(PotatoInstanceTest, PileTintFreezesWhenPositiveAndScorchesWhenNegative) {

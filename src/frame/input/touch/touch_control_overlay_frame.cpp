@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_screen.h"
+#include "frame/input/input_scheme_tracker.h"
 #include "frame/input/player_input_reader.h"
 #include "frame/input/touch/touch_control_overlay.h"
 #include "frame/input/touch/touch_gamepad_zone.h"
@@ -104,6 +105,19 @@ void TouchControlOverlay::UpdateToolCaptions() {
     tool->label->SetText(_chinese ? (bucket ? "换手" : "换桶") : (bucket ? "Hand" : "Bucket"));
     attack->label->SetText(_chinese ? (bucket ? "按住收集" : "吸附") : (bucket ? "Scoop" : "Pull"));
     tool->badge->SetText(bucket ? "1" : "2");
+}
+
+bool TouchControlOverlay::KeyHintsWanted() {
+    const bool phone = Engine::Exists() && Engine::Current().IsPhone();
+    return !phone && InputSchemeTracker::Current() == InputSchemeTracker::KeyboardMouse;
+}
+
+void TouchControlOverlay::UpdateKeyHints() {
+    const bool wanted = KeyHintsWanted();
+    if (_keyHints == wanted) return;
+    _keyHints = wanted;
+    for (TouchControlVisual& visual : _visuals) visual.ShowKeyHint(wanted);
+    if (_lastSafeArea.width > 0) LayoutVisuals();
 }
 
 bool TouchControlOverlay::AnyOtherMenuOpen() const {

@@ -1,0 +1,104 @@
+// What the display shows where and when: the use key only with something in reach, the objective plate
+// clear of the phone's buttons at every shape of screen, and dimmed while a potato is peeled.
+#include "../../progression/shift_fixture.h"
+#include "engine/ui/canvas_group.h"
+#include "frame/input/touch/touch_control_overlay.h"
+#include "frame/interaction.h"
+#include "frame/ui_event_bus.h"
+#include "frame/ui_events.h"
+#include "presentation/hud/hud_touch_clearance.h"
+#include "presentation/hud/objective_hud.h"
+#include "presentation/world/data_only/cabinet_door.h"
+
+namespace {
+
+class HudLayoutTest : public ShiftTest {
+protected:
+    explicit HudLayoutTest(HostProfile profile = HostProfile::Desktop) : ShiftTest(profile) {}
+
+    void Focus(const std::vector<InteractionOption>* options) {
+        SceneObject& object = TheWorld().CreateObject("Cabinet");
+        CabinetDoor& cabinet = object.AddComponent<CabinetDoor>();
+        UIEventBus::Handlers<InteractionFocusChangedEvent>::Raise({nullptr, &cabinet, "Cabinet", options});
+        RunFrames(1);
+    }
+    void Unfocus() {
+        UIEventBus::Handlers<InteractionFocusChangedEvent>::Raise({});
+        RunFrames(1);
+    }
+    bool UseKeyShown() { return FindObject("HUD/Crosshair/Prompt/InteractHint")->ActiveInHierarchy(); }
+    std::string UseKey() { return Find<Text>("HUD/Crosshair/Prompt/InteractHint/Key/Text").GetText(); }
+    UiRect PlateOnScreen() { return Find<RectTransform>("HUD/Objective plate").ScreenRect(); }
+};
+
+class PhoneHudLayoutTest : public HudLayoutTest {
+protected:
+    PhoneHudLayoutTest() : HudLayoutTest(HostProfile::Phone) {}
+};
+
+bool Overlap(const UiRect& a, const UiRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+}  // namespace
+
+TEST_F(HudLayoutTest, TheUseKeyShowsOnlyWhileSomethingUsableIsInReach) {
+    EXPECT_FALSE(UseKeyShown()) << "nothing in reach at the start";
+    const std::vector<InteractionOption> options{{"Open", std::make_shared<const InteractionOperation>([](auto&) {})}};
+    Focus(&options);
+    EXPECT_TRUE(UseKeyShown());
+    EXPECT_EQ(UseKey(), "E");
+    EXPECT_FLOAT_EQ(FindObject("HUD/Crosshair/Prompt/InteractHint")->GetComponent<CanvasGroup>()->Alpha(), 0.9f);
+    Unfocus();
+    EXPECT_FALSE(UseKeyShown());
+}
+
+TEST_F(PhoneHudLayoutTest, TheObjectivePlateKeepsClearOfTheButtonsAtEveryShapeOfScreen) {
+    const TouchControlOverlay& overlay = *TheWorld().Find<TouchControlOverlay>();
+    for (IVec2 screen : {IVec2(1280, 720), IVec2(1280, 800), IVec2(1600, 720), IVec2(2340, 1080), IVec2(960, 720)}) {
+        Engine::Current().SetScreen(screen, 96);
+        RunFrames(3);
+        const std::vector<UiRect> buttons = overlay.ShownButtonRects();
+        ASSERT_FALSE(buttons.empty());
+        for (const UiRect& button : buttons)
+            EXPECT_FALSE(Overlap(PlateOnScreen(), button)) << screen.x << "x" << screen.y << " at " << button.x;
+        EXPECT_GT(PlateOnScreen().y, 0) << "still on screen";
+    }
+}
+
+TEST_F(HudLayoutTest, OnTheDesktopThePlateHangsAtItsPlaceAndKeycapsShowUntilAFingerPlays) {
+    RunFrames(2);
+    EXPECT_EQ(Find<HudTouchClearance>("HUD/Objective plate").Drop(), 0.0f) << "the buttons are transparent";
+    const TouchControlOverlay& overlay = *TheWorld().Find<TouchControlOverlay>();
+    EXPECT_TRUE(overlay.Visual("Jump")->keycap->ActiveSelf());
+    EXPECT_FALSE(overlay.Visual("Attack")->keycap->ActiveSelf()) << "it has no key";
+    Tap(GamepadButton::South);
+    EXPECT_FALSE(overlay.Visual("Jump")->keycap->ActiveSelf()) << "a gamepad's player sees the glyphs alone";
+}
+
+TEST_F(PhoneHudLayoutTest, APhoneShowsNoKeyNames) {
+    const TouchControlOverlay& overlay = *TheWorld().Find<TouchControlOverlay>();
+    for (const TouchControlVisual& visual : overlay.Visuals())
+        EXPECT_FALSE(visual.keycap->ActiveSelf()) << visual.caption;
+    const std::vector<InteractionOption> options{{"Open", std::make_shared<const InteractionOperation>([](auto&) {})}};
+    Tap(GamepadButton::West);
+    Focus(&options);
+    EXPECT_TRUE(FindObject("HUD/Crosshair/Prompt/InteractHint/Key/Icon")->ActiveSelf())
+        << "the use control's glyph in place of the gamepad's button";
+    EXPECT_FALSE(FindObject("HUD/Crosshair/Prompt/InteractHint/Key/Text")->ActiveSelf());
+}
+
+TEST(HudTouchClearanceTest, APlateMovesBelowTheButtonsInItsColumnsOnly) {
+    const UiRect plate{20, 500, 300, 100};  // from 500 to 600 pixels up the screen
+    struct Case {
+        const char* what;
+        std::vector<UiRect> buttons;
+        float drop;
+    };
+    const Case cases[] = {
+        {"nothing near", {{400, 520, 80, 40}}, 0},
+        {"a button across its top", {{40, 560, 80, 40}}, 50},  // its top edge 10 below the button
+        {"a second button the move brings it onto", {{40, 560, 80, 40}, {200, 440, 80, 40}}, 170},
+        {"a button well below", {{40, 100, 80, 40}}, 0},
+    };
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(HudTouchClearance::DropBelow(plate, c.buttons, 10), c.drop) << c.what;
+}

@@ -141,8 +141,9 @@ void TouchControlOverlay::LateFrame() {
     if (bucketInHand && bucketAvailable && visible && !peeling) UpdatePourLabel();
     UpdateThrowReady(visible, peeling, bucketInHand);
     _readout.Update(peeling && visible ? shift.PeelState() : std::nullopt, _chinese);
-    _readout.UpdateReticle(peeling && visible);
     UpdateButtonsShown();
+    // The reticle and its hint speak to fingers: the desktop's mouse has the knife itself to aim with.
+    _readout.UpdateReticle(peeling && visible && _buttonsShown);
     if (!visible) return;
     for (TouchControlVisual& visual : _visuals)
         if (visual.slot->Owner().ActiveInHierarchy()) visual.Refresh();

@@ -1,5 +1,6 @@
 // What the display shows where and when: the use key only with something in reach, the objective plate
 // clear of the phone's buttons at every shape of screen, and dimmed while a potato is peeled.
+#include "../../potatoes/peeling/peel_fixture.h"
 #include "../../progression/shift_fixture.h"
 #include "engine/ui/canvas_group.h"
 #include "frame/input/touch/touch_control_overlay.h"
@@ -101,4 +102,28 @@ TEST(HudTouchClearanceTest, APlateMovesBelowTheButtonsInItsColumnsOnly) {
         {"a button well below", {{40, 100, 80, 40}}, 0},
     };
     for (const Case& c : cases) EXPECT_FLOAT_EQ(HudTouchClearance::DropBelow(plate, c.buttons, 10), c.drop) << c.what;
+}
+
+namespace {
+class HudPeelTest : public PeelTest {};
+}  // namespace
+
+TEST_F(HudPeelTest, WhileAPotatoIsPeeledThePlateDimsAndTheReadoutLeadsWithItsShareOfTheGoal) {
+    CanvasGroup& plate = Find<CanvasGroup>("HUD/Objective plate");
+    EXPECT_EQ(plate.Alpha(), 1.0f);
+    FillRawBox(1);
+    StartAtBench();
+    ASSERT_TRUE(session->IsActive());
+    PeelByMouse([] { return false; }, 2);
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(plate.Alpha(), 0.35f) << "the plate steps back while the potato is in hand";
+    const TouchPeelReadout& readout = TheWorld().Find<TouchControlOverlay>()->PeelReadout();
+    ASSERT_TRUE(readout.PlateShown());
+    const std::string headline = readout.Readout()->GetText();
+    EXPECT_EQ(headline.rfind("已削 ", 0), 0u) << "a first start speaks Chinese: " << headline;
+    EXPECT_NE(headline.find("/ 目标 97.0%"), std::string::npos) << headline;
+    EXPECT_GT(readout.Bar()->fillAmount, 0.0f) << "some skin is off";
+    EXPECT_LT(readout.Bar()->fillAmount, 1.0f);
+    EXPECT_EQ(readout.DetailLine()->GetText().find('\n'), std::string::npos) << "the details run in one line";
+    EXPECT_FALSE(readout.ReticleShown()) << "the mouse aims the knife itself; the reticle is for fingers";
 }

@@ -106,6 +106,8 @@ void TouchPeelReadout::BuildPlate(SceneObject& controls, std::shared_ptr<Sprite>
 
 bool TouchPeelReadout::PlateShown() const { return _plate && _plate->Owner().ActiveSelf(); }
 
+bool TouchPeelReadout::ReticleShown() const { return _reticle && _reticle->Owner().ActiveSelf(); }
+
 void TouchPeelReadout::Update(const std::optional<TouchPeelState>& state, bool chinese) {
     if (PlateShown() != state.has_value()) _plate->Owner().SetActive(state.has_value());
     if (!state) return;

@@ -46,6 +46,7 @@ public:
     const Text* DetailLine() const { return _details; }
     const Image* Bar() const { return _fill; }
     bool PlateShown() const;
+    bool ReticleShown() const;
 
 private:
     void BuildPlate(SceneObject& controls, std::shared_ptr<Sprite> plate);

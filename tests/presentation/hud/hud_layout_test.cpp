@@ -106,6 +106,11 @@ TEST(HudTouchClearanceTest, APlateMovesBelowTheButtonsInItsColumnsOnly) {
 
 namespace {
 class HudPeelTest : public PeelTest {};
+
+class PhoneHudPeelTest : public PeelTest {
+protected:
+    PhoneHudPeelTest() : PeelTest(HostProfile::Phone) {}
+};
 }  // namespace
 
 TEST_F(HudPeelTest, WhileAPotatoIsPeeledThePlateDimsAndTheReadoutLeadsWithItsShareOfTheGoal) {
@@ -126,4 +131,20 @@ TEST_F(HudPeelTest, WhileAPotatoIsPeeledThePlateDimsAndTheReadoutLeadsWithItsSha
     EXPECT_LT(readout.Bar()->fillAmount, 1.0f);
     EXPECT_EQ(readout.DetailLine()->GetText().find('\n'), std::string::npos) << "the details run in one line";
     EXPECT_FALSE(readout.ReticleShown()) << "the mouse aims the knife itself; the reticle is for fingers";
+}
+
+TEST_F(PhoneHudPeelTest, AtTheBenchTheReadoutAndThePlateKeepClearOfTheButtons) {
+    FillRawBox(1);
+    StartAtBench();
+    ASSERT_TRUE(session->IsActive());
+    RunFrames(3);
+    const TouchControlOverlay& overlay = *TheWorld().Find<TouchControlOverlay>();
+    ASSERT_TRUE(overlay.PeelReadout().PlateShown());
+    const UiRect readout = overlay.PeelReadout().Plate()->Rect()->ScreenRect();
+    const UiRect plate = Find<RectTransform>("HUD/Objective plate").ScreenRect();
+    for (const TouchControlVisual& visual : overlay.Visuals()) {
+        if (!visual.slot->Owner().ActiveInHierarchy()) continue;
+        EXPECT_FALSE(Overlap(readout, visual.slot->ScreenRect())) << visual.caption;
+        EXPECT_FALSE(Overlap(plate, visual.slot->ScreenRect())) << visual.caption;
+    }
 }

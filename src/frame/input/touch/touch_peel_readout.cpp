@@ -82,7 +82,9 @@ void TouchPeelReadout::Build(SceneObject& controls, SceneObject& canvasRoot, Sce
 
 void TouchPeelReadout::BuildPlate(SceneObject& controls, std::shared_ptr<Sprite> plate) {
     _plate = &TouchUiParts::AddImage(controls, "Peel Progress Plate", std::move(plate));
-    _plate->Rect()->SetAnchors({0.25f, 0.15f}, {0.75f, 0.25f});
+    // A little narrower than half the safe area, so that it meets neither the rotate caption on the left
+    // nor the knife buttons on the right.
+    _plate->Rect()->SetAnchors({0.26f, 0.15f}, {0.73f, 0.25f});
     _plate->Rect()->SetSizeDelta({0, 0});
     _plate->SetType(ImageType::Sliced);
     _plate->SetColor({0.16f, 0.11f, 0.07f, 0.88f});

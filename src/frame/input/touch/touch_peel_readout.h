@@ -45,6 +45,7 @@ public:
     const Text* Readout() const { return _text; }
     const Text* DetailLine() const { return _details; }
     const Image* Bar() const { return _fill; }
+    const Image* Plate() const { return _plate; }
     bool PlateShown() const;
     bool ReticleShown() const;
 

@@ -7,7 +7,7 @@
 #include "frame/interaction.h"
 #include "frame/ui_event_bus.h"
 #include "frame/ui_events.h"
-#include "presentation/hud/hud_touch_clearance.h"
+#include "presentation/hud/hud_clearance.h"
 #include "presentation/hud/objective_hud.h"
 #include "presentation/world/data_only/cabinet_door.h"
 
@@ -63,12 +63,14 @@ TEST_F(PhoneHudLayoutTest, TheObjectivePlateKeepsClearOfTheButtonsAtEveryShapeOf
         for (const UiRect& button : buttons)
             EXPECT_FALSE(Overlap(PlateOnScreen(), button)) << screen.x << "x" << screen.y << " at " << button.x;
         EXPECT_GT(PlateOnScreen().y, 0) << "still on screen";
+        EXPECT_GE(PlateOnScreen().x, UiScreen::SafeArea().x) << "clear of the notch";
     }
 }
 
 TEST_F(HudLayoutTest, OnTheDesktopThePlateHangsAtItsPlaceAndKeycapsShowUntilAFingerPlays) {
     RunFrames(2);
-    EXPECT_EQ(Find<HudTouchClearance>("HUD/Objective plate").Drop(), 0.0f) << "the buttons are transparent";
+    EXPECT_EQ(Find<HudClearance>("HUD/Objective plate").Offset(), Vec2(0, 0))
+        << "the buttons are transparent and the whole screen is safe";
     const TouchControlOverlay& overlay = *TheWorld().Find<TouchControlOverlay>();
     EXPECT_TRUE(overlay.Visual("Jump")->keycap->ActiveSelf());
     EXPECT_FALSE(overlay.Visual("Attack")->keycap->ActiveSelf()) << "it has no key";
@@ -88,7 +90,7 @@ TEST_F(PhoneHudLayoutTest, APhoneShowsNoKeyNames) {
     EXPECT_FALSE(FindObject("HUD/Crosshair/Prompt/InteractHint/Key/Text")->ActiveSelf());
 }
 
-TEST(HudTouchClearanceTest, APlateMovesBelowTheButtonsInItsColumnsOnly) {
+TEST(HudClearanceTest, APlateMovesBelowTheButtonsInItsColumnsOnly) {
     const UiRect plate{20, 500, 300, 100};  // from 500 to 600 pixels up the screen
     struct Case {
         const char* what;
@@ -101,7 +103,14 @@ TEST(HudTouchClearanceTest, APlateMovesBelowTheButtonsInItsColumnsOnly) {
         {"a second button the move brings it onto", {{40, 560, 80, 40}, {200, 440, 80, 40}}, 170},
         {"a button well below", {{40, 100, 80, 40}}, 0},
     };
-    for (const Case& c : cases) EXPECT_FLOAT_EQ(HudTouchClearance::DropBelow(plate, c.buttons, 10), c.drop) << c.what;
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(HudClearance::DropBelow(plate, c.buttons, 10), c.drop) << c.what;
+}
+
+TEST(HudClearanceTest, APlateMovesInsideTheSafeAreaFromEitherSide) {
+    const UiRect safe{50, 0, 1180, 720};  // a notch of 50 pixels on each side
+    EXPECT_FLOAT_EQ(HudClearance::InsetInto({20, 500, 300, 100}, safe, 10), 40) << "under the left notch";
+    EXPECT_FLOAT_EQ(HudClearance::InsetInto({1000, 500, 260, 100}, safe, 10), -40) << "under the right one";
+    EXPECT_FLOAT_EQ(HudClearance::InsetInto({100, 500, 300, 100}, safe, 10), 0) << "already inside";
 }
 
 namespace {

@@ -47,19 +47,19 @@ in vec3 v_Toward;
 in vec3 v_Local;
 out vec4 o_Color;
 
-// The skin texture seen along the three axes, as the potato's own shader paints it.
-vec3 Triplanar(vec3 p, vec3 n) {
-    vec3 w = pow(abs(n), vec3(4.0));
-    w /= dot(w, vec3(1.0));
-    return texture(_SkinAlbedo, p.yz * 12.0).rgb * w.x + texture(_SkinAlbedo, p.xz * 12.0).rgb * w.y +
-           texture(_SkinAlbedo, p.xy * 12.0).rgb * w.z;
+// The skin texture in one read along the axis the surface faces most, as the potato's own shader paints
+// it along all three: at a few pixels a potato the blend between them does not show.
+vec3 Skin(vec3 p, vec3 n) {
+    vec3 a = abs(n);
+    vec2 uv = a.x > a.y && a.x > a.z ? p.yz : (a.y > a.z ? p.xz : p.xy);
+    return texture(_SkinAlbedo, uv * 12.0).rgb;
 }
 
 void main() {
     float r2 = dot(v_Corner, v_Corner);
     if (r2 > 1.0) discard;
     vec3 n = normalize(v_Major * v_Corner.x + v_Minor * v_Corner.y + v_Toward * sqrt(1.0 - r2));
-    vec3 skin = Triplanar(v_Local, n) * _SkinTint.rgb;
+    vec3 skin = Skin(v_Local, n) * _SkinTint.rgb;
     vec3 color = Shade(skin, v_World, n, 0.15, 1.0) + skin * _AmbientLiftColor.rgb * _AmbientLiftStrength;
     o_Color = vec4(ToneMap(ApplyFog(color, v_World)), 1.0);
 }

@@ -6,6 +6,7 @@
 #include "presentation/hud/center_prompt_hud.h"
 #include "presentation/hud/crosshair.h"
 #include "presentation/hud/data_only/declared_hud.h"
+#include "presentation/hud/hud_clearance.h"
 #include "presentation/hud/input_hint_row.h"
 #include "presentation/hud/mail_indicator_hud.h"
 #include "presentation/hud/objective_hud.h"
@@ -35,6 +36,7 @@
 
 void RegisterPresentationComponents(ComponentRegistry& registry) {
     registry.Add<Crosshair>();
+    registry.Add<HudClearance>();
     registry.Add<InputHintRow>();
     registry.Add<CenterPromptHUD>();
     registry.Add<SystemNoticeHUD>();

@@ -3,6 +3,7 @@
 #include "engine/locale/localization.h"
 #include "frame/loc.h"
 #include "potatoes/economy/currency.h"
+#include "potatoes/peeling/session/peel_session.h"
 #include "progression/quests/quest_manager.h"
 
 namespace {
@@ -83,7 +84,10 @@ void ObjectiveHUD::LateFrame() {
         Rebuild();
     else if (_valuesDirty)
         RefreshValues();
-    if (group) group->SetAlpha(_quests && _quests->ActiveQuest() ? 1.0f : 0.0f);
+    if (!group) return;
+    const PeelSession* session = PeelSession::Instance();
+    const bool peeling = session && session->IsActive();
+    group->SetAlpha(!_quests || !_quests->ActiveQuest() ? 0.0f : peeling ? peelModeAlpha : 1.0f);
 }
 
 void ObjectiveHUD::Rebuild() {

@@ -10,9 +10,11 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/inline_sprites.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_screen.h"
+#include "frame/input/input_scheme_tracker.h"
 #include "frame/input/player_input_reader.h"
 #include "frame/input/touch/touch_gamepad_zone.h"
 #include "frame/input/touch/touch_ui_parts.h"
@@ -61,6 +63,8 @@ void TouchControlOverlay::CreateZones(TouchGamepad& pad) {
     _sprites.capsule = Sprite::Create(TouchVisualStyle::CapsulePixels(), {31, 31, 31, 31});
     _sprites.faces = &_faces;
     _subscriptions.Add(Localization::Main().SelectedLocaleChanged().Subscribe([this] { UpdateLocale(); }));
+    _subscriptions.Add(
+        InputSchemeTracker::OnSchemeChanged().Subscribe([this](const std::string&) { UpdateKeyHints(); }));
     _freeLook = &Surface(_buttons->Owner(), "Free Look", pad, TouchGamepadZone::Mode::FreeLook);
     _directPeel = &Surface(_buttons->Owner(), "Direct Peel", pad, TouchGamepadZone::Mode::PeelSwipe);
     _directPeel->SetActive(false);
@@ -76,7 +80,18 @@ void TouchControlOverlay::CreateZones(TouchGamepad& pad) {
     if ((_journalInput = Owner().GetComponentInParent<PlayerInputReader>()))
         _subscriptions.Add(_journalInput->OnJournalPressed.Subscribe([this] { OpenJournal(); }));
     UpdateLocale();
+    UpdateKeyHints();
     UpdateSafeArea();
+    if (Engine::Exists() && Engine::Current().IsPhone()) LendGlyphsToPrompts();
+}
+
+void TouchControlOverlay::LendGlyphsToPrompts() {
+    for (size_t index = 0; index < TouchGlyphCount; ++index) {
+        const auto glyph = static_cast<TouchGlyph>(index);
+        if (std::shared_ptr<Sprite> sprite = TouchVisualStyle::Glyph(glyph))
+            InlineSprites::Register("touch/" + std::string(TouchGlyphName(glyph)), std::move(sprite));
+    }
+    InputSchemeTracker::NotifyBindingsChanged();
 }
 
 void TouchControlOverlay::BuildContainers() {
@@ -122,6 +137,16 @@ const TouchControlVisual* TouchControlOverlay::Visual(std::string_view caption) 
 
 TouchControlVisual* TouchControlOverlay::MutableVisual(std::string_view caption) {
     return const_cast<TouchControlVisual*>(Visual(caption));
+}
+
+std::vector<UiRect> TouchControlOverlay::ShownButtonRects() const {
+    std::vector<UiRect> rects;
+    if (!_buttonsShown || !_controlsVisible) return rects;
+    for (const TouchControlVisual& visual : _visuals)
+        if (visual.slot->Owner().ActiveInHierarchy()) rects.push_back(visual.slot->ScreenRect());
+    const SceneObject* help = _panels.HelpButton();
+    if (help && help->ActiveInHierarchy()) rects.push_back(help->GetComponent<RectTransform>()->ScreenRect());
+    return rects;
 }
 
 void TouchControlOverlay::Destroyed() {

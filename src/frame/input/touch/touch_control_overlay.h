@@ -14,6 +14,7 @@
 #include "frame/input/touch/touch_peel_readout.h"
 #include "frame/modal_panels.h"
 
+#include <optional>
 #include <vector>
 
 class CanvasGroup;
@@ -44,6 +45,12 @@ public:
     bool ControlsVisible() const { return _controlsVisible; }
     /// Whether the buttons are drawn and take touches: always on a phone, after the first finger elsewhere.
     bool ButtonsShown() const { return _buttonsShown; }
+    /// Keycaps name keyboard keys, so they show only while the player plays with keyboard and mouse on the
+    /// desktop; a phone, fingers and gamepads see the controls' glyphs alone.
+    static bool KeyHintsWanted();
+    /// The screen rectangles of the buttons drawn now, the help button's among them; none while hidden.
+    /// The display keeps its plates clear of them.
+    std::vector<UiRect> ShownButtonRects() const;
     bool IsChinese() const { return _chinese; }
 
 private:
@@ -59,6 +66,10 @@ private:
     void LayoutVisuals();
     void UpdateLocale();
     void UpdateToolCaptions();
+    void UpdateKeyHints();
+    /// On a phone the prompts of the display show the controls' glyphs ("touch/Interact") in place of the
+    /// gamepad buttons the fingers press.
+    void LendGlyphsToPrompts();
     void UpdateBackButton();
     void UpdateButtonsShown();
     bool AnyOtherMenuOpen() const;
@@ -88,6 +99,7 @@ private:
     bool _controlsVisible = true, _modalOpen = false, _peeling = false, _bucketInHand = false;
     bool _bucketAvailable = false, _stateSeen = false, _chinese = false, _buttonsShown = false;
     bool _backPressed = false;
+    std::optional<bool> _keyHints;  ///< Whether the keycaps show, once decided.
     int _backPressResetVersion = 0;
     int _displayedStock = -1;
     bool _displayedReady = false;

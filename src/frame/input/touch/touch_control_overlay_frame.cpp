@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_screen.h"
+#include "frame/input/input_scheme_tracker.h"
 #include "frame/input/player_input_reader.h"
 #include "frame/input/touch/touch_control_overlay.h"
 #include "frame/input/touch/touch_gamepad_zone.h"
@@ -106,6 +107,19 @@ void TouchControlOverlay::UpdateToolCaptions() {
     tool->badge->SetText(bucket ? "1" : "2");
 }
 
+bool TouchControlOverlay::KeyHintsWanted() {
+    const bool phone = Engine::Exists() && Engine::Current().IsPhone();
+    return !phone && InputSchemeTracker::Current() == InputSchemeTracker::KeyboardMouse;
+}
+
+void TouchControlOverlay::UpdateKeyHints() {
+    const bool wanted = KeyHintsWanted();
+    if (_keyHints == wanted) return;
+    _keyHints = wanted;
+    for (TouchControlVisual& visual : _visuals) visual.ShowKeyHint(wanted);
+    if (_lastSafeArea.width > 0) LayoutVisuals();
+}
+
 bool TouchControlOverlay::AnyOtherMenuOpen() const {
     UIManager* panels = UIManager::Instance();
     return ModalPanels::AnyOpenExcept(this) || (panels && panels->IsAnyOpen()) || UIFocus::AnyOpen();
@@ -127,8 +141,9 @@ void TouchControlOverlay::LateFrame() {
     if (bucketInHand && bucketAvailable && visible && !peeling) UpdatePourLabel();
     UpdateThrowReady(visible, peeling, bucketInHand);
     _readout.Update(peeling && visible ? shift.PeelState() : std::nullopt, _chinese);
-    _readout.UpdateReticle(peeling && visible);
     UpdateButtonsShown();
+    // The reticle and its hint speak to fingers: the desktop's mouse has the knife itself to aim with.
+    _readout.UpdateReticle(peeling && visible && _buttonsShown);
     if (!visible) return;
     for (TouchControlVisual& visual : _visuals)
         if (visual.slot->Owner().ActiveInHierarchy()) visual.Refresh();

@@ -72,7 +72,7 @@ TouchControlVisual TouchControlVisual::Build(SceneObject& parent, const TouchZon
     v.badge->align = TextAlign::Center;
     v.badge->characterSpacing = v.caption == "Move" ? 5 : 0;
     v.badge->SetText(std::string(TouchZoneTable::BadgeFor(row.caption)));
-    v.keycap->SetActive(!v.badge->GetText().empty());
+    v.keycap->SetActive(false);
     if (v.caption == "Move")
         v.knob = &TouchUiParts::AddImage(v.circle->Owner(), "Stick Knob", sprites.faces->Get("Knob"));
     if (!v.isPill) v.SetFace(*sprites.faces, v.caption, TouchZoneTable::IconFor(row.caption));
@@ -98,7 +98,8 @@ void TouchControlVisual::Layout(float u, Vec2 safeArea) {
     if (isPill) {
         circle->Stretch(2);
         icon->Rect()->SetRegion({0.09f, 0.18f, 0.2f, 0.64f});
-        label->Rect()->SetRegion({0.33f, 0.1f, 0.31f, 0.8f});
+        // Without its keycap a pill's caption takes the keycap's room as well.
+        label->Rect()->SetRegion({0.33f, 0.1f, keycap->ActiveSelf() ? 0.31f : 0.6f, 0.8f});
         keyRect->SetRegion({0.65f, 0.26f, 0.29f, 0.48f});
         return;
     }
@@ -136,6 +137,11 @@ void TouchControlVisual::Refresh() {
     if (!knob) return;
     const Vec2 offset = pressed ? input->StickValue() * circle->Rect().width * 0.25f : Vec2(0);
     knob->Rect()->SetAnchoredPosition(offset);
+}
+
+void TouchControlVisual::ShowKeyHint(bool shown) {
+    shown = shown && !badge->GetText().empty();
+    if (keycap->ActiveSelf() != shown) keycap->SetActive(shown);
 }
 
 void TouchControlVisual::SetRegion(const UiRect& region) { slot->SetRegion(region); }

@@ -58,6 +58,8 @@ struct TouchControlVisual {
     void SetFace(TouchFaceSprites& faces, const std::string& name, TouchGlyph glyph);
     /// Tints for the pressed and unavailable states, and moves the stick knob.
     void Refresh();
+    /// Shows the keycap when asked and the control has a key; lay the control out again afterwards.
+    void ShowKeyHint(bool shown);
     void SetRegion(const UiRect& region);
     UiRect Region() const;
 };

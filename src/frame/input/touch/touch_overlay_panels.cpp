@@ -49,6 +49,7 @@ void TouchOverlayPanels::Build(SceneObject& controls, SceneObject& safeArea, std
     Text* label = nullptr;
     auto& help = TouchUiParts::MakeCapsuleButton(controls, "Touch Help", TouchLayoutStore::HelpRegion, capsule,
                                                  actions.openHelp, label, _clicks);
+    _helpButton = &help.Owner();
     label->SetBold(true);
     label->Rect()->SetRegion({0.28f, 0.08f, 0.68f, 0.84f});
     labels.Add(*label, "Controls", "操作指南");

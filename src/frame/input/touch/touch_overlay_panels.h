@@ -30,12 +30,14 @@ public:
     void RefreshJournal(bool chinese);
     void SetLanguage(bool chinese);
     const Text* JournalText() const { return _journalText; }
+    /// The help button, which sits among the controls.
+    const SceneObject* HelpButton() const { return _helpButton; }
 
     static std::string Journal(const std::optional<TouchJournalPage>& page, bool chinese);
     static std::string_view Help(bool chinese);
 
 private:
-    SceneObject *_helpPanel = nullptr, *_journalPanel = nullptr;
+    SceneObject *_helpPanel = nullptr, *_journalPanel = nullptr, *_helpButton = nullptr;
     Text *_helpText = nullptr, *_journalText = nullptr;
     Subscriptions _clicks;
 };

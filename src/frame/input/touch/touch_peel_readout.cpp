@@ -41,26 +41,31 @@ TouchPeelReading TouchPeelReading::From(const TouchPeelState& state, bool chines
     return reading;
 }
 
-std::string TouchPeelReading::Text() const {
+std::string TouchPeelReading::Headline() const {
+    return chinese ? fmt::format("已削 {}% / 目标 {}%", Percent(peeled), Percent(goal))
+                   : fmt::format("Peeled {}% / goal {}%", Percent(peeled), Percent(goal));
+}
+
+std::string TouchPeelReading::Details() const {
     const std::string estimateText =
         estimate ? (chinese ? "　估价 " : "   Est. ") + Rubles(*estimate) + "₽" : std::string();
     if (chinese) {
-        return fmt::format("已削 {}% / 目标 {}%　腐烂 {}%　血污 {}\n损耗 {}%　出成 {}%{}", Percent(peeled),
-                           Percent(goal), Percent(rot), blood, Percent(waste), Percent(yield), estimateText);
+        return fmt::format("腐烂 {}%　血污 {}\n损耗 {}%　出成 {}%{}", Percent(rot), blood, Percent(waste),
+                           Percent(yield), estimateText);
     }
-    return fmt::format("Peeled {}% / goal {}%   Rot {}%   Blood {}\nWaste {}%   Yield {}%{}", Percent(peeled),
-                       Percent(goal), Percent(rot), blood, Percent(waste), Percent(yield), estimateText);
+    return fmt::format("Rot {}%   Blood {}\nWaste {}%   Yield {}%{}", Percent(rot), blood, Percent(waste),
+                       Percent(yield), estimateText);
+}
+
+std::string TouchPeelReading::Text() const { return Headline() + (chinese ? "　" : "   ") + Details(); }
+
+float TouchPeelReading::TowardsGoal() const {
+    return goal <= 0 ? 1.0f : std::clamp(float(double(peeled) / double(goal)), 0.0f, 1.0f);
 }
 
 void TouchPeelReadout::Build(SceneObject& controls, SceneObject& canvasRoot, SceneObject& safeArea,
                              std::shared_ptr<Sprite> plate) {
-    _plate = &TouchUiParts::AddImage(controls, "Peel Progress Plate", std::move(plate));
-    _plate->Rect()->SetAnchors({0.25f, 0.15f}, {0.75f, 0.25f});
-    _plate->Rect()->SetSizeDelta({0, 0});
-    _plate->SetType(ImageType::Sliced);
-    _plate->SetColor({0.16f, 0.11f, 0.07f, 0.88f});
-    _text = &TouchUiParts::MakeDetail(_plate->Owner(), "Peel Progress", 0, 1, 24, "");
-    _plate->Owner().SetActive(false);
+    BuildPlate(controls, std::move(plate));
     RectTransform& reticle = TouchUiParts::Rect(canvasRoot, "Blade Reticle");
     reticle.SetAnchors({0, 0}, {0, 0});
     reticle.SetSizeDelta({34, 34});
@@ -75,7 +80,35 @@ void TouchPeelReadout::Build(SceneObject& controls, SceneObject& canvasRoot, Sce
     _hint->Owner().SetActive(false);
 }
 
+void TouchPeelReadout::BuildPlate(SceneObject& controls, std::shared_ptr<Sprite> plate) {
+    _plate = &TouchUiParts::AddImage(controls, "Peel Progress Plate", std::move(plate));
+    // A little narrower than half the safe area, so that it meets neither the rotate caption on the left
+    // nor the knife buttons on the right.
+    _plate->Rect()->SetAnchors({0.26f, 0.15f}, {0.73f, 0.25f});
+    _plate->Rect()->SetSizeDelta({0, 0});
+    _plate->SetType(ImageType::Sliced);
+    _plate->SetColor({0.16f, 0.11f, 0.07f, 0.88f});
+    SceneObject& owner = _plate->Owner();
+    _text = &TouchUiParts::MakeDetail(owner, "Peel Progress", 0.56f, 0.94f, 24, "");
+    _text->SetBold(true);
+    _text->align = TextAlign::Left;
+    Image& track = TouchUiParts::AddImage(owner, "Peel Bar", nullptr);
+    track.Rect()->SetRegion({0.06f, 0.4f, 0.88f, 0.13f});
+    track.SetColor({1, 242 / 255.0f, 218 / 255.0f, 0.18f});
+    _fill = &TouchUiParts::AddImage(track.Owner(), "Fill", nullptr);
+    _fill->Rect()->Stretch();
+    _fill->SetType(ImageType::Filled);
+    _fill->fillMethod = FillMethod::Horizontal;
+    _fill->SetFillAmount(0);
+    _details = &TouchUiParts::MakeDetail(owner, "Peel Details", 0.06f, 0.36f, 16, "");
+    _details->align = TextAlign::Left;
+    _details->SetColor({1, 242 / 255.0f, 218 / 255.0f, 0.72f});
+    owner.SetActive(false);
+}
+
 bool TouchPeelReadout::PlateShown() const { return _plate && _plate->Owner().ActiveSelf(); }
+
+bool TouchPeelReadout::ReticleShown() const { return _reticle && _reticle->Owner().ActiveSelf(); }
 
 void TouchPeelReadout::Update(const std::optional<TouchPeelState>& state, bool chinese) {
     if (PlateShown() != state.has_value()) _plate->Owner().SetActive(state.has_value());
@@ -83,7 +116,14 @@ void TouchPeelReadout::Update(const std::optional<TouchPeelState>& state, bool c
     const TouchPeelReading reading = TouchPeelReading::From(*state, chinese);
     if (_displayed == reading) return;
     _displayed = reading;
-    _text->SetText(reading.Text());
+    _text->SetText(reading.Headline());
+    std::string details = reading.Details();
+    details.replace(details.find('\n'), 1, chinese ? "　" : "   ");
+    _details->SetText(details);
+    const float share = reading.TowardsGoal();
+    _fill->SetFillAmount(share);
+    // Amber on the way, the pale green of clean flesh once the goal is reached.
+    _fill->SetColor(share >= 1 ? Color{0.62f, 0.8f, 0.5f, 1} : Color{231 / 255.0f, 163 / 255.0f, 81 / 255.0f, 1});
 }
 
 void TouchPeelReadout::UpdateReticle(bool show) {

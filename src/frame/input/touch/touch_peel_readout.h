@@ -1,6 +1,7 @@
-// The readouts of the touch layer while a potato is peeled: a plate with the peeled share, the goal, rot,
-// blood, waste, yield and the price it would fetch, rewritten only when a reading changes; and the blade
-// reticle with its hint, where the knife meets the potato on the screen.
+// The readouts of the touch layer while a potato is peeled: a plate that leads with the peeled share and
+// the goal, over a bar that fills towards the goal, then rot, blood, waste, yield and the price the
+// potato would fetch in a smaller line, rewritten only when a reading changes; and the blade reticle with
+// its hint, where the knife meets the potato on the screen.
 #pragma once
 
 #include "frame/input/touch/touch_shift_link.h"
@@ -23,7 +24,14 @@ struct TouchPeelReading {
     friend bool operator==(const TouchPeelReading&, const TouchPeelReading&) = default;
 
     static TouchPeelReading From(const TouchPeelState& state, bool chinese);
+    /// The whole reading in two lines: the headline, then the details.
     std::string Text() const;
+    /// What matters first: the peeled share and the goal.
+    std::string Headline() const;
+    /// Rot, blood, waste, yield and the estimate, broken into two lines.
+    std::string Details() const;
+    /// The bar's share of the way to the goal, 0 to 1.
+    float TowardsGoal() const;
 };
 
 class TouchPeelReadout {
@@ -34,10 +42,17 @@ public:
     /// Places the reticle at the blade's screen point while touch peels, else hides it and the hint.
     void UpdateReticle(bool show);
     void SetLanguage(bool chinese);
+    const Text* Readout() const { return _text; }
+    const Text* DetailLine() const { return _details; }
+    const Image* Bar() const { return _fill; }
+    const Image* Plate() const { return _plate; }
     bool PlateShown() const;
+    bool ReticleShown() const;
 
 private:
-    Image* _plate = nullptr;
-    Text *_text = nullptr, *_reticle = nullptr, *_hint = nullptr;
+    void BuildPlate(SceneObject& controls, std::shared_ptr<Sprite> plate);
+
+    Image *_plate = nullptr, *_fill = nullptr;
+    Text *_text = nullptr, *_details = nullptr, *_reticle = nullptr, *_hint = nullptr;
     std::optional<TouchPeelReading> _displayed;
 };

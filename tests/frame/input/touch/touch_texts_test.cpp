@@ -11,6 +11,10 @@ TEST(TouchTextsTest, ThePeelReadoutShowsTenthsAndTheEstimate) {
     TouchPeelReading reading = TouchPeelReading::From(state, false);
     EXPECT_EQ(reading.Text(),
               "Peeled 12.3% / goal 97.0%   Rot 0.0%   Blood 2\nWaste 5.0%   Yield 90.0%   Est. 0.72₽");
+    EXPECT_EQ(reading.Headline(), "Peeled 12.3% / goal 97.0%") << "what matters first stands alone";
+    EXPECT_NEAR(reading.TowardsGoal(), 123.0f / 970.0f, 1e-6f);
+    reading.peeled = 990;
+    EXPECT_EQ(reading.TowardsGoal(), 1.0f) << "past the goal the bar stays full";
     state.completeThreshold = 0;
     EXPECT_EQ(*TouchPeelReading::From(state, false).estimate, 15 + 450) << "a threshold of 0 counts as 1e-5";
     state.price.reset();

@@ -2,6 +2,7 @@
 // selects, and the flags a shift is begun or resumed with.
 #include "engine/core/preferences.h"
 #include "engine/render/camera.h"
+#include "engine/ui/selectable.h"
 #include "frame/death_reload.h"
 #include "frame/game_session.h"
 #include "frame/player/player.h"
@@ -76,6 +77,30 @@ TEST_F(MenuTest, AGamepadAloneWorksEveryPage) {
         EXPECT_EQ(Page(), step.page);
         EXPECT_EQ(Selected(), step.selected) << "on " << step.page;
     }
+}
+
+TEST_F(MenuTest, UnderKeysTheControlThatEnterPressesShowsItsMarkAndTheArrowsStartFromIt) {
+    StartMenu();
+    const auto marked = [this] {
+        std::vector<std::string> names;
+        for (const char* name : {"New shift", "Records", "Settings", "Credits", "Quit"}) {
+            const Selectable& control = Find<Selectable>(std::string("/Menu Canvas/Main/") + name);
+            if (control.selectionMark->ActiveSelf()) names.push_back(name);
+        }
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(Selected(), "") << "keys and mouse keep nothing selected";
+    EXPECT_EQ(marked(), Names{"New shift"}) << "but Enter's control is marked";
+    Press(Key::DownArrow);
+    EXPECT_EQ(Selected(), "Records") << "the first arrow moves on from the marked control";
+    EXPECT_EQ(marked(), Names{"Records"});
+    Press(Key::Enter);
+    EXPECT_TRUE(FindObject("/Menu Canvas/Records")->ActiveSelf());
+    Press(Key::Escape);
+    EXPECT_EQ(marked(), Names{"New shift"}) << "back on the main page, its default is marked again";
+    Tap(GamepadButton::DpadDown);
+    EXPECT_EQ(marked(), Names{"Records"}) << "a gamepad shows only its selection";
 }
 
 TEST_F(MenuTest, AFirstStartAsksForTheBrightnessFirstAndEnterConfirmsIt) {

@@ -157,3 +157,20 @@ TEST(MainMenuDescription, NamesTheSlotAndItsLocalTime) {
     EXPECT_NE(described.find("3"), std::string::npos);
     EXPECT_NE(described.find(" · "), std::string::npos) << described;
 }
+
+TEST_F(MenuTest, TheMenuLooksAtTheGreatPileFromItsMoonlitSideBesideThePanel) {
+    StartMenu();
+    const Camera& eye = *Camera::Main();
+    ASSERT_EQ(eye.Owner().Name(), "Menu Camera");
+    const Vec3 pile{9.0f, 1.3f, 21.0f};  // the centre that the pile's data gives
+    const Vec3 towardMoon = -FindObject("/Lighting/Moon")->Forward();
+    const Vec3 fromPile = eye.Owner().Position() - pile;
+    EXPECT_GT(fromPile.x * towardMoon.x + fromPile.z * towardMoon.z, 0) << "the side the moon lights faces the view";
+    const Vec3 seen = eye.WorldToScreenPoint(pile);
+    const Vec2 screen{float(eye.PixelViewport().width), float(eye.PixelViewport().height)};
+    EXPECT_GT(seen.z, 0) << "in front of the view";
+    EXPECT_GT(seen.x, screen.x * 0.5f) << "right of the menu's panel";
+    EXPECT_LT(seen.x, screen.x);
+    EXPECT_GT(seen.y, 0);
+    EXPECT_LT(seen.y, screen.y * 0.6f) << "below the horizon";
+}

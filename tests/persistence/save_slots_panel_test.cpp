@@ -88,6 +88,9 @@ TEST_F(SaveSlotsPanelTest, ASavedShiftShowsHowFarItCameAndThePageItStoodOn) {
     EXPECT_EQ(Detail(1), "44%") << "four pages of nine, with nothing yet sold on the fifth";
     EXPECT_EQ(Row(1).shiftText->GetText(), "Hard duty · Page 5 of 9 · Delivery");
     EXPECT_FLOAT_EQ(Row(1).progressFill->anchorMax.x, 4.0f / 9);
+    Panel().OnRowClicked(1);
+    EXPECT_EQ(Panel().promptShift->GetText(), Row(1).shiftText->GetText() + "\n" + Row(1).dateText->GetText())
+        << "the prompt says which shift it would load or write over";
 }
 
 TEST_F(SaveSlotsPanelTest, TheMainMenusListOnlyLoads) {

@@ -159,6 +159,10 @@ void SaveSlotsPanel::OnRowClicked(int32_t slot) {
     _promptSlot = slot;
     if (Text* title = promptTitle.Get()) title->SetText(DisplayName(*info));
     if (Text* message = promptMessage.Get()) message->SetText(Describe(*info));
+    if (Text* shift = promptShift.Get()) {
+        const std::string line = ShiftLine(*info, questChain.Get()), date = DateOf(*info);
+        shift->SetText(line.empty() || date.empty() ? line + date : line + "\n" + date);
+    }
     SetButtonVisible(loadButton, info->readable && _loadRequested.HandlerCount() > 0);
     SetButtonVisible(overwriteButton, canSave);
     if (Button* save = overwriteButton.Get(); save && canSave) {

@@ -22,11 +22,12 @@ public:
     Ref<Button> backButton;
     Ref<SceneObject> prompt;  ///< Over the list, with its own focus.
     Ref<Text> promptTitle, promptMessage;
+    Ref<Text> promptShift;  ///< Optional: the chosen save's duty, page and date under the prompt's title.
     Ref<Button> loadButton, overwriteButton, cancelButton;
     /// The shift's pages, which name the page a save was made on; none leaves the page out of the rows.
     AssetRef<QuestChain> questChain;
     AUTHORED_EXTENDS(SaveSlotsPanel, UIPanel, rows, backButton, prompt, promptTitle, promptMessage, loadButton,
-                     overwriteButton, cancelButton, questChain)
+                     overwriteButton, cancelButton, questChain, promptShift)
 
     /// Raised with the slot when Load is chosen on a readable slot.
     Event<int32_t>& LoadRequested() { return _loadRequested; }

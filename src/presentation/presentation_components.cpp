@@ -22,6 +22,7 @@
 #include "presentation/menus/leaderboard_panel.h"
 #include "presentation/menus/main_menu_controller.h"
 #include "presentation/menus/menu_page.h"
+#include "presentation/menus/menu_shade.h"
 #include "presentation/menus/pause_ui.h"
 #include "presentation/sound/ambient_scatterer.h"
 #include "presentation/sound/ambient_sound_player.h"
@@ -64,6 +65,7 @@ void RegisterPresentationComponents(ComponentRegistry& registry) {
     RegisterDeclaredMenus(registry);
     RegisterDeclaredDiagnostics(registry);
     registry.Add<PauseUI>();
+    registry.Add<MenuShade>();
     registry.Add<StoreService>();
     registry.Add<StoreAchievements>();
     registry.Add<MainMenuController>()

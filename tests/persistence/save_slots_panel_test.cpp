@@ -6,6 +6,7 @@
 #include "persistence/save_fixture.h"
 #include "presentation/menus/main_menu_controller.h"
 #include "presentation/menus/pause_ui.h"
+#include "progression/quests/quest_manager.h"
 #include "shift_save_fixture.h"
 
 namespace {
@@ -33,7 +34,7 @@ protected:
 }  // namespace
 
 TEST_F(SaveSlotsPanelTest, RowsSayWhatEachSlotHolds) {
-    PutSave(1, {30, 40, 3, 500, 60, false, 0, 0, 0.25f, "  Night shift "});
+    PutSave(1, {30, 40, 3, 500, 60, false, 0, 2, 0.25f, "  Night shift "});
     PutSave(2, {0, 40, 3, 500, 60, true, 1, 0, 0.5f, "   "});
     PutSave(3, {30, 40, 3, 500, 60, false, 0, 0, 0, ""}, 30);
     PutForeignSave(4);
@@ -47,11 +48,15 @@ TEST_F(SaveSlotsPanelTest, RowsSayWhatEachSlotHolds) {
         const char *name, *detail;
         float fill;  ///< -1: no bar.
         bool interactable;
+        const char* shift;
     };
     const Expected rows[] = {
-        {"Autosave", "Empty slot", -1, false},  {"  Night shift ", "25%", 0.25f, true},
-        {"Slot 2", "Completed", 1, true},       {"Slot 3", "0%", 0, true},
-        {"Slot 4", "Cannot be read", -1, true}, {"Slot 5", "Empty slot", -1, false},
+        {"Autosave", "Empty slot", -1, false, ""},
+        {"  Night shift ", "25%", 0.25f, true, "Hard duty · Page 3 of 9 · First cut"},
+        {"Slot 2", "Completed", 1, true, "Normal duty"},
+        {"Slot 3", "0%", 0, true, "Normal duty"},
+        {"Slot 4", "Cannot be read", -1, true, ""},
+        {"Slot 5", "Empty slot", -1, false, ""},
     };
     for (int32_t slot = 0; slot < SaveSlots::Count; ++slot) {
         const Expected& e = rows[slot];
@@ -63,7 +68,29 @@ TEST_F(SaveSlotsPanelTest, RowsSayWhatEachSlotHolds) {
         }
         EXPECT_EQ(Row(slot).GetButton()->Interactable(), e.interactable) << slot << ": nothing can be saved here";
         EXPECT_EQ(Row(slot).dateText->GetText().empty(), slot == 0 || slot >= 4) << slot;
+        EXPECT_EQ(Row(slot).shiftText->GetText(), e.shift) << slot;
     }
+}
+
+TEST_F(SaveSlotsPanelTest, ASavedShiftShowsHowFarItCameAndThePageItStoodOn) {
+    StartFresh(Difficulty::Hard);
+    Localization::Main().SelectLocale("en");
+    QuestManager& quests = *QuestManager::Instance();
+    for (int32_t page = 0; page < 4; ++page) quests.DebugCompletePage(quests.Chain()->GetPage(page)->id);
+    ASSERT_EQ(quests.ActiveIndex(), 4);
+    TheWorld().Find<PauseUI>(true)->Open();
+    RunFrames(2);
+    TheWorld().Find<PauseUI>(true)->OpenSavesUI();
+    RunFrames(30);
+    Panel().OnRowClicked(1);
+    Panel().OnSaveClicked();
+    ASSERT_FALSE(Panel().PromptShown()) << Manager().SaveProblemText();
+    EXPECT_EQ(Detail(1), "44%") << "four pages of nine, with nothing yet sold on the fifth";
+    EXPECT_EQ(Row(1).shiftText->GetText(), "Hard duty · Page 5 of 9 · Delivery");
+    EXPECT_FLOAT_EQ(Row(1).progressFill->anchorMax.x, 4.0f / 9);
+    Panel().OnRowClicked(1);
+    EXPECT_EQ(Panel().promptShift->GetText(), Row(1).shiftText->GetText() + "\n" + Row(1).dateText->GetText())
+        << "the prompt says which shift it would load or write over";
 }
 
 TEST_F(SaveSlotsPanelTest, TheMainMenusListOnlyLoads) {

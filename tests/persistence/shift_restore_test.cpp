@@ -152,3 +152,34 @@ TEST(SavePileFiguresTest, TheSummaryShowsTheShareOfTheShiftSold) {
         EXPECT_FLOAT_EQ(summary.progress, c.progress) << c.expected << " left, " << c.sold << " sold";
     }
 }
+
+TEST(SavePageShareTest, TheShareOfAShiftNamesThePageItWasTakenOn) {
+    struct Case {
+        int32_t done;
+        float open;
+        int32_t pages;
+        float share;
+        int32_t page;
+    };
+    const Case cases[] = {
+        {0, 0, 9, 0, 0},
+        {2, 0.25f, 9, 2.25f / 9, 2},
+        {4, 1, 9, 4.95f / 9, 4},
+        {8, 0.5f, 9, 8.5f / 9, 8},
+        {9, 0, 9, 1, 8},
+        {12, 0, 9, 1, 8},
+        {-3, 0.5f, 9, 0.5f / 9, 0},
+        {0, 0.5f, 0, 0, -1},
+        {1, -2, 4, 0.25f, 1},
+    };
+    for (const Case& c : cases) {
+        const float share = ShiftCapture::PageShare(c.done, c.open, c.pages);
+        EXPECT_FLOAT_EQ(share, c.share) << c.done << " done, " << c.open << " of the open page";
+        EXPECT_EQ(ShiftCapture::PageOfShare(share, c.pages), c.page) << c.done << " done of " << c.pages;
+    }
+    for (int32_t done = 0; done < 40; ++done) {
+        for (float open : {0.0f, 0.3f, 0.99f})
+            EXPECT_EQ(ShiftCapture::PageOfShare(ShiftCapture::PageShare(done, open, 40), 40), done) << done;
+    }
+    EXPECT_EQ(ShiftCapture::PageOfShare(-1, 9), -1) << "a summary without a figure names no page";
+}

@@ -1,7 +1,9 @@
 // The booth as a player meets it: shut behind its shutter until deliveries begin, then a market
 // bought from with the mouse, a gamepad or a finger.
 #include "engine/input/touchscreen.h"
+#include "engine/scene/assets.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "frame/panels/ui_focus.h"
@@ -193,3 +195,26 @@ TEST_F(PhoneBoothTest, TheMarketSellsByTouch) {
 }
 
 }  // namespace
+
+TEST_F(BoothTest, EveryUpgradeHasItsOwnIconAndTheMarketShowsIt) {
+    std::set<const Sprite*> seen;
+    for (UpgradeId id : {UpgradeId::KnifeRusty, UpgradeId::CarryCapacity, UpgradeId::ToolBucket,
+                         UpgradeId::PeelThreshold, UpgradeId::WaterChannelSpeed}) {
+        const UpgradeDefinition* definition = Levels().Definition(id);
+        ASSERT_NE(definition, nullptr) << UpgradeName(id);
+        std::string error;
+        const AssetRef<Sprite> icon = Assets::Load<Sprite>(definition->icon, error);
+        ASSERT_TRUE(icon) << UpgradeName(id) << ": " << error;
+        EXPECT_GT(icon->PixelSize().x, 0);
+        EXPECT_TRUE(seen.insert(icon.Get()).second) << UpgradeName(id) << " shares its picture";
+    }
+    CompletePagesThrough(QuestId::Deliver);
+    OpenTerminal();
+    ASSERT_TRUE(Terminal().IsOpen());
+    for (size_t row = 0; row < UpgradeTerminal::ShopItems.size(); ++row) {
+        const Image& icon = *Terminal().Row(row).icon;
+        EXPECT_TRUE(icon.IsEnabled()) << row;
+        ASSERT_TRUE(icon.sprite) << row;
+        EXPECT_TRUE(seen.contains(icon.sprite.Get())) << row << ": the row shows its own upgrade's icon";
+    }
+}

@@ -4,6 +4,7 @@
 // Sprites are painted at twice the reference density (200 pixels per unit), so that they stay crisp on
 // large screens; the phone's menu plate keeps the 100 pixels per unit and 29-pixel border it is cut for.
 #include "pixmap.h"
+#include "upgrade_icons.h"
 
 #include "engine/render/screenshot.h"
 
@@ -178,6 +179,11 @@ const SpriteArt Sprites[] = {
     {"ui/ring", {96, 96}, {0, 0, 0, 0}, 200, Ring},
     {"P27Touch/MenuPlate", {96, 96}, {29, 29, 29, 29}, 100, MenuPlate},
     {"P28/PotatoCover", {290, 288}, {0, 0, 0, 0}, 100, PotatoCover},
+    {"ui/upgrades/KnifeRusty", {192, 192}, {0, 0, 0, 0}, 200, UpgradeIcons::Knife},
+    {"ui/upgrades/CarryCapacity", {192, 192}, {0, 0, 0, 0}, 200, UpgradeIcons::Carrying},
+    {"ui/upgrades/ToolBucket", {192, 192}, {0, 0, 0, 0}, 200, UpgradeIcons::Bucket},
+    {"ui/upgrades/PeelThreshold", {192, 192}, {0, 0, 0, 0}, 200, UpgradeIcons::CleanThreshold},
+    {"ui/upgrades/WaterChannelSpeed", {192, 192}, {0, 0, 0, 0}, 200, UpgradeIcons::ChannelFlow},
 };
 
 bool Write(const std::filesystem::path& folder, const SpriteArt& sprite) {

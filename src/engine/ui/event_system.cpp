@@ -98,6 +98,17 @@ void EventSystem::Process(bool mouseAllowed) {
     ProcessPointers(mouseAllowed);
     ProcessNavigation();
     ProcessSubmit();
+    UpdateMarkedDefault();
+}
+
+void EventSystem::UpdateMarkedDefault() {
+    SceneObject* marked = _marksDefault && !IsUsableControl(_selected.Get()) ? DefaultControl() : nullptr;
+    SceneObject* old = _markedDefault.Get();
+    if (marked == old) return;
+    _markedDefault = marked;
+    for (SceneObject* object : {old, marked}) {
+        if (Selectable* selectable = object ? object->GetComponent<Selectable>() : nullptr) selectable->RefreshVisual();
+    }
 }
 
 SceneObject* EventSystem::Raycast(Vec2 screenPoint) {
@@ -287,7 +298,11 @@ void EventSystem::ProcessNavigation() {
     SceneObject* selected = _selected.Get();
     Selectable* current = selected ? selected->GetComponent<Selectable>() : nullptr;
     if (!current || !current->IsUsable() || !InScope(selected)) {
-        SetSelected(DefaultControl());
+        // A marked default is where the arrows start from; otherwise the first press selects it.
+        SceneObject* start = DefaultControl();
+        Selectable* from = start && start == _markedDefault.Get() ? start->GetComponent<Selectable>() : nullptr;
+        Selectable* next = from ? from->FindSelectable(move, _scopeRoot.Get()) : nullptr;
+        SetSelected(next ? &next->Owner() : start);
         return;
     }
     bool used = false;

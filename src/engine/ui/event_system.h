@@ -1,7 +1,9 @@
 // Turns the "UI" actions into events on canvases: each pointer (the mouse, each finger) enters, leaves,
 // presses, drags, clicks and scrolls what its ray hits; d-pad and stick move the selection, south or
 // Enter submits it, and with nothing selected Submit presses the default control, like the default
-// button of a dialog. Selection and the default control stay inside the scope the game sets.
+// button of a dialog. Selection and the default control stay inside the scope the game sets. While the
+// game asks for it (keys and mouse, where nothing stays selected), the default control shows its
+// selection mark, so that the player sees what Enter presses and where the arrows start.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -30,6 +32,10 @@ public:
     void SetSelected(SceneObject* object);
     bool IsChangingSelection() const { return _changing; }
     SceneObject* FirstSelected() const { return firstSelected.Get(); }
+    /// Whether the default control shows its mark while nothing is selected.
+    void SetMarksDefault(bool value) { _marksDefault = value; }
+    /// The default control while it shows its mark; null otherwise.
+    SceneObject* MarkedDefault() const { return _markedDefault.Get(); }
 
     /// Keeps navigation under `root` (anywhere when null), with `defaultControl` pressed by Submit when
     /// nothing is selected (the first-selected object when null).
@@ -73,17 +79,19 @@ private:
     void CancelAllPointers();
     void ProcessNavigation();
     void ProcessSubmit();
+    void UpdateMarkedDefault();
     SceneObject* DefaultControl() const;
     bool InScope(const SceneObject* object) const;
 
     static inline std::vector<EventSystem*> s_enabled;
-    Ref<SceneObject> _selected, _scopeRoot, _scopeDefault;
+    Ref<SceneObject> _selected, _scopeRoot, _scopeDefault, _markedDefault;
     InputActionMap* _map = nullptr;
     InputAction *_point = nullptr, *_click = nullptr, *_navigate = nullptr, *_submit = nullptr, *_scroll = nullptr;
     std::map<int64_t, Pointer> _pointers;
     int _heldDirection = -1;
     double _nextRepeat = 0;
     bool _changing = false;
+    bool _marksDefault = false;
     /// While pointers are dispatched, a handler that ends them (by closing this system's canvas) only
     /// asks for it: they are cancelled once the dispatch returns, never under the pointer in hand.
     bool _dispatching = false, _cancelAsked = false;

@@ -57,7 +57,10 @@ void Selectable::RefreshVisual() {
     const Color colors[] = {normalColor, highlightedColor, pressedColor, selectedColor, disabledColor};
     if (Graphic* graphic = targetGraphic.Get()) graphic->SetTint(colors[static_cast<int>(state)]);
     if (SceneObject* mark = selectionMark.Get()) {
-        const bool show = state == SelectableState::Selected || (state == SelectableState::Pressed && IsSelected());
+        const EventSystem* events = EventSystem::Current();
+        const bool marked = state != SelectableState::Disabled && events && events->MarkedDefault() == &Owner();
+        const bool show =
+            marked || state == SelectableState::Selected || (state == SelectableState::Pressed && IsSelected());
         if (mark->ActiveSelf() != show) mark->SetActive(show);
     }
 }

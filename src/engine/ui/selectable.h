@@ -31,7 +31,9 @@ public:
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color selectedColor{0.96f, 0.96f, 0.96f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
-    Ref<SceneObject> selectionMark;  ///< Shown while selected: the frame that makes selection obvious.
+    /// Shown while selected, or while this is the event system's marked default: the frame that makes
+    /// selection obvious.
+    Ref<SceneObject> selectionMark;
     AUTHORED(Selectable, interactable, navigation, targetGraphic, normalColor, highlightedColor, pressedColor,
              selectedColor, disabledColor, selectionMark)
 

@@ -61,6 +61,8 @@ void UIFocus::Refresh() {
     IUIFocusScope* scope = TopScope();
     SceneObject* root = scope ? scope->FocusRoot() : nullptr;
     events->SetScope(root, scope ? scope->FirstSelected() : nullptr);
+    // Under keys and mouse nothing stays selected, so the control that Enter presses shows its mark.
+    events->SetMarksDefault(!s_blocked && InputSchemeTracker::Current() == InputSchemeTracker::KeyboardMouse);
     SceneObject* selected = events->Selected();
     SceneObject* target = nullptr;
     if (!s_blocked && IsGamepadScheme()) {

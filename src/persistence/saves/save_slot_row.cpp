@@ -13,3 +13,7 @@ void SaveSlotRow::Bind(const std::string& slotName, const std::string& detail, c
     if (RectTransform* fill = progressFill.Get(); fill && shown)
         fill->SetAnchors(fill->anchorMin, Vec2(std::clamp(progress01, 0.0f, 1.0f), fill->anchorMax.y));
 }
+
+void SaveSlotRow::ShowShift(const std::string& line) {
+    if (Text* text = shiftText.Get()) text->SetText(line);
+}

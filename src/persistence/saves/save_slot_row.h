@@ -1,4 +1,5 @@
-// One row of the save-slot list: the slot's name, a detail line, the save date and a progress bar.
+// One row of the save-slot list: the slot's name, a detail line, the save date, a progress bar, and a
+// line that says what shift the save holds and where it stands.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -12,12 +13,14 @@ class SaveSlotRow : public Component {
 public:
     Ref<Button> button;
     Ref<Text> nameText, detailText, dateText;
+    Ref<Text> shiftText;              ///< Optional: the duty and the page.
     Ref<SceneObject> progressBar;     ///< Hidden on empty slots and on saves without a summary.
     Ref<RectTransform> progressFill;  ///< Stretched; its right anchor is the progress.
-    AUTHORED(SaveSlotRow, button, nameText, detailText, dateText, progressBar, progressFill)
+    AUTHORED(SaveSlotRow, button, nameText, detailText, dateText, progressBar, progressFill, shiftText)
 
     Button* GetButton() const { return button.Get(); }
     /// A `progress01` below 0 hides the bar.
     void Bind(const std::string& slotName, const std::string& detail, const std::string& date, float progress01,
               bool interactable);
+    void ShowShift(const std::string& line);
 };

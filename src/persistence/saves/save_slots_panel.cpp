@@ -4,10 +4,12 @@
 #include "engine/locale/localization.h"
 #include "engine/locale/number_format.h"
 #include "engine/locale/text_format.h"
+#include "frame/game_session.h"
 #include "frame/loc.h"
 #include "frame/localized_text.h"
 #include "frame/panels/ui_focus.h"
 #include "persistence/saves/save_manager.h"
+#include "persistence/saves/shift_capture.h"
 
 #include <algorithm>
 #include <chrono>
@@ -91,8 +93,10 @@ void SaveSlotsPanel::Refresh() {
     for (size_t index = 0; index < rows.size(); ++index) {
         const int32_t slot = static_cast<int32_t>(index);
         SaveSlotInfo& info = _infos[index] = slots.Read(slot);
-        if (SaveSlotRow* row = rows[index].Get())
+        if (SaveSlotRow* row = rows[index].Get()) {
             row->Bind(DisplayName(info), Describe(info), DateOf(info), ProgressOf(info), info.exists || CanSave(slot));
+            row->ShowShift(ShiftLine(info, questChain.Get()));
+        }
     }
     UIFocus::Refresh();
 }
@@ -121,6 +125,21 @@ std::string SaveSlotsPanel::Describe(const SaveSlotInfo& info) {
     return NumberFormat::Format(share, "P0", Localization::Main().Culture());
 }
 
+std::string SaveSlotsPanel::ShiftLine(const SaveSlotInfo& info, const QuestChain* chain) {
+    if (!info.readable || !info.hasSummary) return {};
+    const bool hard = info.summary.difficulty == static_cast<uint8_t>(Difficulty::Hard);
+    std::string line =
+        hard ? Loc::Named("menu.difficulty.hard", "Hard duty") : Loc::Named("menu.difficulty.normal", "Normal duty");
+    const int32_t count = chain ? chain->PageCount() : 0;
+    const int32_t page = ShiftCapture::PageOfShare(info.summary.progress, count);
+    if (info.summary.finished || page < 0) return line;
+    const FormatArg place[] = {page + 1, count};
+    line +=
+        " · " + TextFormat::Format(Loc::Named("quest.page", "Page {0} of {1}"), place, Localization::Main().Culture());
+    if (const QuestDefinition* definition = chain->GetPage(page)) line += " · " + definition->Title();
+    return line;
+}
+
 std::string SaveSlotsPanel::DateOf(const SaveSlotInfo& info) {
     if (!info.readable) return {};
     const auto time = std::chrono::time_point_cast<std::chrono::system_clock::duration>(info.savedAtUtc);
@@ -140,6 +159,10 @@ void SaveSlotsPanel::OnRowClicked(int32_t slot) {
     _promptSlot = slot;
     if (Text* title = promptTitle.Get()) title->SetText(DisplayName(*info));
     if (Text* message = promptMessage.Get()) message->SetText(Describe(*info));
+    if (Text* shift = promptShift.Get()) {
+        const std::string line = ShiftLine(*info, questChain.Get()), date = DateOf(*info);
+        shift->SetText(line.empty() || date.empty() ? line + date : line + "\n" + date);
+    }
     SetButtonVisible(loadButton, info->readable && _loadRequested.HandlerCount() > 0);
     SetButtonVisible(overwriteButton, canSave);
     if (Button* save = overwriteButton.Get(); save && canSave) {

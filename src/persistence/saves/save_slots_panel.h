@@ -10,6 +10,7 @@
 #include "frame/panels/ui_panel.h"
 #include "persistence/saves/save_slot_row.h"
 #include "persistence/saves/save_slots.h"
+#include "progression/quests/quest_definition.h"
 
 #include <cstdint>
 #include <string>
@@ -21,9 +22,12 @@ public:
     Ref<Button> backButton;
     Ref<SceneObject> prompt;  ///< Over the list, with its own focus.
     Ref<Text> promptTitle, promptMessage;
+    Ref<Text> promptShift;  ///< Optional: the chosen save's duty, page and date under the prompt's title.
     Ref<Button> loadButton, overwriteButton, cancelButton;
+    /// The shift's pages, which name the page a save was made on; none leaves the page out of the rows.
+    AssetRef<QuestChain> questChain;
     AUTHORED_EXTENDS(SaveSlotsPanel, UIPanel, rows, backButton, prompt, promptTitle, promptMessage, loadButton,
-                     overwriteButton, cancelButton)
+                     overwriteButton, cancelButton, questChain, promptShift)
 
     /// Raised with the slot when Load is chosen on a readable slot.
     Event<int32_t>& LoadRequested() { return _loadRequested; }
@@ -44,6 +48,10 @@ public:
     static std::string Describe(const SaveSlotInfo& info);
     /// The local date and time of the save; empty when it could not be read.
     static std::string DateOf(const SaveSlotInfo& info);
+    /// What shift the save holds and where it stands: its duty, then the page and the page's title, such
+    /// as "Hard duty · Page 5 of 9 · Delivery"; only the duty when finished or without `chain`; empty
+    /// for a slot without a readable summary.
+    static std::string ShiftLine(const SaveSlotInfo& info, const QuestChain* chain);
     /// A save manager is running and may write `slot`.
     static bool CanSave(int32_t slot);
 

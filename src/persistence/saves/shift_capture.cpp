@@ -56,7 +56,22 @@ void CapturePlayer(const ShiftSession& session, SaveSnapshot& s) {
     s.playerPitch = session.safePose->pitch;
 }
 
-void FillSummary(const ShiftSession& session, SaveSnapshot& s) {
+/// The share of the open page's objectives that are met, each counted at most whole.
+float OpenPageShare(const QuestManager& quests) {
+    const QuestDefinition* page = quests.ActiveQuest();
+    if (!page || page->objectives.empty()) return 0;
+    double met = 0;
+    for (size_t i = 0; i < page->objectives.size(); ++i) {
+        const int64_t target = page->objectives[i].target;
+        const int32_t index = static_cast<int32_t>(i);
+        met += quests.IsObjectiveDone(index) || target <= 0
+                   ? 1.0
+                   : std::clamp(double(quests.GetProgress(index)) / double(target), 0.0, 1.0);
+    }
+    return float(met / double(page->objectives.size()));
+}
+
+void FillSummary(const ShiftParts& parts, const ShiftSession& session, SaveSnapshot& s) {
     s.hasSummary = true;
     s.summary.peeled = s.statPeeled;
     s.summary.currency = s.currency;
@@ -65,6 +80,10 @@ void FillSummary(const ShiftSession& session, SaveSnapshot& s) {
     s.summary.ending = session.ending;
     s.summary.difficulty = static_cast<uint8_t>(GameDifficulty::Current());
     FillPileFigures(s.summary, s.expectedTotal, s.statSold);
+    if (parts.quests) {
+        const QuestManager& quests = *parts.quests;
+        s.summary.progress = PageShare(quests.ActiveIndex(), OpenPageShare(quests), quests.PageCount());
+    }
 }
 
 }  // namespace
@@ -76,6 +95,19 @@ void FillPileFigures(SaveSummary& summary, int32_t expectedTotal, int32_t sold) 
     summary.progress = summary.pileTotal < 1
                            ? 0.0f
                            : std::clamp(1.0f - float(double(summary.pileRemaining) / summary.pileTotal), 0.0f, 1.0f);
+}
+
+float PageShare(int32_t pagesDone, float openPageShare, int32_t pageCount) {
+    if (pageCount < 1) return 0;
+    if (pagesDone >= pageCount) return 1;
+    // The open page never counts whole, so that the share always names the page it is on.
+    const float open = std::clamp(openPageShare, 0.0f, 0.95f);
+    return (float(std::max(pagesDone, 0)) + open) / float(pageCount);
+}
+
+int32_t PageOfShare(float share, int32_t pageCount) {
+    if (pageCount < 1 || !(share >= 0)) return -1;
+    return std::clamp(static_cast<int32_t>(std::floor(share * float(pageCount) + 1e-3f)), 0, pageCount - 1);
 }
 
 Result<SaveSnapshot> Build(const ShiftParts& parts, const ShiftSession& session, int64_t utcTicks) {
@@ -97,7 +129,7 @@ Result<SaveSnapshot> Build(const ShiftParts& parts, const ShiftSession& session,
     s.expectedTotal = expected >= 0 ? expected : int32_t(counted);
     if (counted != s.expectedTotal) return Failure{Unbalanced};
     s.utcTicks = utcTicks;
-    FillSummary(session, s);
+    FillSummary(parts, session, s);
     return s;
 }
 

@@ -16,8 +16,16 @@ inline constexpr const char* Unbalanced = "Pile, loose potatoes and sacks do not
 /// it cannot be saved now. The parts must have their essentials.
 Result<SaveSnapshot> Build(const ShiftParts& parts, const ShiftSession& session, int64_t utcTicks);
 
-/// The slot list's figures: `pileRemaining` is what the shift still holds, `pileTotal` that and the
-/// potatoes sold, and `progress` the share sold.
+/// The slot list's pile figures: `pileRemaining` is what the shift still holds, `pileTotal` that and the
+/// potatoes sold, and `progress` the share sold. A shift leaves most of its great pile unworked, so the
+/// capture then replaces `progress` with the share of its pages (`PageShare`) when it has quests.
 void FillPileFigures(SaveSummary& summary, int32_t expectedTotal, int32_t sold);
+
+/// How far a shift has come, 0 to 1: the pages done and the open page's share of its objectives met, over
+/// the page count; the open page counts at most 0.95 of a page, so that `PageOfShare` gives it back. 1
+/// once every page is done; 0 without pages.
+float PageShare(int32_t pagesDone, float openPageShare, int32_t pageCount);
+/// The index of the page a `PageShare` was taken on; -1 without pages or for a negative share.
+int32_t PageOfShare(float share, int32_t pageCount);
 
 }  // namespace ShiftCapture

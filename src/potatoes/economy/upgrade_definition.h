@@ -28,8 +28,9 @@ struct UpgradeDefinition {
     UpgradeId requiresUpgrade = UpgradeId::AutoRotate;
     int32_t requiresLevel = 0;  ///< Level of `requiresUpgrade` the whole ladder needs; 0 needs nothing.
     std::vector<UpgradeLevel> levels;
+    std::string icon;  ///< Sprite shown beside the market's row; empty for none.
     RECORD(UpgradeDefinition, id, displayName, effectSummary, firstLevelPricedByBalance, firstLevelPriceCap,
-           requiresUpgrade, requiresLevel, levels)
+           requiresUpgrade, requiresLevel, levels, icon)
 
     /// The highest level; -1 without a ladder.
     int32_t MaxLevel() const { return static_cast<int32_t>(levels.size()) - 1; }

@@ -1,6 +1,9 @@
 // The requisition panel of the booth: its build, its texts from the upgrade levels and the balance, and
 // its fit to the screen's safe area.
+#include "engine/core/log.h"
 #include "engine/locale/text_format.h"
+#include "engine/scene/assets.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_screen.h"
 #include "frame/loc.h"
@@ -11,6 +14,15 @@
 
 namespace {
 constexpr Color Shade{20 / 255.0f, 14 / 255.0f, 10 / 255.0f, 225 / 255.0f};
+
+/// The definition's icon on the row's image; the image stays off without one, or when it does not load.
+void ShowIcon(Image& image, const std::string& path) {
+    std::string error;
+    AssetRef<Sprite> art = path.empty() ? AssetRef<Sprite>() : Assets::Load<Sprite>(path, error);
+    if (art) image.SetSprite(art.Shared());
+    if (!path.empty() && !art) Log::Warning("Market icon {} could not be loaded: {}", path, error);
+    image.SetEnabled(bool(art));
+}
 
 std::string Formatted(std::string_view key, std::string_view fallback, std::vector<FormatArg> args) {
     return TextFormat::Format(Loc::Named(key, fallback), args, Localization::Main().SelectedLocale());
@@ -67,7 +79,7 @@ void UpgradeTerminal::RefreshRow(size_t index, int64_t balance) {
                       Formatted("upgrade.level", "Level {0}/{1}", {levels.Level(id), top}));
     const std::string name(UpgradeName(id));
     row.description->SetText(Loc::Named("upgrade." + name + ".summary", definition->effectSummary));
-    row.icon->SetEnabled(false);
+    ShowIcon(*row.icon, definition->icon);
     row.purchase->SetInteractable(false);
     if (const std::optional<UpgradeRequirement> needed = levels.UnmetRequirement(id)) {
         const UpgradeDefinition* required = levels.Definition(needed->upgrade);

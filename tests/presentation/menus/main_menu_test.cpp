@@ -2,6 +2,7 @@
 // selects, and the flags a shift is begun or resumed with.
 #include "engine/core/preferences.h"
 #include "engine/render/camera.h"
+#include "engine/ui/selectable.h"
 #include "frame/death_reload.h"
 #include "frame/game_session.h"
 #include "frame/player/player.h"
@@ -78,6 +79,30 @@ TEST_F(MenuTest, AGamepadAloneWorksEveryPage) {
     }
 }
 
+TEST_F(MenuTest, UnderKeysTheControlThatEnterPressesShowsItsMarkAndTheArrowsStartFromIt) {
+    StartMenu();
+    const auto marked = [this] {
+        std::vector<std::string> names;
+        for (const char* name : {"New shift", "Records", "Settings", "Credits", "Quit"}) {
+            const Selectable& control = Find<Selectable>(std::string("/Menu Canvas/Main/") + name);
+            if (control.selectionMark->ActiveSelf()) names.push_back(name);
+        }
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(Selected(), "") << "keys and mouse keep nothing selected";
+    EXPECT_EQ(marked(), Names{"New shift"}) << "but Enter's control is marked";
+    Press(Key::DownArrow);
+    EXPECT_EQ(Selected(), "Records") << "the first arrow moves on from the marked control";
+    EXPECT_EQ(marked(), Names{"Records"});
+    Press(Key::Enter);
+    EXPECT_TRUE(FindObject("/Menu Canvas/Records")->ActiveSelf());
+    Press(Key::Escape);
+    EXPECT_EQ(marked(), Names{"New shift"}) << "back on the main page, its default is marked again";
+    Tap(GamepadButton::DpadDown);
+    EXPECT_EQ(marked(), Names{"Records"}) << "a gamepad shows only its selection";
+}
+
 TEST_F(MenuTest, AFirstStartAsksForTheBrightnessFirstAndEnterConfirmsIt) {
     StartMenu(true);
     EXPECT_EQ(Page(), "") << "the pages wait for the brightness";
@@ -131,4 +156,21 @@ TEST(MainMenuDescription, NamesTheSlotAndItsLocalTime) {
     const std::string described = MainMenuController::DescribeContinue(SavedAt(3, 1'800'000'000));
     EXPECT_NE(described.find("3"), std::string::npos);
     EXPECT_NE(described.find(" · "), std::string::npos) << described;
+}
+
+TEST_F(MenuTest, TheMenuLooksAtTheGreatPileFromItsMoonlitSideBesideThePanel) {
+    StartMenu();
+    const Camera& eye = *Camera::Main();
+    ASSERT_EQ(eye.Owner().Name(), "Menu Camera");
+    const Vec3 pile{9.0f, 1.3f, 21.0f};  // the centre that the pile's data gives
+    const Vec3 towardMoon = -FindObject("/Lighting/Moon")->Forward();
+    const Vec3 fromPile = eye.Owner().Position() - pile;
+    EXPECT_GT(fromPile.x * towardMoon.x + fromPile.z * towardMoon.z, 0) << "the side the moon lights faces the view";
+    const Vec3 seen = eye.WorldToScreenPoint(pile);
+    const Vec2 screen{float(eye.PixelViewport().width), float(eye.PixelViewport().height)};
+    EXPECT_GT(seen.z, 0) << "in front of the view";
+    EXPECT_GT(seen.x, screen.x * 0.5f) << "right of the menu's panel";
+    EXPECT_LT(seen.x, screen.x);
+    EXPECT_GT(seen.y, 0);
+    EXPECT_LT(seen.y, screen.y * 0.6f) << "below the horizon";
 }

@@ -3,6 +3,7 @@
 // running, and no cover holding play.
 #include "engine/core/time.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "frame/modal_panels.h"
 #include "frame/panels/ui_focus.h"
 #include "frame/player/player.h"
@@ -56,16 +57,20 @@ TEST_F(MenuTest, TheMenuButtonAndTheEscapeKeyInAShiftOpenThePausePanelAndCloseIt
     ASSERT_TRUE(RunUntilShiftReady());
     PauseUI* pause = TheWorld().Find<PauseUI>(true);
     ASSERT_NE(pause, nullptr);
+    const Image& veil = Find<Image>("/Menus/Shade");
+    EXPECT_FALSE(veil.IsEnabled()) << "the shift is seen plainly while nothing is open";
     const std::function<void()> pressers[] = {[this] { Tap(GamepadButton::Start); }, [this] { Press(Key::Escape); }};
     for (const std::function<void()>& press : pressers) {
         press();
         RunFrames(30);
         EXPECT_TRUE(pause->IsOpen()) << "the player found by the panel hears the menu button";
         EXPECT_EQ(Time::Scale(), 0);
+        EXPECT_TRUE(veil.IsEnabled()) << "the shift is veiled behind the panel";
         press();
         RunFrames(30);
         EXPECT_FALSE(pause->IsOpen());
         EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_FALSE(veil.IsEnabled());
     }
 }
 
@@ -88,5 +93,6 @@ TEST_F(MenuTest, ThePauseMenusSettingsRowOpensTheSettingsAndBackReturnsToThePaus
     RunFrames(2);
     EXPECT_FALSE(settings->IsOpen());
     EXPECT_TRUE(pause->IsOpen()) << "back closes only the settings";
+    EXPECT_TRUE(Find<Image>("/Menus/Shade").IsEnabled()) << "and the shift stays veiled";
     EXPECT_EQ(Time::Scale(), 0);
 }

@@ -8,6 +8,9 @@
 namespace CampLayout {
 namespace {
 constexpr Vec3 LampWarm{1.0f, 0.78f, 0.52f};
+/// The outer boarding, weathered silver-grey by snow and wind, so that it still reads in the dusk's shade.
+constexpr Paint Outside = Paint::Timber;
+constexpr Vec3 Weathered{0.74f, 0.76f, 0.82f};
 
 /// A floor or ceiling over the rectangle from `low` to `high` (x, z) at `y`, facing up or down.
 void Cover(Place& place, Paint paint, const Vec2& low, const Vec2& high, float y, bool up, float cell = 0.35f) {
@@ -36,7 +39,9 @@ void Roof(Place& place, const Vec2& low, const Vec2& high, float eaves, float ri
     place.At(Vec3(0));
     for (float x : {low.x - 0.05f, high.x + 0.05f}) {
         const Vec3 gable[] = {{x, eaves, low.y - 0.1f}, {x, ridge, middle}, {x, eaves, high.y + 0.1f}};
-        place.outside.Polygon(Paint::TimberDark, gable, {x < low.x ? -1.0f : 1.0f, 0, 0});
+        place.outside.SetTint(Weathered);
+        place.outside.Polygon(Outside, gable, {x < low.x ? -1.0f : 1.0f, 0, 0});
+        place.outside.SetTint(Vec3(1));
     }
 }
 
@@ -74,15 +79,17 @@ void Beams(Place& place, const Vec2& low, const Vec2& high, float height, float 
 }  // namespace
 
 void Office(Place& place) {
+    place.outside.SetTint(Weathered);
     const float h = OfficeHeight, t = WallThickness;
     Cover(place, Paint::Boards, {-2.5f, 2}, {2.5f, 6}, 0, true);
     Cover(place, Paint::Timber, {-2.5f, 2}, {2.5f, 6}, h, false);
     Beams(place, {-2.5f, 2}, {2.5f, 6}, h, 1.25f);
     const Opening window{1.9f, 3.1f, 1.05f, 1.95f};
-    place.Wall({-2.5f, 6}, {-2.5f, 2}, h, t, Paint::Plaster, Paint::TimberDark);
-    place.Wall({-2.5f, 2}, {2.5f, 2}, h, t, Paint::Plaster, Paint::TimberDark);
-    place.Wall({2.5f, 2}, {2.5f, 6}, HallHeight, t, Paint::Plaster, Paint::Timber, {OfficeDoor});
-    place.Wall({2.5f, 6}, {-2.5f, 6}, h, t, Paint::Plaster, Paint::TimberDark, {window});
+    place.Wall({-2.5f, 6}, {-2.5f, 2}, h, t, Paint::Plaster, Outside);
+    place.Wall({-2.5f, 2}, {2.5f, 2}, h, t, Paint::Plaster, Outside);
+    place.Wall({2.5f, 2}, {2.5f, 6}, HallHeight, t, Paint::Plaster, Outside, {OfficeDoor});
+    place.Wall({2.5f, 6}, {-2.5f, 6}, h, t, Paint::Plaster, Outside, {window});
+    place.outside.SetTint(Vec3(1));
     place.Frame({2.5f, 2}, {2.5f, 6}, OfficeDoor, t + 0.04f);
     place.Frame({2.5f, 6}, {-2.5f, 6}, window, t + 0.06f, 0.07f, true);
     // The window's cross shows from both sides; the snow on its sill only from the yard.
@@ -128,16 +135,18 @@ void Office(Place& place) {
 }
 
 void Hall(Place& place) {
+    place.outside.SetTint(Weathered);
     const float h = HallHeight, t = WallThickness;
     place.shell.SetTextureScale(2.5f);
     Cover(place, Paint::Concrete, {2.5f, -2}, {12.5f, 6}, 0, true, 0.4f);
     place.shell.SetTextureScale(1);
     Cover(place, Paint::Timber, {2.5f, -2}, {12.5f, 6}, h, false, 0.5f);
     Beams(place, {2.5f, -2}, {12.5f, 6}, h, 2.0f);
-    place.Wall({12.5f, 6}, {2.5f, 6}, h, t, Paint::Timber, Paint::TimberDark, {YardShutter, ChannelHole});
-    place.Wall({12.5f, -2}, {12.5f, 6}, h, t, Paint::Timber, Paint::TimberDark);
-    place.Wall({2.5f, -2}, {12.5f, -2}, h, t, Paint::Timber, Paint::TimberDark, {BoothShutter, Hatch});
-    place.Wall({2.5f, 2}, {2.5f, -2}, h, t, Paint::Timber, Paint::TimberDark);
+    place.Wall({12.5f, 6}, {2.5f, 6}, h, t, Paint::Timber, Outside, {YardShutter, ChannelHole});
+    place.Wall({12.5f, -2}, {12.5f, 6}, h, t, Paint::Timber, Outside);
+    place.Wall({2.5f, -2}, {12.5f, -2}, h, t, Paint::Timber, Outside, {BoothShutter, Hatch});
+    place.Wall({2.5f, 2}, {2.5f, -2}, h, t, Paint::Timber, Outside);
+    place.outside.SetTint(Vec3(1));
     place.Frame({12.5f, 6}, {2.5f, 6}, YardShutter, t + 0.08f, 0.12f, true);
     place.Frame({2.5f, -2}, {12.5f, -2}, BoothShutter, t + 0.08f, 0.12f);
     place.Frame({2.5f, -2}, {12.5f, -2}, Hatch, t + 0.06f);
@@ -171,12 +180,14 @@ void Hall(Place& place) {
 }
 
 void Booth(Place& place) {
+    place.outside.SetTint(Weathered);
     const float h = 2.4f, t = WallThickness;
     Cover(place, Paint::Boards, {5.8f, -3.8f}, {7.8f, -2}, 0, true);
     Cover(place, Paint::Timber, {5.8f, -3.8f}, {7.8f, -2}, h, false);
-    place.Wall({5.8f, -2}, {5.8f, -3.8f}, h, t, Paint::Plaster, Paint::TimberDark);
-    place.Wall({5.8f, -3.8f}, {7.8f, -3.8f}, h, t, Paint::Plaster, Paint::TimberDark);
-    place.Wall({7.8f, -3.8f}, {7.8f, -2}, h, t, Paint::Plaster, Paint::TimberDark);
+    place.Wall({5.8f, -2}, {5.8f, -3.8f}, h, t, Paint::Plaster, Outside);
+    place.Wall({5.8f, -3.8f}, {7.8f, -3.8f}, h, t, Paint::Plaster, Outside);
+    place.Wall({7.8f, -3.8f}, {7.8f, -2}, h, t, Paint::Plaster, Outside);
+    place.outside.SetTint(Vec3(1));
     place.At({6.8f, 0, -3.45f});
     place.Solid(Paint::Timber, {0, 0.45f, 0}, {1.7f, 0.9f, 0.55f}, 0.02f, 0.3f);
     place.Solid(Paint::PaintedSteel, {0, 1.25f, 0.05f}, {0.7f, 0.7f, 0.35f}, 0.04f, 0.3f);

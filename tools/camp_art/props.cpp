@@ -139,7 +139,7 @@ void Notice(MeshBuilder& mesh, NoticeSheets::Sheet sheet, const Vec3& centre, co
     mesh.SetTint(Vec3(1));
 }
 
-void Channel(Place& place, const Vec2& from, const Vec2& to) {
+void Channel(Place& place, const Vec2& from, const Vec2& to, bool snowed) {
     const Vec2 d = to - from;
     const float length = glm::length(d);
     place.At(Vec3(from.x, 0, from.y), std::atan2(d.x, d.y) * Math::RadToDeg);
@@ -150,5 +150,8 @@ void Channel(Place& place, const Vec2& from, const Vec2& to) {
     for (float z = 0.6f; z < length; z += 1.5f)
         for (float s : {-1.0f, 1.0f})
             place.shell.Box(Paint::Iron, {s * 0.305f, 0.19f, z}, {0.015f, 0.34f, 0.05f}, 0.004f);
+    if (!snowed) return;
+    for (float s : {-1.0f, 1.0f})
+        place.shell.Box(Paint::Snow, {s * 0.285f, 0.36f, length / 2}, {0.08f, 0.035f, length - 0.2f}, 0.015f, 0.5f);
 }
 }  // namespace Props

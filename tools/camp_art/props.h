@@ -22,12 +22,16 @@ void Chair(Place& place);
 void HangingLamp(Place& place, float height, float ceiling);
 /// The peeling bench: 2.0 × 0.8 m, 0.9 m high, with a peel bin under it.
 void Bench(Place& place);
-/// A trough of running water from `from` to `to` (x, z), 0.6 m wide and 0.35 m high, on the floor.
-void Channel(Place& place, const Vec2& from, const Vec2& to);
+/// A trough of running water from `from` to `to` (x, z), 0.6 m wide and 0.35 m high, on the floor; out of
+/// doors (`snowed`) with snow lying along its sides.
+void Channel(Place& place, const Vec2& from, const Vec2& to, bool snowed = false);
 /// A fir of `height` metres with snow on its boughs.
 void Fir(Place& place, float height, uint32_t seed);
 /// A lamp on a pole of `height` metres, its head tilted towards +z.
 void Floodlight(Place& place, float height);
+/// A caged lamp on a bracket out from a wall, the wall at the origin and the lamp along +z, its bulb
+/// 7 cm below the bracket.
+void WallLamp(Place& place);
 /// The watchtower: four legs, a ladder, a hut 6 m up with a roof and a lamp.
 void Watchtower(Place& place);
 /// A fence from `a` to `b` (x, z), 2.4 m high: posts, boards and wire; collides up to `wall` metres.

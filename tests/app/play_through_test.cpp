@@ -5,6 +5,8 @@
 #include "carving/potato_carve_state.h"
 #include "engine/core/preferences.h"
 #include "engine/locale/localization.h"
+#include "engine/physics/physics_body.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -50,8 +52,14 @@ const std::vector<Vec3> OfficeToHall{{1.6f, 0, 3.55f}, {3.4f, 0, 3.55f}};
 const std::vector<Vec3> HallToOffice{{3.4f, 0, 3.55f}, {1.6f, 0, 3.55f}};
 const Vec3 BySacks{4.9f, 0, 0.4f};
 const Vec3 ByBasin{9.2f, 0, 2.2f};
+/// Round the basin to its far side from the channel, and back.
+const std::vector<Vec3> ChannelToAcrossBasin{{7.6f, 0, 2.2f}, {7.5f, 0, 3.1f}};
+const std::vector<Vec3> AcrossBasinToChannel{{7.6f, 0, 2.2f}, ByBasin};
 /// A point on the channel's water, a step ahead of the basin.
 const Vec3 ChannelAim{10, 0.24f, 1.4f};
+/// How near its place in the hand (m), and how slow (m/s), a held potato is once it has come to hand: the
+/// spring lets it hang a little below its place.
+constexpr float GatheredWithin = 0.12f, GatheredSpeed = 0.25f;
 const std::vector<Vec3> HallToBooth{{7.6f, 0, 0.2f}, {6.8f, 0, -1.0f}, {6.8f, 0, -2.4f}};
 const std::vector<Vec3> HallToYard{{4.4f, 0, 2.3f}, {4.4f, 0, 4.5f},  {4.6f, 0, 5.3f},
                                    {4.6f, 0, 7.5f}, {7.2f, 0, 15.6f}, {7.8f, 0, 17.6f}};
@@ -260,19 +268,40 @@ protected:
             steer->AimAt(potato->Owner().Position());
             steer->Device().Hold(Hands::Act::Pull, true);
             const bool pulled = RunUntil([&] { return hand.InFlightCount() > 0; }, std::chrono::seconds(2));
-            if (pulled) {
-                // The hand keeps what it holds while the pull is held; the rotate button throws it.
-                RunFor(std::chrono::milliseconds(400));
-                steer->AimAt(bench.PourAnchor());
-                steer->Device().Hold(Hands::Act::Throw, true);
-                RunFrames(1);
-                steer->Device().Hold(Hands::Act::Throw, false);
-                RunFrames(1);
-            }
+            // The hand keeps what it holds while the pull is held; the rotate button throws it.
+            if (pulled) ThrowHeldAt(hand, bench.PourAnchor());
             steer->Device().Hold(Hands::Act::Pull, false);
             RunFor(std::chrono::milliseconds(1500));
         }
         ASSERT_GE(bench.CountRaw(0.97f), count) << "potatoes thrown land in the raw box";
+    }
+    /// Turns to `point` and throws what the hand holds, each time first letting the potatoes gather at the
+    /// palm, as a person waits for a handful to come to hand: one still on its way flies wide. The pull is
+    /// held until the handful has left.
+    void ThrowHeldAt(PotatoAttractor& hand, const Vec3& point) {
+        Gathered(hand);
+        steer->AimAt(point);
+        Gathered(hand);
+        steer->Device().Hold(Hands::Act::Throw, true);
+        RunFrames(1);
+        steer->Device().Hold(Hands::Act::Throw, false);
+        // The throw goes at the next physics step; a pull let go before it drops the handful instead.
+        RunUntil([&] { return hand.InFlightCount() == 0; }, std::chrono::milliseconds(200));
+    }
+    /// Runs until every potato in the hand hangs still near its place in the cluster.
+    bool Gathered(const PotatoAttractor& hand) {
+        return RunUntil(
+            [&] {
+                for (const PotatoPuller::Captured& held : hand.Captures()) {
+                    const PhysicsBody* body = held.Potato ? held.Potato->Body()->Body() : nullptr;
+                    if (body &&
+                        (glm::distance(body->GetPose().position, hand.TargetPoint() + held.Offset) > GatheredWithin ||
+                         glm::length(body->Velocity()) > GatheredSpeed))
+                        return false;
+                }
+                return true;
+            },
+            std::chrono::seconds(2));
     }
     PotatoInstance* NearestLoose(const Workstation& bench) {
         PotatoInstance* nearest = nullptr;
@@ -307,27 +336,34 @@ protected:
     }
 
     /// Takes clean potatoes out of the basin one at a time and throws each into the channel, until
-    /// `count` more are paid for at the hatch.
+    /// `count` more are paid for at the hatch. One that cannot be pulled from beside the channel, such as
+    /// one low behind the basin's near rim or at the player's feet, is pulled from across the basin and
+    /// carried round.
     void Deliver(int count) {
         PotatoAttractor& hand = *TheWorld().Find<PotatoAttractor>();
         const Vec3 basin = FindObject("Delivery/Sell basin")->Position();
         const int target = PotatoTracker::Instance()->SoldCount() + count;
         ASSERT_TRUE(steer->WalkTo(ByBasin, 0.25f));
+        bool across = false;
         for (int tries = 0; PotatoTracker::Instance()->SoldCount() < target && tries < 4 * count + 4; ++tries) {
             PotatoInstance* potato = NearestClean(basin);
             if (!potato) break;
             steer->AimAt(potato->Owner().Position());
             steer->Device().Hold(Hands::Act::Pull, true);
-            if (RunUntil([&] { return hand.InFlightCount() > 0; }, std::chrono::seconds(2))) {
-                RunFor(std::chrono::milliseconds(400));
-                steer->AimAt(ChannelAim);
-                steer->Device().Hold(Hands::Act::Throw, true);
-                RunFrames(1);
-                steer->Device().Hold(Hands::Act::Throw, false);
-                RunFrames(1);
+            const bool pulled = RunUntil([&] { return hand.InFlightCount() > 0; }, std::chrono::seconds(2));
+            if (pulled && across) {
+                ASSERT_TRUE(steer->WalkPath(AcrossBasinToChannel));
             }
+            if (pulled) ThrowHeldAt(hand, ChannelAim);
             steer->Device().Hold(Hands::Act::Pull, false);
             RunFor(std::chrono::seconds(1));
+            if (!pulled) {
+                ASSERT_TRUE(steer->WalkPath(across ? AcrossBasinToChannel : ChannelToAcrossBasin));
+            }
+            across = !pulled && !across;
+        }
+        if (across) {
+            ASSERT_TRUE(steer->WalkPath(AcrossBasinToChannel)) << "back beside the channel, where the ways start";
         }
         EXPECT_TRUE(
             RunUntil([&] { return PotatoTracker::Instance()->SoldCount() >= target; }, std::chrono::seconds(15)))
@@ -510,18 +546,13 @@ TEST_P(OutOfOrderPlayThroughTest, RipsEverySackAndPeelsBeforeReadingTheLetter) {
     ASSERT_NO_FATAL_FAILURE(PlayFromDeliveryToTheEnd());
 }
 
-// Keyboard and mouse on both difficulties; every other variant on normal only. Every run reaches the end of
-// the chain, but the potatoes thrown from the basin miss the channel too often for the round's sale to
-// come out whole: the hand sends each potato along the view from wherever it is, so one that lags the
-// hand, most of all behind a turning pad or finger, flies past the trough. Until a throw lands where it
-// is aimed the runs are played only when asked for (--gtest_also_run_disabled_tests).
+// Keyboard and mouse on both difficulties and once saving and reloading after every page; every other
+// device on normal only.
 const Run Devices[] = {{By::KeyboardAndMouse, Difficulty::Normal},
                        {By::KeyboardAndMouse, Difficulty::Hard},
+                       {By::KeyboardAndMouse, Difficulty::Normal, true},
                        {By::Gamepad, Difficulty::Normal},
                        {By::Fingers, Difficulty::Normal}};
-// Saving and reloading after every page also finds a balance that differs after the reload now and then,
-// as if a potato in the channel at the save were paid again during the reload.
-const Run SavingEveryPage[] = {{By::KeyboardAndMouse, Difficulty::Normal, true}};
 const Run OutOfOrder[] = {{By::KeyboardAndMouse, Difficulty::Normal}};
 
 std::string RunName(const ::testing::TestParamInfo<Run>& run) {
@@ -530,10 +561,7 @@ std::string RunName(const ::testing::TestParamInfo<Run>& run) {
            (run.param.savesEveryPage ? "SavingEveryPage" : "");
 }
 
-INSTANTIATE_TEST_SUITE_P(DISABLED_UntilThrowsLandWhereAimed, PlayThroughTest, ::testing::ValuesIn(Devices), RunName);
-INSTANTIATE_TEST_SUITE_P(DISABLED_UntilAReloadKeepsTheBalance, PlayThroughTest, ::testing::ValuesIn(SavingEveryPage),
-                         RunName);
-INSTANTIATE_TEST_SUITE_P(DISABLED_UntilThrowsLandWhereAimed, OutOfOrderPlayThroughTest, ::testing::ValuesIn(OutOfOrder),
-                         RunName);
+INSTANTIATE_TEST_SUITE_P(Devices, PlayThroughTest, ::testing::ValuesIn(Devices), RunName);
+INSTANTIATE_TEST_SUITE_P(Devices, OutOfOrderPlayThroughTest, ::testing::ValuesIn(OutOfOrder), RunName);
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "roam_player.h"
 
-#include "engine/input/keyboard.h"
-#include "engine/input/mouse.h"
 #include "engine/scene/world.h"
 #include "frame/player/player.h"
 #include "potatoes/hand/potato_attractor.h"
@@ -62,23 +60,9 @@ const Vec3 Targets[] = {{9, 2.4f, 21}, {10, 0.24f, 12}, {10, 0.24f, 3}, {10, 0.2
 float FloorDistance(const Vec3& a, const Vec3& b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
 }  // namespace
 
-RoamPlayer::RoamPlayer(Steering& steer, World& world, InputSystem& input, std::function<void(int)> run, uint64_t seed)
-    : _steer(steer), _world(world), _input(input), _run(std::move(run)), _random(seed) {}
-
-void RoamPlayer::HoldKey(Key key, bool down) {
-    _input.Queue(_input.FindDevice("Keyboard")->Id(), Keyboard::KeyEvent(key, down));
-}
-
-void RoamPlayer::TapKey(Key key) {
-    HoldKey(key, true);
-    _run(1);
-    HoldKey(key, false);
-    _run(1);
-}
-
-void RoamPlayer::HoldButton(MouseButton button, bool down) {
-    _input.Queue(_input.FindDevice("Mouse")->Id(), Mouse::ButtonEvent(button, down));
-}
+RoamPlayer::RoamPlayer(Steering& steer, KeyboardMouseHands& keys, World& world, std::function<void(int)> run,
+                       uint64_t seed)
+    : _steer(steer), _keys(keys), _world(world), _run(std::move(run)), _random(seed) {}
 
 std::string RoamPlayer::LastErrand() const {
     return fmt::format("at {}, going to {}: {}", Spots[size_t(_spot)].name,
@@ -119,23 +103,23 @@ void RoamPlayer::PlanRoute(int goal) {
 }
 
 void RoamPlayer::LetGo() {
-    for (Key key : {Key::W, Key::LeftShift, Key::Space}) HoldKey(key, false);
-    for (MouseButton button : {MouseButton::Left, MouseButton::Right}) HoldButton(button, false);
+    for (Key key : {Key::W, Key::LeftShift, Key::Space}) _keys.HoldKey(key, false);
+    for (MouseButton button : {MouseButton::Left, MouseButton::Right}) _keys.HoldButton(button, false);
 }
 
 void RoamPlayer::Walk(int to) {
     _last = fmt::format("walking from {}", Spots[_spot].name);
     const bool sprint = Chance(0.3f);
-    if (sprint) HoldKey(Key::LeftShift, true);
+    if (sprint) _keys.HoldKey(Key::LeftShift, true);
     const bool reached = _steer.WalkTo(Spots[to].at, 0.25f, 900);
-    if (sprint) HoldKey(Key::LeftShift, false);
+    if (sprint) _keys.HoldKey(Key::LeftShift, false);
     if (!reached) {
         // A way that crosses the channel's sides, or a potato or sack underfoot: hop and go on.
         _last = fmt::format("hopping on from {}", Spots[_spot].name);
         for (int hop = 0; hop < 4 && FloorDistance(_steer.Feet(), Spots[to].at) > 0.55f; ++hop) {
-            HoldKey(Key::W, true);
-            TapKey(Key::Space);
-            HoldKey(Key::W, false);
+            _keys.HoldKey(Key::W, true);
+            _keys.TapKey(Key::Space);
+            _keys.HoldKey(Key::W, false);
             _steer.WalkTo(Spots[to].at, 0.25f, 240);
         }
     }
@@ -172,7 +156,7 @@ void RoamPlayer::TearNearestSack() {
     if (!nearest) return;
     _last = fmt::format("tearing {}", nearest->Owner().Name());
     _steer.AimAt(nearest->Owner().Position() + Vec3(0, 0.3f, 0));
-    TapKey(Key::E);
+    _keys.TapKey(Key::E);
     _run(180);
 }
 
@@ -186,13 +170,13 @@ bool RoamPlayer::ThrowNearestPotato() {
     _last = fmt::format("pulling a potato at {}", Spots[_spot].name);
     const PotatoAttractor& hand = *_world.Find<PotatoAttractor>();
     _steer.AimAt(potato->Owner().Position());
-    HoldButton(MouseButton::Left, true);
+    _keys.HoldButton(MouseButton::Left, true);
     for (int frame = 0; frame < 90 && hand.InFlightCount() == 0; ++frame) {
         _steer.AimAt(potato->Owner().Position(), 1);
         _run(1);
     }
     if (hand.InFlightCount() == 0) {
-        HoldButton(MouseButton::Left, false);
+        _keys.HoldButton(MouseButton::Left, false);
         return true;
     }
     // Now and then the potato is carried to the next spot and thrown there.
@@ -201,7 +185,7 @@ bool RoamPlayer::ThrowNearestPotato() {
     const bool jump = Chance(0.35f);
     if (jump) {
         // From the top of a jump a throw reaches ledges and ceilings that one from the floor does not.
-        TapKey(Key::Space);
+        _keys.TapKey(Key::Space);
         _steer.AimAt(_steer.Eye() + ThrowDirection() * 5.0f, 16);
     }
     _last = fmt::format("throwing a potato at {}{}", Spots[_spot].name, jump ? " from a jump" : "");
@@ -210,11 +194,13 @@ bool RoamPlayer::ThrowNearestPotato() {
 }
 
 void RoamPlayer::Throw() {
-    // The rotate button throws what the hand holds; the pull is let go after it.
-    HoldButton(MouseButton::Right, true);
+    // The rotate button throws what the hand holds at the next physics step; the pull is let go after it.
+    const PotatoAttractor& hand = *_world.Find<PotatoAttractor>();
+    _keys.HoldButton(MouseButton::Right, true);
     _run(1);
-    HoldButton(MouseButton::Right, false);
-    HoldButton(MouseButton::Left, false);
+    _keys.HoldButton(MouseButton::Right, false);
+    for (int frame = 0; frame < 12 && hand.InFlightCount() > 0; ++frame) _run(1);
+    _keys.HoldButton(MouseButton::Left, false);
     _run(1);
     ++_throws;
 }

@@ -4,6 +4,7 @@
 // and mouse, with `Steering` to aim and walk, and looks at the scene only to know where things are.
 #pragma once
 
+#include "support/keyboard_mouse_hands.h"
 #include "support/steering.h"
 
 #include <cstdint>
@@ -14,8 +15,9 @@
 
 class RoamPlayer {
 public:
-    /// `run` advances the game by a number of frames, as it does for `steer`.
-    RoamPlayer(Steering& steer, World& world, InputSystem& input, std::function<void(int)> run, uint64_t seed);
+    /// `keys` are the hands that `steer` drives; `run` advances the game by a number of frames, as it does
+    /// for `steer`.
+    RoamPlayer(Steering& steer, KeyboardMouseHands& keys, World& world, std::function<void(int)> run, uint64_t seed);
 
     /// One errand: the walk to a neighbouring spot, and there a look round, a sack torn or potatoes thrown.
     void Errand();
@@ -36,9 +38,6 @@ private:
     /// Pulls the nearest loose potato in reach and throws it; false when there is none to take.
     bool ThrowNearestPotato();
     void Throw();
-    void HoldKey(Key key, bool down);
-    void TapKey(Key key);
-    void HoldButton(MouseButton button, bool down);
     /// A direction to throw in from where the player stands.
     Vec3 ThrowDirection();
 
@@ -47,8 +46,8 @@ private:
     bool Chance(float odds) { return Uniform(0, 1) < odds; }
 
     Steering& _steer;
+    KeyboardMouseHands& _keys;
     World& _world;
-    InputSystem& _input;
     std::function<void(int)> _run;
     std::mt19937_64 _random;
     int _spot = 0;

@@ -181,10 +181,7 @@ TEST_F(RoamTest, TheChecksKnowOpenAirFromScenery) {
     EXPECT_EQ(Misplaced(*potato), "");
 }
 
-// Now and then the roam ends with the player perched, not grounded, somewhere off the floor (0.84 m up by
-// the yard door), and a seed does not replay alike; until that is found it runs only when asked for
-// (--gtest_also_run_disabled_tests).
-TEST_F(RoamTest, DISABLED_PotatoesThrownAtEveryWallStayInTheCampAndNeverStick) {
+TEST_F(RoamTest, PotatoesThrownAtEveryWallStayInTheCampAndNeverStick) {
     const auto seed = uint64_t(EnvNumber("MARVOLK_ROAM_SEED", 20261229));
     const auto frames = int64_t(EnvNumber("MARVOLK_ROAM_MINUTES", 5) * 60 / FrameSeconds);
     int64_t frame = 0;
@@ -194,8 +191,10 @@ TEST_F(RoamTest, DISABLED_PotatoesThrownAtEveryWallStayInTheCampAndNeverStick) {
             CheckFrame(frame);
         }
     };
-    Steering steer(TheWorld(), std::make_unique<KeyboardMouseHands>(TheWorld(), Input(), run), run);
-    RoamPlayer player(steer, TheWorld(), Input(), run, seed);
+    auto hands = std::make_unique<KeyboardMouseHands>(TheWorld(), Input(), run);
+    KeyboardMouseHands& keys = *hands;
+    Steering steer(TheWorld(), std::move(hands), run);
+    RoamPlayer player(steer, keys, TheWorld(), run, seed);
     while (frame < frames && fault.empty()) player.Errand();
     ASSERT_TRUE(fault.empty()) << "seed " << seed << ", frame " << frame << ", " << player.LastErrand() << ": "
                                << fault;

@@ -18,9 +18,11 @@ public:
     void SweepFace(const std::function<bool()>& done) override;
     void TurnPotato(Vec2 degrees) override;
 
-private:
+    /// The keys and buttons themselves, for a player that uses more of them than the hands' acts.
     void TapKey(Key key);
     void HoldKey(Key key, bool down);
     void HoldButton(MouseButton button, bool down);
+
+private:
     void MoveMouse(Vec2 pixels);
 };

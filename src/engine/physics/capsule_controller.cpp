@@ -2,11 +2,15 @@
 
 #include "engine/physics/physics_world.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int MaxSlides = 5;
 constexpr float Tiny = 1e-6f;
 /// Metres beyond an edge, and above it, where the ground under the edge is looked for.
 constexpr float EdgeProbe = 0.02f;
+/// The share of a descent below which a body held between two surfaces counts as stopped by them.
+constexpr float WedgedFall = 0.1f;
 }  // namespace
 
 struct CapsuleController::Attempt {
@@ -74,7 +78,7 @@ void CapsuleController::Lift(Attempt& attempt, float distance, float stepHeight)
 }
 
 void CapsuleController::Slide(Attempt& attempt, Vec3 motion, bool sideways) const {
-    const Vec3 wish = motion;
+    const Vec3 wish = motion, from = attempt.position;
     std::vector<Vec3> planes;
     for (int round = 0; round < MaxSlides && glm::dot(motion, motion) > Tiny * Tiny; ++round) {
         const float length = glm::length(motion);
@@ -112,8 +116,19 @@ void CapsuleController::Slide(Attempt& attempt, Vec3 motion, bool sideways) cons
             motion = creaseLength > Tiny ? crease / creaseLength * glm::dot(motion, crease / creaseLength) : Vec3(0);
         }
         planes.push_back(normal);
-        if (glm::dot(motion, wish) <= 0) return;
+        if (glm::dot(motion, wish) <= 0) break;
     }
+    if (!sideways && Wedged(planes, from.y - attempt.position.y, -wish.y)) {
+        attempt.flags = attempt.flags | CollisionFlags::Below;
+        attempt.landed = true;
+    }
+}
+
+bool CapsuleController::Wedged(const std::vector<Vec3>& planes, float fallen, float wanted) {
+    // Caught in a fold too steep to stand on either side of, such as between a wall and a slope, the body
+    // falls no further: it stands in the fold, so that it can jump or walk out.
+    const bool upon = std::ranges::any_of(planes, [](const Vec3& normal) { return normal.y > 1e-3f; });
+    return planes.size() >= 2 && upon && fallen < WedgedFall * wanted;
 }
 
 void CapsuleController::Descend(Attempt& attempt, float distance, float snap) const {

@@ -82,6 +82,8 @@ private:
     void Lift(Attempt& attempt, float distance, float stepHeight) const;
     void Slide(Attempt& attempt, Vec3 motion, bool sideways) const;
     void Descend(Attempt& attempt, float distance, float snap) const;
+    /// Whether a fall that met `planes` (their normals) and came down `fallen` of `wanted` metres is held.
+    static bool Wedged(const std::vector<Vec3>& planes, float fallen, float wanted);
     bool Walkable(const Vec3& normal) const;
     /// Whether the capsule may stand on what it met below it: ground flat enough, or the edge of such.
     bool Supports(const SweepHit& hit, const Vec3& position) const;

@@ -104,6 +104,43 @@ TEST_F(CapsuleControllerTest, WalksUpAGentleSlopeButNotASteepOne) {
     }
 }
 
+/// A body caught in a fold too steep to stand on either side of, the gap below it narrower than the body,
+/// stands in the fold: it is grounded, stays put, and can jump and walk out again, instead of hanging
+/// there falling for ever without ground to jump from.
+TEST_F(CapsuleControllerTest, StandsWedgedInAFoldOfSteepSurfacesAndCanLeaveIt) {
+    const struct {
+        const char* fold;
+        float leftDegrees, rightDegrees;
+    } cases[] = {{"two steep slopes", 65, -65}, {"a steep slope and an upright wall", 65, -90}};
+    for (const auto& fold : cases) {
+        std::vector<ColliderId> sides;
+        // Each side is a slab whose upper face runs up and out from a lower edge 0.1 m either side of the
+        // middle, 1 m above the floor.
+        for (const float degrees : {fold.leftDegrees, fold.rightDegrees}) {
+            const Quat tilt = glm::angleAxis(-degrees * Math::DegToRad, Math::Forward);
+            const Vec3 half(1.5f, 0.1f, 2), normal = tilt * Math::Up, along = tilt * Math::Right;
+            const Vec3 edge(degrees > 0 ? -0.1f : 0.1f, 1, 0);
+            const Vec3 outward = degrees > 0 ? -along : along;
+            sides.push_back(AddBox(edge + outward * half.x - normal * half.y, half, Layers::Default, false, tilt));
+        }
+        controller.SetPosition({0, 2.5f, 0});
+        Walk({0, 0, 0}, 1.5f);
+        EXPECT_TRUE(controller.IsGrounded()) << fold.fold;
+        const Vec3 rest = controller.Position();
+        EXPECT_GT(rest.y, 1) << fold.fold << ": the gap is narrower than the body";
+        Walk({0, 0, 0}, 0.5f);
+        EXPECT_NEAR(glm::length(controller.Position() - rest), 0, 0.01f) << fold.fold;
+        // Along the fold it walks out of the slabs' end and drops to the floor.
+        _vertical = 6.3f;
+        Walk(Math::Forward, 1.5f);
+        Walk({0, 0, 0}, 1);
+        EXPECT_GT(controller.Position().z, 2) << fold.fold;
+        EXPECT_LT(controller.Position().y, 0.05f) << fold.fold;
+        EXPECT_TRUE(controller.IsGrounded()) << fold.fold;
+        for (const ColliderId side : sides) world.RemoveCollider(side);
+    }
+}
+
 /// A mound of triangles over the floor, 8 m across and 1.2 m high, like the pile under the sacks.
 ColliderId AddMound(PhysicsWorld& world) {
     constexpr int Cells = 24;

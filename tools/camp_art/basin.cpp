@@ -13,7 +13,7 @@ void Tub(Place& place) {
     const Vec3 half = Size * 0.5f;
     const float middle = (Floor + Size.y) / 2, height = Size.y - Floor;
     m.SetTextureScale(0.45f);
-    m.SetTint({0.92f, 0.93f, 0.92f});
+    m.SetTint(Vec3(1));
     m.Box(Paint::Galvanised, {0, Floor + FloorThickness / 2, 0}, {Size.x, FloorThickness, Size.z}, 0.01f, 0.3f);
     place.Blocker({0, Floor + FloorThickness / 2, 0}, {Size.x, FloorThickness, Size.z});
     for (float s : {-1.0f, 1.0f}) {
@@ -95,7 +95,12 @@ void Fittings(MeshBuilder& m) {
         const float a = 2 * Math::Pi * static_cast<float>(i) / 11, r = 0.2f + 0.07f * std::sin(3.0f * a + 1.0f);
         wet.push_back({-end - 0.12f + r * std::cos(a), 0.004f, drainZ + 0.05f + 0.8f * r * std::sin(a)});
     }
-    m.Polygon(Paint::Water, wet, Math::Up);
+    // The same concrete as the hall's floor, darkened where the drip has wet it.
+    m.SetTint(Vec3(0.6f));
+    m.SetTextureScale(2.5f);
+    m.Polygon(Paint::Concrete, wet, Math::Up);
+    m.SetTextureScale(1);
+    m.SetTint(Vec3(1));
     const Mat4 base = m.Transform();
     m.SetTransform(glm::rotate(glm::translate(base, {end + 0.1f, 0.765f, 0}), -0.22f, Math::Forward));
     m.Box(Paint::Galvanised, {0, 0, 0}, {0.28f, 0.008f, 0.2f}, 0.002f, 1);

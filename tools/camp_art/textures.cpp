@@ -148,7 +148,7 @@ Image Galvanised(int size) {
             }
         const float facet = Hash(owner, 1, 155), angle = Hash(owner, 2, 157) * Math::Pi;
         const float feather = std::sin((x * std::cos(angle) + y * std::sin(angle)) * 40) * 0.5f + 0.5f;
-        Vec3 c = Mix({0.5f, 0.52f, 0.53f}, {0.64f, 0.66f, 0.67f}, 0.75f * facet + 0.25f * feather);
+        Vec3 c = Mix({0.58f, 0.6f, 0.61f}, {0.72f, 0.74f, 0.75f}, 0.75f * facet + 0.25f * feather);
         c *= 0.94f + 0.06f * Math::SmoothStep((second - nearest) * 12);
         // White bloom where water has stood, and a few dark specks of rust coming through.
         const float bloom = Fractal(u, v, 3, 4, 159);

@@ -1,5 +1,6 @@
-// The notices and painted signs of the camp's rooms, read from the models the game draws: each one reads
-// upright and left to right to someone facing it, and takes its picture from inside the texture.
+// The notices and painted signs of the camp's rooms, read from the models the game draws: each one faces
+// into its room, reads upright and left to right to someone facing it, and takes its picture from inside
+// the texture.
 #include "engine/render/gltf_model_reader.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,12 @@ namespace {
 struct Room {
     const char* file;
     const char* mesh;
-    size_t pieces;  ///< Sheets and signs hung in it.
+    size_t pieces;   ///< Sheets and signs hung in it.
+    Vec2 low, high;  ///< Its floor, x and z in metres.
+
+    bool Holds(const Vec3& point) const {
+        return point.x > low.x && point.x < high.x && point.z > low.y && point.z < high.y;
+    }
 };
 
 /// The directions in which a triangle's texture coordinates u and v grow.
@@ -26,7 +32,7 @@ std::pair<Vec3, Vec3> TextureAxes(const Mesh& mesh, uint32_t a, uint32_t b, uint
 class CampNoticesTest : public ::testing::TestWithParam<Room> {};
 }  // namespace
 
-TEST_P(CampNoticesTest, EveryNoticeReadsUprightAndLeftToRightFromTheRoom) {
+TEST_P(CampNoticesTest, EveryNoticeFacesIntoTheRoomAndReadsUprightLeftToRight) {
     const Room& place = GetParam();
     const auto model =
         GltfModelReader::Read(std::filesystem::path(MARVOLK_GENERATED_DIR) / "models/camp" / place.file, place.file);
@@ -44,6 +50,8 @@ TEST_P(CampNoticesTest, EveryNoticeReadsUprightAndLeftToRightFromTheRoom) {
             const auto [u, v] = TextureAxes(mesh, list[i], list[i + 1], list[i + 2]);
             // Someone facing the sheet has its normal towards them; their right is then cross(facing, up).
             const Vec3 right = glm::normalize(glm::cross(facing, Math::Up));
+            EXPECT_TRUE(place.Holds(mesh.Positions()[list[i]] + facing * 0.1f))
+                << place.mesh << " triangle " << i / 3 << " faces into a wall";
             EXPECT_GT(glm::dot(v, Math::Up), 0.99f) << place.mesh << " triangle " << i / 3 << " is not upright";
             EXPECT_GT(glm::dot(u, right), 0.99f) << place.mesh << " triangle " << i / 3 << " reads mirrored";
             for (size_t k = 0; k < 3; ++k) {
@@ -60,6 +68,7 @@ TEST_P(CampNoticesTest, EveryNoticeReadsUprightAndLeftToRightFromTheRoom) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, CampNoticesTest,
-                         ::testing::Values(Room{"office.glb", "Office", 4}, Room{"hall.glb", "Hall", 4},
-                                           Room{"booth.glb", "Booth", 1}),
+                         ::testing::Values(Room{"office.glb", "Office", 4, {-2.5f, 2}, {2.5f, 6}},
+                                           Room{"hall.glb", "Hall", 4, {2.5f, -2}, {12.5f, 6}},
+                                           Room{"booth.glb", "Booth", 1, {5.8f, -3.8f}, {7.8f, -2}}),
                          [](const auto& room) { return std::string(room.param.mesh); });

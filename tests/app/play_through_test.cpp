@@ -14,6 +14,7 @@
 #include "frame/player/interactor.h"
 #include "frame/player/player.h"
 #include "frame/shift_loading_overlay.h"
+#include "persistence/saves/save_game_io.h"
 #include "persistence/saves/save_manager.h"
 #include "persistence/saves/save_slots_panel.h"
 #include "persistence/settings/settings_store.h"
@@ -159,13 +160,44 @@ protected:
         ASSERT_TRUE(info.readable && info.hasSummary) << "the save is written whole";
     }
 
+    /// The shift's money and counts, read while the pause menu holds the shift still.
+    struct Books {
+        int64_t balance = 0, earned = 0;
+        int32_t sold = 0, peeled = 0;
+    };
+    static Books ReadBooks() {
+        const PotatoTracker& tracker = *PotatoTracker::Instance();
+        return {EconomyManager::Instance()->Balance(), tracker.TotalEarned(), tracker.SoldCount(),
+                tracker.PeeledCount()};
+    }
+    /// A reloaded shift runs on for the few frames that settle the player under the cover, so a potato
+    /// that lay at the hatch at the save may have been sold since: only such sales may have moved the
+    /// money, at most one for each carved potato the save holds.
+    static void ExpectBooksGoOnFrom(const Books& saved, size_t carvedInSave) {
+        const Books now = ReadBooks();
+        EXPECT_EQ(now.balance - now.earned, saved.balance - saved.earned) << "nothing but sales moved the money";
+        EXPECT_GE(now.sold, saved.sold);
+        EXPECT_LE(size_t(now.sold - saved.sold), carvedInSave) << "no potato sold before the save is sold again";
+        EXPECT_EQ(now.peeled, saved.peeled);
+    }
+    /// The carved potatoes a slot's file holds, after checking that it holds the books as they stand.
+    static size_t ExpectSlotHolds(int32_t slot, const Books& books) {
+        const Result<SaveSnapshot> saved = SaveGameIO::TryRead(FileSystem::Disk(), SaveManager::Slots().PathFor(slot));
+        EXPECT_TRUE(saved.Ok());
+        if (!saved.Ok()) return 0;
+        const SaveSnapshot& s = saved.Value();
+        EXPECT_EQ(s.currency, books.balance);
+        EXPECT_EQ(s.statEarned, books.earned);
+        EXPECT_EQ(s.statSold, books.sold);
+        EXPECT_EQ(s.statPeeled, books.peeled);
+        return size_t(std::count_if(s.potatoes.begin(), s.potatoes.end(), [](auto& p) { return p.hasBeenCut; }));
+    }
+
     /// After a page: saves into a slot from the pause menu and loads it again from the same list, and the
     /// shift goes on where it was.
     void SaveAndReload() {
         if (!GetParam().savesEveryPage) return;
         const std::string page = Page();
-        const int64_t balance = EconomyManager::Instance()->Balance();
-        const int peeled = PotatoTracker::Instance()->PeeledCount();
         // A shift saves between things: the player lets a ripped sack finish spilling first, as the
         // refusal asks.
         ASSERT_TRUE(RunUntil(
@@ -176,36 +208,38 @@ protected:
             },
             std::chrono::seconds(10)));
         ASSERT_TRUE(Pause()) << "the menu control pauses the shift";
+        const Books books = ReadBooks();
         ASSERT_NO_FATAL_FAILURE(Press("/Menus/Pause/Buttons/Saves"));
         SaveSlotsPanel& slots = Find<SaveSlotsPanel>("/Menus/Saves");
         ASSERT_TRUE(slots.IsOpen());
         ASSERT_NO_FATAL_FAILURE(SaveIntoSlot(slots));
+        const size_t carved = ExpectSlotHolds(1, books);
         ASSERT_NO_FATAL_FAILURE(Press(*slots.rows[1]->GetButton()));
         ASSERT_NO_FATAL_FAILURE(Press(*slots.loadButton));
         ASSERT_TRUE(RunUntil([] { return ShiftLoadingOverlay::BlocksGameplay; }, std::chrono::seconds(2)))
             << "load reloads the shift under the cover";
         ASSERT_TRUE(RunUntilShiftReady()) << "the saved shift loads again";
         EXPECT_EQ(Page(), page);
-        EXPECT_EQ(EconomyManager::Instance()->Balance(), balance);
-        EXPECT_EQ(PotatoTracker::Instance()->PeeledCount(), peeled);
+        ExpectBooksGoOnFrom(books, carved);
     }
 
     /// Opens the pause panel with the menu control, leaves to the main menu saving first, and continues
     /// the shift there: it goes on where it was left.
     void LeaveAndContinue() {
         const std::string page = Page();
-        const int64_t balance = EconomyManager::Instance()->Balance();
         ASSERT_TRUE(Pause()) << "the menu control pauses the shift";
+        const Books books = ReadBooks();
         ASSERT_NO_FATAL_FAILURE(Press("/Menus/Pause/Buttons/Menu"));
         ASSERT_TRUE(TheWorld().Find<PauseUI>(true)->QuitPromptVisible());
         ASSERT_NO_FATAL_FAILURE(Press("/Menus/Pause/Prompt/Save"));
         ASSERT_TRUE(RunUntil([this] { return TheWorld().FindScene("MainMenu") != nullptr; }, std::chrono::seconds(5)))
             << "the shift is saved and left for the menu";
         RunFrames(10);
+        const size_t carved = ExpectSlotHolds(SaveManager::Slots().MostRecent(), books);
         ASSERT_NO_FATAL_FAILURE(Press("/Menu Canvas/Main/Continue"));
         ASSERT_TRUE(RunUntilShiftReady()) << "continue resumes the saved shift";
         EXPECT_EQ(Page(), page);
-        EXPECT_EQ(EconomyManager::Instance()->Balance(), balance);
+        ExpectBooksGoOnFrom(books, carved);
     }
 
     /// Walks to the desk, looks at the clipboard, reads the directive and puts it down with the mouse.

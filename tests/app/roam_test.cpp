@@ -216,9 +216,11 @@ TEST_F(RoamTest, PotatoesThrownAtEveryWallStayInTheCampAndNeverStick) {
     for (const PileInstance& record : pile.live)
         EXPECT_TRUE(Camp.Contains(record.position) && !InsideScenery(record.position))
             << "seed " << seed << ": a potato is put back into the pile at " << At(record.position);
+    // The last errand may have ended in a jump: the player comes down within a moment.
     const Player& you = *TheWorld().Find<Player>();
+    EXPECT_TRUE(RunUntil([&] { return you.Move().IsGrounded(); }, 3s))
+        << "seed " << seed << ": the player is off the floor at " << At(you.Owner().Position());
     const Vec3 feet = you.Owner().Position();
-    EXPECT_TRUE(you.Move().IsGrounded()) << "seed " << seed << ": the player is off the floor at " << At(feet);
     EXPECT_TRUE(std::ranges::any_of(Floors, [&](const Bounds& floor) { return floor.Contains(feet); }))
         << "seed " << seed << ": the player stands at " << At(feet);
     EXPECT_GT(player.Throws(), 40) << "seed " << seed << ": the roam threw too little to show anything";

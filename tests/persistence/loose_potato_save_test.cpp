@@ -8,6 +8,9 @@
 #include "potatoes/sacks/patato_sack_interactable.h"
 #include "shift_save_fixture.h"
 
+#include <algorithm>
+#include <tuple>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -46,6 +49,31 @@ protected:
     }
 };
 
+/// The potatoes of two saves of one shift, matched by where they lie: each as it was, to a millimetre,
+/// its carve and its peel trail the same to the byte.
+void ExpectSamePotatoes(const std::vector<PotatoRecord>& saved, const std::vector<PotatoRecord>& again) {
+    ASSERT_EQ(saved.size(), again.size());
+    for (const PotatoRecord& a : saved) {
+        const auto match = std::find_if(again.begin(), again.end(), [&a](const PotatoRecord& b) {
+            return glm::distance(a.position, b.position) < 1e-3f;
+        });
+        ASSERT_NE(match, again.end()) << a.position.x << ", " << a.position.y << ", " << a.position.z;
+        const PotatoRecord& b = *match;
+        EXPECT_GT(std::fabs(glm::dot(a.rotation, b.rotation)), 1 - 1e-4f);
+        EXPECT_EQ(std::tie(a.isKinematic, a.hasBeenCut, a.variant, a.scale, a.hasTracker, a.trackerConsumed),
+                  std::tie(b.isKinematic, b.hasBeenCut, b.variant, b.scale, b.hasTracker, b.trackerConsumed));
+        EXPECT_EQ(a.trackerCells.value_or(std::vector<int64_t>{}), b.trackerCells.value_or(std::vector<int64_t>{}));
+        EXPECT_EQ(a.peeledFraction, b.peeledFraction);
+        EXPECT_EQ(a.wasteFraction, b.wasteFraction);
+        ASSERT_EQ(a.carve.has_value(), b.carve.has_value());
+        if (!a.carve) continue;
+        EXPECT_EQ(a.carve->Dims, b.carve->Dims);
+        EXPECT_EQ(std::tie(a.carve->RemovedSkinVoxels, a.carve->RemovedFleshVoxels, a.carve->SeveredVoxels),
+                  std::tie(b.carve->RemovedSkinVoxels, b.carve->RemovedFleshVoxels, b.carve->SeveredVoxels));
+        EXPECT_EQ(a.carve->Deflated, b.carve->Deflated) << "the carve comes back to the byte";
+    }
+}
+
 }  // namespace
 
 TEST_F(LoosePotatoSaveTest, LoosePotatoesComeBackParkedCarvedAndCounted) {
@@ -83,6 +111,9 @@ TEST_F(LoosePotatoSaveTest, LoosePotatoesComeBackParkedCarvedAndCounted) {
         }
     }
     EXPECT_EQ(parked, 2) << "the raw potato takes up its slot again, and the bench seats the half-peeled one";
+    // Saved again at once, the shift is the one that was loaded.
+    ASSERT_TRUE(Manager().TrySave()) << Manager().SaveProblemText();
+    ExpectSamePotatoes(saved.potatoes, ReadSlot(0).Value().potatoes);
     // The seated potatoes hold their slots: the next one goes into a free slot, not into one of them.
     PotatoInstance& next = Take(Bench().PourAnchor() + Vec3(0, 0.1f, 0));
     Bench().PlaceRaw(next);

@@ -1,5 +1,3 @@
-# The mound's shape is shared with the pile baker.
-target_include_directories(marvolk_camp_art PRIVATE ${CMAKE_SOURCE_DIR}/tools)
 # The camp's models and textures are generated into the build folder whenever the generator changes.
 set(CAMP_MODELS "${MARVOLK_GENERATED_DIR}/models/camp/office.glb" "${MARVOLK_GENERATED_DIR}/models/camp/hall.glb"
     "${MARVOLK_GENERATED_DIR}/models/camp/booth.glb" "${MARVOLK_GENERATED_DIR}/models/camp/yard.glb"

@@ -1,8 +1,8 @@
 #include "model_writer.h"
 
-#include <tiny_gltf.h>
+#include "shared/gltf_writing.h"
 
-#include <cstring>
+#include <tiny_gltf.h>
 
 namespace {
 const PaintLook Looks[] = {
@@ -30,22 +30,6 @@ const PaintLook Looks[] = {
 static_assert(std::size(Looks) == static_cast<size_t>(Paint::Count));
 
 double Linear(float srgb) { return srgb <= 0.04045f ? srgb / 12.92 : std::pow((srgb + 0.055) / 1.055, 2.4); }
-
-template <typename T>
-int Accessor(tinygltf::Model& model, const std::vector<T>& values, int type, int component, int count, int target) {
-    tinygltf::Buffer& buffer = model.buffers[0];
-    const size_t offset = buffer.data.size();
-    buffer.data.resize(offset + values.size() * sizeof(T));
-    std::memcpy(buffer.data.data() + offset, values.data(), values.size() * sizeof(T));
-    tinygltf::BufferView view;
-    view.buffer = 0, view.byteOffset = offset, view.byteLength = values.size() * sizeof(T), view.target = target;
-    model.bufferViews.push_back(view);
-    tinygltf::Accessor accessor;
-    accessor.bufferView = static_cast<int>(model.bufferViews.size() - 1);
-    accessor.componentType = component, accessor.type = type, accessor.count = static_cast<size_t>(count);
-    model.accessors.push_back(accessor);
-    return static_cast<int>(model.accessors.size() - 1);
-}
 
 int Material(tinygltf::Model& model, Paint paint, std::vector<int>& made) {
     int& index = made[static_cast<size_t>(paint)];
@@ -84,16 +68,17 @@ void AddMesh(tinygltf::Model& model, const MeshBuilder& builder, std::vector<int
         lo = glm::min(lo, Vec3(v.position.x, v.position.y, -v.position.z));
         hi = glm::max(hi, Vec3(v.position.x, v.position.y, -v.position.z));
     }
-    const int count = static_cast<int>(builder.Vertices().size());
+    using GltfWriting::AppendAccessor;
+    const size_t count = builder.Vertices().size();
     constexpr int Float = TINYGLTF_COMPONENT_TYPE_FLOAT, Array = TINYGLTF_TARGET_ARRAY_BUFFER;
-    const int position = Accessor(model, positions, TINYGLTF_TYPE_VEC3, Float, count, Array);
+    const int position = AppendAccessor(model, positions, TINYGLTF_TYPE_VEC3, Float, count, Array);
     model.accessors[static_cast<size_t>(position)].minValues = {lo.x, lo.y, lo.z};
     model.accessors[static_cast<size_t>(position)].maxValues = {hi.x, hi.y, hi.z};
     const std::map<std::string, int> attributes{
         {"POSITION", position},
-        {"NORMAL", Accessor(model, normals, TINYGLTF_TYPE_VEC3, Float, count, Array)},
-        {"TEXCOORD_0", Accessor(model, uvs, TINYGLTF_TYPE_VEC2, Float, count, Array)},
-        {"COLOR_0", Accessor(model, colors, TINYGLTF_TYPE_VEC4, Float, count, Array)}};
+        {"NORMAL", AppendAccessor(model, normals, TINYGLTF_TYPE_VEC3, Float, count, Array)},
+        {"TEXCOORD_0", AppendAccessor(model, uvs, TINYGLTF_TYPE_VEC2, Float, count, Array)},
+        {"COLOR_0", AppendAccessor(model, colors, TINYGLTF_TYPE_VEC4, Float, count, Array)}};
     tinygltf::Mesh mesh;
     mesh.name = builder.Name();
     for (int p = 0; p < static_cast<int>(Paint::Count); ++p) {
@@ -102,8 +87,8 @@ void AddMesh(tinygltf::Model& model, const MeshBuilder& builder, std::vector<int
         for (size_t i = 0; i + 2 < indices.size(); i += 3) std::swap(indices[i + 1], indices[i + 2]);
         tinygltf::Primitive primitive;
         primitive.attributes = attributes;
-        primitive.indices = Accessor(model, indices, TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT,
-                                     static_cast<int>(indices.size()), TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
+        primitive.indices = AppendAccessor(model, indices, TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT,
+                                           indices.size(), TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
         primitive.material = Material(model, static_cast<Paint>(p), materials);
         primitive.mode = TINYGLTF_MODE_TRIANGLES;
         mesh.primitives.push_back(primitive);

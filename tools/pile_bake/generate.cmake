@@ -1,6 +1,5 @@
 #The pile's cheaper meshes are made from the committed potato models with every build that changes
 #them; the pile itself is baked by hand into content / pile / and committed.
-target_include_directories(marvolk_pile_bake PRIVATE ${CMAKE_SOURCE_DIR}/tools)
 set(PILE_MESHES "${MARVOLK_GENERATED_DIR}/models/potatoes/potato_pile_impostor.glb")
 file(GLOB POTATO_MODELS ${MARVOLK_CONTENT_DIR}/models/potatoes/*.glb)
 add_custom_command(OUTPUT ${PILE_MESHES}

@@ -6,11 +6,11 @@
 #include "potato_shape.h"
 
 #include "engine/core/log.h"
+#include "shared/gltf_writing.h"
 
 #include <tiny_gltf.h>
 #include <nlohmann/json.hpp>
 
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -20,59 +20,22 @@ constexpr int VariantCount = 4;
 constexpr int SubdivisionLevels = 3;  // 1,280 triangles.
 constexpr int TextureSize = 512;
 
-template <typename T>
-int AddAccessor(tinygltf::Model& model, const std::vector<T>& values, int type, int component, int target) {
-    tinygltf::Buffer& buffer = model.buffers[0];
-    const size_t offset = buffer.data.size();
-    buffer.data.resize(offset + values.size() * sizeof(T));
-    std::memcpy(buffer.data.data() + offset, values.data(), values.size() * sizeof(T));
-    tinygltf::BufferView view;
-    view.buffer = 0;
-    view.byteOffset = offset;
-    view.byteLength = values.size() * sizeof(T);
-    view.target = target;
-    model.bufferViews.push_back(view);
-    tinygltf::Accessor accessor;
-    accessor.bufferView = int(model.bufferViews.size() - 1);
-    accessor.componentType = component;
-    accessor.type = type;
-    accessor.count = type == TINYGLTF_TYPE_VEC3 ? values.size() / 3 : values.size();
-    model.accessors.push_back(accessor);
-    return int(model.accessors.size() - 1);
-}
-
-std::vector<float> Flat(const std::vector<Vec3>& vectors) {
-    std::vector<float> flat;
-    for (const Vec3& v : vectors) flat.insert(flat.end(), {v.x, v.y, v.z});
-    return flat;
-}
-
-/// glTF's space is right-handed: z is mirrored on the way out, and each triangle's winding reversed so
-/// that faces in front stay in front. The model reader undoes both.
-PotatoGeometry Mirrored(PotatoGeometry g) {
-    for (Vec3& p : g.positions) p.z = -p.z;
-    for (Vec3& n : g.normals) n.z = -n.z;
-    for (size_t t = 0; t + 2 < g.indices.size(); t += 3) std::swap(g.indices[t + 1], g.indices[t + 2]);
-    return g;
-}
-
 bool WriteModel(const std::string& path, const std::string& name, const PotatoGeometry& ours) {
-    const PotatoGeometry g = Mirrored(ours);
+    PotatoGeometry g = ours;
+    GltfWriting::MirrorForGltf(g);
     tinygltf::Model model;
     model.asset.version = "2.0";
     model.asset.generator = "marvolk_potato_models";
     model.buffers.emplace_back();
-    const int position = AddAccessor(model, Flat(g.positions), TINYGLTF_TYPE_VEC3, TINYGLTF_COMPONENT_TYPE_FLOAT,
-                                     TINYGLTF_TARGET_ARRAY_BUFFER);
-    Vec3 lo = g.positions[0], hi = g.positions[0];
-    for (const Vec3& p : g.positions) lo = glm::min(lo, p), hi = glm::max(hi, p);
-    model.accessors[position].minValues = {lo.x, lo.y, lo.z};
-    model.accessors[position].maxValues = {hi.x, hi.y, hi.z};
-    const int normal = AddAccessor(model, Flat(g.normals), TINYGLTF_TYPE_VEC3, TINYGLTF_COMPONENT_TYPE_FLOAT,
-                                   TINYGLTF_TARGET_ARRAY_BUFFER);
+    using GltfWriting::AppendAccessor;
+    const int position = AppendAccessor(model, g.positions, TINYGLTF_TYPE_VEC3, TINYGLTF_COMPONENT_TYPE_FLOAT,
+                                        g.positions.size(), TINYGLTF_TARGET_ARRAY_BUFFER);
+    GltfWriting::SetBounds(model, position, g.positions);
+    const int normal = AppendAccessor(model, g.normals, TINYGLTF_TYPE_VEC3, TINYGLTF_COMPONENT_TYPE_FLOAT,
+                                      g.normals.size(), TINYGLTF_TARGET_ARRAY_BUFFER);
     const std::vector<uint16_t> indices(g.indices.begin(), g.indices.end());
-    const int index = AddAccessor(model, indices, TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT,
-                                  TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
+    const int index = AppendAccessor(model, indices, TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT,
+                                     indices.size(), TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
     tinygltf::Primitive primitive;
     primitive.attributes = {{"POSITION", position}, {"NORMAL", normal}};
     primitive.indices = index;

@@ -34,6 +34,11 @@ public:
     /// exist. A failure after the new contents are in place still reports failure: they may not
     /// survive a power cut.
     virtual Status Write(const Path& file, std::span<const uint8_t> bytes) = 0;
+    /// Makes a new file, readable and writable by its owner alone, holding `bytes` synced through to the
+    /// device; fails without touching it when `file` already exists, and leaves no file after any other
+    /// failure. Nothing is renamed and the folder is not synced: the new file is a step on the way, such
+    /// as the temporary file that a `Replace` then puts in place.
+    virtual Status CreateNew(const Path& file, std::span<const uint8_t> bytes) = 0;
     virtual Result<bool> Exists(const Path& path) = 0;
     /// Makes the folder and any missing parents; a folder that is already there is no failure.
     virtual Status CreateDirectories(const Path& folder) = 0;

@@ -102,6 +102,18 @@ Status PosixFileSystem::Write(const Path& file, std::span<const uint8_t> bytes) 
     return SyncFolderOf(file);
 }
 
+Status PosixFileSystem::CreateNew(const Path& file, std::span<const uint8_t> bytes) {
+    int descriptor = -1;
+    if (const int error = Step(FileStep::Create, file, [&] {
+            descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            return descriptor < 0 ? errno : 0;
+        }))
+        return Fail("create", file, error);
+    Status status = WriteTemporary(descriptor, file, bytes);
+    if (!status.Ok()) ::unlink(file.c_str());
+    return status;
+}
+
 Status PosixFileSystem::WriteTemporary(int descriptor, const Path& file, std::span<const uint8_t> bytes) {
     int error = Step(FileStep::Write, file, [&] { return WriteAll(descriptor, bytes); });
     const char* verb = "write";

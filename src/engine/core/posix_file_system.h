@@ -12,6 +12,7 @@ class PosixFileSystem : public FileSystem {
 public:
     Result<Bytes> Read(const Path& file) override;
     Status Write(const Path& file, std::span<const uint8_t> bytes) override;
+    Status CreateNew(const Path& file, std::span<const uint8_t> bytes) override;
     Result<bool> Exists(const Path& path) override;
     Status CreateDirectories(const Path& folder) override;
     Result<std::vector<Path>> List(const Path& folder) override;

@@ -170,8 +170,10 @@ Status SaveGameIO::Commit(FileSystem& files, const Path& file, const std::functi
     Result<Bytes> bytes = content();
     if (!bytes.Ok()) return Failure{bytes.Error()};
     const Path temporary = target.string() + "." + RandomIdentifier() + ".tmp";
-    Status status = files.Write(temporary, bytes.Value());
-    if (status) status = files.Replace(temporary, target);
+    // The temporary file is new and written straight: only the replace that puts it in place is synced
+    // into the folder.
+    if (Status created = files.CreateNew(temporary, bytes.Value()); !created) return created;
+    Status status = files.Replace(temporary, target);
     if (status) return status;
     // A rename that failed leaves the temporary file; one that was never made is no failure to delete.
     if (Status removed = files.Delete(temporary); !removed)

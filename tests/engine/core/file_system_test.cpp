@@ -50,6 +50,12 @@ const OperationCase OperationCases[] = {
      [](FileSystem& f, const TempFolder& d) { return f.Write(d / "slot.sav", AsBytes("new")).Ok(); }},
     {"Write", FileStep::SyncFolder,
      [](FileSystem& f, const TempFolder& d) { return f.Write(d / "slot.sav", AsBytes("new")).Ok(); }},
+    {"CreateNew", FileStep::Create,
+     [](FileSystem& f, const TempFolder& d) { return f.CreateNew(d / "new.tmp", AsBytes("new")).Ok(); }},
+    {"CreateNew", FileStep::Write,
+     [](FileSystem& f, const TempFolder& d) { return f.CreateNew(d / "new.tmp", AsBytes("new")).Ok(); }},
+    {"CreateNew", FileStep::Sync,
+     [](FileSystem& f, const TempFolder& d) { return f.CreateNew(d / "new.tmp", AsBytes("new")).Ok(); }},
     {"Exists", FileStep::Stat, [](FileSystem& f, const TempFolder& d) { return f.Exists(d / "slot.sav").Ok(); }},
     {"CreateDirectories", FileStep::CreateFolder,
      [](FileSystem& f, const TempFolder& d) { return f.CreateDirectories(d / "a/b").Ok(); }},
@@ -105,6 +111,23 @@ TEST_F(FileSystemTest, AWriteThatFailsAtAnyStepLeavesTheWholeOldFileOrTheWholeNe
         EXPECT_TRUE(now == "old slot" || now == fresh) << now.substr(0, 20);
         EXPECT_EQ(Names(), (std::vector<std::string>{"other.sav", "saves", "slot.sav"})) << "no temporary file is left";
     }
+}
+
+TEST_F(FileSystemTest, ANewFileIsMadeWholeForItsOwnerOrNotAtAllAndNeverOverAnother) {
+    EXPECT_FALSE(files.CreateNew(folder / "slot.sav", AsBytes("new")).Ok());
+    EXPECT_EQ(folder.Get("slot.sav"), "old slot");
+    const std::string fresh(100000, 'n');
+    for (FileStep step : {FileStep::Create, FileStep::Write, FileStep::Sync}) {
+        files.FailEvery(step);
+        EXPECT_FALSE(files.CreateNew(folder / "new.tmp", AsBytes(fresh)).Ok()) << int(step);
+        files.Heal();
+        EXPECT_EQ(Names(), (std::vector<std::string>{"other.sav", "saves", "slot.sav"})) << int(step);
+    }
+    ASSERT_TRUE(files.CreateNew(folder / "new.tmp", AsBytes(fresh)).Ok());
+    EXPECT_EQ(folder.Get("new.tmp"), fresh);
+    const auto permissions = std::filesystem::status(folder / "new.tmp").permissions();
+    EXPECT_EQ(permissions & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST_F(FileSystemTest, WrittenBytesReadBackExactly) {

@@ -1,36 +1,16 @@
 #include "engine/render/test_model.h"
 
+#include "shared/gltf_writing.h"
+
 #include <tiny_gltf.h>
 
-#include <cstring>
-
 namespace {
-template <typename T>
-int AddAccessor(tinygltf::Model& model, const std::vector<T>& values, int type, int component, size_t count) {
-    tinygltf::Buffer& buffer = model.buffers[0];
-    const size_t offset = buffer.data.size();
-    buffer.data.resize(offset + values.size() * sizeof(T));
-    std::memcpy(buffer.data.data() + offset, values.data(), values.size() * sizeof(T));
-    tinygltf::BufferView view;
-    view.buffer = 0;
-    view.byteOffset = offset;
-    view.byteLength = values.size() * sizeof(T);
-    model.bufferViews.push_back(view);
-    tinygltf::Accessor accessor;
-    accessor.bufferView = static_cast<int>(model.bufferViews.size() - 1);
-    accessor.componentType = component;
-    accessor.type = type;
-    accessor.count = count;
-    model.accessors.push_back(accessor);
-    return static_cast<int>(model.accessors.size() - 1);
-}
-
 template <typename V>
 int Floats(tinygltf::Model& model, const std::vector<V>& vectors, int type) {
     std::vector<float> flat;
     for (const V& v : vectors)
         for (int i = 0; i < V::length(); ++i) flat.push_back(v[i]);
-    const int index = AddAccessor(model, flat, type, TINYGLTF_COMPONENT_TYPE_FLOAT, vectors.size());
+    const int index = GltfWriting::AppendAccessor(model, flat, type, TINYGLTF_COMPONENT_TYPE_FLOAT, vectors.size());
     if (type == TINYGLTF_TYPE_VEC3 && !vectors.empty()) {
         V low = vectors[0], high = vectors[0];
         for (const V& v : vectors) low = glm::min(low, v), high = glm::max(high, v);
@@ -48,8 +28,8 @@ tinygltf::Primitive Convert(tinygltf::Model& model, const TestModel::Primitive& 
     if (!source.normals.empty()) primitive.attributes["NORMAL"] = Floats(model, source.normals, TINYGLTF_TYPE_VEC3);
     if (!source.uvs.empty()) primitive.attributes["TEXCOORD_0"] = Floats(model, source.uvs, TINYGLTF_TYPE_VEC2);
     if (!source.colors.empty()) primitive.attributes["COLOR_0"] = Floats(model, source.colors, TINYGLTF_TYPE_VEC4);
-    primitive.indices = AddAccessor(model, source.indices, TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT,
-                                    source.indices.size());
+    primitive.indices = GltfWriting::AppendAccessor(model, source.indices, TINYGLTF_TYPE_SCALAR,
+                                                    TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, source.indices.size());
     for (const auto& morph : source.morphs)
         primitive.targets.push_back({{"POSITION", Floats(model, morph, TINYGLTF_TYPE_VEC3)}});
     return primitive;

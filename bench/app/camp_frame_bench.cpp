@@ -188,6 +188,10 @@ BENCHMARK_CAPTURE(CampView, Basin, "Basin", 0)->Name("Frame/Draw/Basin")->Unit(b
 BENCHMARK_CAPTURE(CampView, Booth, "Booth", 0)->Name("Frame/Draw/Booth")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CampView, Pile, "Pile", 0)->Name("Frame/Draw/Pile")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CampView, Dusk, "Dusk", 0)->Name("Frame/Draw/Dusk")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CampView, Notices, "Notices", 0)->Name("Frame/Draw/Notices")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CampView, Bench, "Bench", 0)->Name("Frame/Draw/Bench")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CampView, Hatch, "Hatch", 0)->Name("Frame/Draw/Hatch")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CampView, Channel, "Channel", 0)->Name("Frame/Draw/Channel")->Unit(benchmark::kMillisecond);
 // The same views at the two higher levels, for the record.
 BENCHMARK_CAPTURE(CampView, OfficeLow, "Office", 1)->Name("Frame/Draw/Office/Low")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CampView, YardLow, "Yard", 1)->Name("Frame/Draw/Yard/Low")->Unit(benchmark::kMillisecond);

@@ -1,4 +1,5 @@
 // The office, the peeling hall and the booth: walls, floors, ceilings, roofs and their furniture.
+#include "basin.h"
 #include "camp_layout.h"
 #include "props.h"
 
@@ -7,6 +8,9 @@
 namespace CampLayout {
 namespace {
 constexpr Vec3 LampWarm{1.0f, 0.78f, 0.52f};
+/// The outer boarding, weathered silver-grey by snow and wind, so that it still reads in the dusk's shade.
+constexpr Paint Outside = Paint::Timber;
+constexpr Vec3 Weathered{0.74f, 0.76f, 0.82f};
 
 /// A floor or ceiling over the rectangle from `low` to `high` (x, z) at `y`, facing up or down.
 void Cover(Place& place, Paint paint, const Vec2& low, const Vec2& high, float y, bool up, float cell = 0.35f) {
@@ -35,7 +39,9 @@ void Roof(Place& place, const Vec2& low, const Vec2& high, float eaves, float ri
     place.At(Vec3(0));
     for (float x : {low.x - 0.05f, high.x + 0.05f}) {
         const Vec3 gable[] = {{x, eaves, low.y - 0.1f}, {x, ridge, middle}, {x, eaves, high.y + 0.1f}};
-        place.outside.Polygon(Paint::TimberDark, gable, {x < low.x ? -1.0f : 1.0f, 0, 0});
+        place.outside.SetTint(Weathered);
+        place.outside.Polygon(Outside, gable, {x < low.x ? -1.0f : 1.0f, 0, 0});
+        place.outside.SetTint(Vec3(1));
     }
 }
 
@@ -56,6 +62,14 @@ void DeliveryChute(Place& place, const Vec2& hatch) {
     place.shell.SetTint(Vec3(1));
 }
 
+/// A painted board of the notices on a backing of dark timber, its face `centre` along `facing`.
+void SignBoard(Place& place, NoticeSheets::Sheet sheet, const Vec3& centre, const Vec3& facing, const Vec2& size) {
+    const Vec3 across = glm::abs(glm::cross(facing, Math::Up));
+    place.shell.Box(Paint::TimberDark, centre - facing * 0.01f,
+                    across * (size.x + 0.05f) + Math::Up * (size.y + 0.05f) + glm::abs(facing) * 0.02f, 0.006f, 1);
+    Props::Notice(place.shell, sheet, centre + facing * 0.003f, facing, size);
+}
+
 void Beams(Place& place, const Vec2& low, const Vec2& high, float height, float every) {
     place.At(Vec3(0));
     for (float x = low.x + every; x < high.x - 0.3f; x += every)
@@ -65,15 +79,17 @@ void Beams(Place& place, const Vec2& low, const Vec2& high, float height, float 
 }  // namespace
 
 void Office(Place& place) {
+    place.outside.SetTint(Weathered);
     const float h = OfficeHeight, t = WallThickness;
     Cover(place, Paint::Boards, {-2.5f, 2}, {2.5f, 6}, 0, true);
     Cover(place, Paint::Timber, {-2.5f, 2}, {2.5f, 6}, h, false);
     Beams(place, {-2.5f, 2}, {2.5f, 6}, h, 1.25f);
     const Opening window{1.9f, 3.1f, 1.05f, 1.95f};
-    place.Wall({-2.5f, 6}, {-2.5f, 2}, h, t, Paint::Plaster, Paint::TimberDark);
-    place.Wall({-2.5f, 2}, {2.5f, 2}, h, t, Paint::Plaster, Paint::TimberDark);
-    place.Wall({2.5f, 2}, {2.5f, 6}, HallHeight, t, Paint::Plaster, Paint::Timber, {OfficeDoor});
-    place.Wall({2.5f, 6}, {-2.5f, 6}, h, t, Paint::Plaster, Paint::TimberDark, {window});
+    place.Wall({-2.5f, 6}, {-2.5f, 2}, h, t, Paint::Plaster, Outside);
+    place.Wall({-2.5f, 2}, {2.5f, 2}, h, t, Paint::Plaster, Outside);
+    place.Wall({2.5f, 2}, {2.5f, 6}, HallHeight, t, Paint::Plaster, Outside, {OfficeDoor});
+    place.Wall({2.5f, 6}, {-2.5f, 6}, h, t, Paint::Plaster, Outside, {window});
+    place.outside.SetTint(Vec3(1));
     place.Frame({2.5f, 2}, {2.5f, 6}, OfficeDoor, t + 0.04f);
     place.Frame({2.5f, 6}, {-2.5f, 6}, window, t + 0.06f, 0.07f, true);
     // The window's cross shows from both sides; the snow on its sill only from the yard.
@@ -108,36 +124,45 @@ void Office(Place& place) {
     place.shell.SetTint({0.55f, 0.22f, 0.15f});
     place.shell.Box(Paint::Sackcloth, {-1.0f, 0.005f, 3.6f}, {0.9f, 0.01f, 1.4f}, 0.003f, 0.3f);
     place.shell.SetTint(Vec3(1));
-    for (float x : {-1.15f, 0.95f}) place.shell.Box(Paint::Paper, {x, 1.55f, 5.91f}, {0.3f, 0.42f, 0.005f}, 0.001f);
-    place.shell.Box(Paint::Stencil, {2.41f, 2.2f, 3.55f}, {0.01f, 0.12f, 0.9f}, 0.002f);
+    using NoticeSheets::Sheet;
+    const Vec3 intoRoom(0, 0, -1);
+    Props::Notice(place.shell, Sheet::Orders, {0.95f, 1.55f, 5.912f}, intoRoom, {0.3f, 0.42f}, -1.2f);
+    Props::Notice(place.shell, Sheet::Rota, {-1.08f, 1.58f, 5.912f}, intoRoom, {0.3f, 0.42f}, 1.5f);
+    Props::Notice(place.shell, Sheet::Quota, {-1.58f, 1.47f, 5.912f}, intoRoom, {0.3f, 0.42f}, -2.5f);
+    SignBoard(place, Sheet::HallSign, {2.41f, 2.22f, 3.55f}, {-1, 0, 0}, {0.9f, 0.13f});
     place.bake.lamps = {{{0, 1.75f, 5.3f}, LampWarm, 4.5f}, {{1.85f, 0.4f, 5.0f}, {1.0f, 0.55f, 0.25f}, 2.2f}};
     place.bake.air = {1.0f, 0.93f, 0.84f};
 }
 
 void Hall(Place& place) {
+    place.outside.SetTint(Weathered);
     const float h = HallHeight, t = WallThickness;
     place.shell.SetTextureScale(2.5f);
     Cover(place, Paint::Concrete, {2.5f, -2}, {12.5f, 6}, 0, true, 0.4f);
     place.shell.SetTextureScale(1);
     Cover(place, Paint::Timber, {2.5f, -2}, {12.5f, 6}, h, false, 0.5f);
     Beams(place, {2.5f, -2}, {12.5f, 6}, h, 2.0f);
-    place.Wall({12.5f, 6}, {2.5f, 6}, h, t, Paint::Timber, Paint::TimberDark, {YardShutter, ChannelHole});
-    place.Wall({12.5f, -2}, {12.5f, 6}, h, t, Paint::Timber, Paint::TimberDark);
-    place.Wall({2.5f, -2}, {12.5f, -2}, h, t, Paint::Timber, Paint::TimberDark, {BoothShutter, Hatch});
-    place.Wall({2.5f, 2}, {2.5f, -2}, h, t, Paint::Timber, Paint::TimberDark);
+    place.Wall({12.5f, 6}, {2.5f, 6}, h, t, Paint::Timber, Outside, {YardShutter, ChannelHole});
+    place.Wall({12.5f, -2}, {12.5f, 6}, h, t, Paint::Timber, Outside);
+    place.Wall({2.5f, -2}, {12.5f, -2}, h, t, Paint::Timber, Outside, {BoothShutter, Hatch});
+    place.Wall({2.5f, 2}, {2.5f, -2}, h, t, Paint::Timber, Outside);
+    place.outside.SetTint(Vec3(1));
     place.Frame({12.5f, 6}, {2.5f, 6}, YardShutter, t + 0.08f, 0.12f, true);
     place.Frame({2.5f, -2}, {12.5f, -2}, BoothShutter, t + 0.08f, 0.12f);
     place.Frame({2.5f, -2}, {12.5f, -2}, Hatch, t + 0.06f);
     place.At(Vec3(0));
     place.shell.Box(Paint::Iron, {4.6f, 2.55f, 5.82f}, {2.3f, 0.28f, 0.22f}, 0.03f);
     place.shell.Box(Paint::Iron, {6.8f, 2.35f, -1.82f}, {2.3f, 0.28f, 0.22f}, 0.03f);
-    place.shell.Box(Paint::Stencil, {6.8f, 2.7f, -1.9f}, {1.2f, 0.18f, 0.01f}, 0.003f);
-    place.shell.Box(Paint::Stencil, {4.6f, 2.9f, 5.9f}, {1.2f, 0.18f, 0.01f}, 0.003f);
+    SignBoard(place, NoticeSheets::Sheet::BoothSign, {6.8f, 2.7f, -1.9f}, Math::Forward, {1.3f, 0.18f});
+    SignBoard(place, NoticeSheets::Sheet::YardSign, {4.6f, 2.9f, 5.9f}, -Math::Forward, {1.2f, 0.18f});
+    SignBoard(place, NoticeSheets::Sheet::HatchSign, {ChannelX, 1.0f, -1.9f}, Math::Forward, {0.86f, 0.12f});
+    Props::Notice(place.shell, NoticeSheets::Sheet::Standard, {6.9f, 1.55f, 5.912f}, -Math::Forward, {0.3f, 0.42f},
+                  1.0f);
     place.shell.Box(Paint::Iron, {10.0f, 0.62f, -1.88f}, {0.9f, 0.06f, 0.1f}, 0.01f);
     DeliveryChute(place, {ChannelX, -2.0f});
     Roof(place, {2.42f, -2.08f}, {12.58f, 6.08f}, h + 0.05f, h + 1.6f);
     place.At({6.2f, 0, 3.1f}), Props::Bench(place);
-    place.At({8.6f, 0, 3.1f}), Props::Basin(place);
+    place.At({8.6f, 0, 3.1f}), Basin::Build(place);
     Props::Channel(place, {ChannelX, 6.0f}, {ChannelX, -2.0f});
     place.At({12.2f, 0, 2.6f}, -90), Props::Shelves(place, 9);
     place.At({12.2f, 0, 4.0f}, -90), Props::Shelves(place, 13);
@@ -155,18 +180,20 @@ void Hall(Place& place) {
 }
 
 void Booth(Place& place) {
+    place.outside.SetTint(Weathered);
     const float h = 2.4f, t = WallThickness;
     Cover(place, Paint::Boards, {5.8f, -3.8f}, {7.8f, -2}, 0, true);
     Cover(place, Paint::Timber, {5.8f, -3.8f}, {7.8f, -2}, h, false);
-    place.Wall({5.8f, -2}, {5.8f, -3.8f}, h, t, Paint::Plaster, Paint::TimberDark);
-    place.Wall({5.8f, -3.8f}, {7.8f, -3.8f}, h, t, Paint::Plaster, Paint::TimberDark);
-    place.Wall({7.8f, -3.8f}, {7.8f, -2}, h, t, Paint::Plaster, Paint::TimberDark);
+    place.Wall({5.8f, -2}, {5.8f, -3.8f}, h, t, Paint::Plaster, Outside);
+    place.Wall({5.8f, -3.8f}, {7.8f, -3.8f}, h, t, Paint::Plaster, Outside);
+    place.Wall({7.8f, -3.8f}, {7.8f, -2}, h, t, Paint::Plaster, Outside);
+    place.outside.SetTint(Vec3(1));
     place.At({6.8f, 0, -3.45f});
     place.Solid(Paint::Timber, {0, 0.45f, 0}, {1.7f, 0.9f, 0.55f}, 0.02f, 0.3f);
     place.Solid(Paint::PaintedSteel, {0, 1.25f, 0.05f}, {0.7f, 0.7f, 0.35f}, 0.04f, 0.3f);
     place.shell.Box(Paint::Glass, {0, 1.32f, -0.13f}, {0.5f, 0.34f, 0.02f}, 0.01f);
     place.shell.Box(Paint::Iron, {0, 0.96f, -0.2f}, {0.5f, 0.06f, 0.2f}, 0.01f);
-    place.shell.Box(Paint::Stencil, {0, 1.75f, 0.2f}, {0.9f, 0.16f, 0.01f}, 0.003f);
+    SignBoard(place, NoticeSheets::Sheet::TerminalSign, {0, 1.75f, 0.21f}, Math::Forward, {0.9f, 0.14f});
     place.At({6.8f, 0, -2.9f}), Props::HangingLamp(place, 2.0f, h);
     place.bake.lamps = {{{6.8f, 2.0f, -2.9f}, LampWarm, 3.5f}};
     place.bake.air = {1.0f, 0.93f, 0.85f};

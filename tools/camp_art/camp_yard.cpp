@@ -7,6 +7,7 @@
 namespace CampLayout {
 namespace {
 constexpr Vec3 Flood{0.85f, 0.9f, 1.0f};
+constexpr Vec3 Porch{1.0f, 0.8f, 0.56f};
 
 /// Metres from (x, z) to the fence, negative outside the yard.
 float InsideBy(float x, float z) { return std::min({x - YardLow.x, YardHigh.x - x, z - YardLow.y, YardHigh.y - z}); }
@@ -95,7 +96,7 @@ void Yard(Place& place) {
         place.At(firs[i], static_cast<float>(i) * 70),
             Props::Fir(place, 4.5f + static_cast<float>(i % 3), 40u + static_cast<uint32_t>(i));
     Forest(place);
-    Props::Channel(place, {ChannelX, 15.4f}, {ChannelX, 6.0f});
+    Props::Channel(place, {ChannelX, 15.4f}, {ChannelX, 6.0f}, true);
     place.At({ChannelX, 0, 15.6f});
     place.Solid(Paint::TimberDark, {0, 0.3f, 0.45f}, {1.3f, 0.6f, 0.08f}, 0.015f);
     for (float s : {-1.0f, 1.0f}) place.Solid(Paint::TimberDark, {s * 0.62f, 0.3f, 0}, {0.08f, 0.6f, 0.9f}, 0.015f);
@@ -108,10 +109,21 @@ void Yard(Place& place) {
         place.shell.Tube(Paint::Bark, {x, y, 6.3f}, {x, y, 7.3f}, 0.12f, 7);
     }
     place.Blocker({-1.3f, 0.35f, 6.8f}, {0.9f, 0.7f, 1.0f});
+    // An oil drum by the hall, its hoops proud of the side and a cap of snow on its lid.
     place.shell.Tube(Paint::Iron, {7.2f, 0, 7.2f}, {7.2f, 0.9f, 7.2f}, 0.3f, 12);
+    for (float y : {0.02f, 0.3f, 0.6f, 0.88f})
+        place.shell.Tube(Paint::Iron, {7.2f, y - 0.015f, 7.2f}, {7.2f, y + 0.015f, 7.2f}, 0.31f, 12);
+    place.shell.Tube(Paint::Snow, {7.2f, 0.9f, 7.2f}, {7.2f, 0.94f, 7.2f}, 0.27f, 12);
     place.Blocker({7.2f, 0.45f, 7.2f}, {0.6f, 0.9f, 0.6f});
-    place.bake.lamps = {
-        {{-5.6f, 5.9f, 34.6f}, Flood, 14}, {{25.6f, 5.9f, 7.6f}, Flood, 14}, {{-5.6f, 5.9f, 7.8f}, Flood, 14}};
+    // Lamps on the hall's back wall over the shutter and over the channel's way in, which light the way
+    // back in from the yard.
+    const Vec3 wallLamps[] = {{4.6f, 3.05f, 6.08f}, {ChannelX, 1.5f, 6.08f}};
+    for (const Vec3& lamp : wallLamps) place.At(lamp), Props::WallLamp(place);
+    place.bake.lamps = {{{-5.6f, 5.9f, 34.6f}, Flood, 14},
+                        {{25.6f, 5.9f, 7.6f}, Flood, 14},
+                        {{-5.6f, 5.9f, 7.8f}, Flood, 14},
+                        {wallLamps[0] + Vec3(0, -0.12f, 0.26f), Porch, 5.5f},
+                        {wallLamps[1] + Vec3(0, -0.12f, 0.26f), Porch, 4.0f}};
     place.bake.air = {0.86f, 0.9f, 1.0f};
     place.bake.reach = 2.5f;
     place.bake.rays = 16;

@@ -7,6 +7,7 @@
 #include "camp_layout.h"
 #include "knives.h"
 #include "model_writer.h"
+#include "notice_sheets.h"
 #include "props.h"
 #include "textures.h"
 
@@ -21,12 +22,18 @@ constexpr int TextureSize = 256;
 bool Textures(const std::filesystem::path& folder) {
     using namespace CampTextures;
     const std::pair<const char*, std::function<Image(int)>> textures[] = {
-        {"timber.png", Timber},   {"boards.png", Boards}, {"concrete.png", Concrete},   {"snow.png", Snow},
-        {"enamel.png", Enamel},   {"iron.png", Iron},     {"sackcloth.png", Sackcloth}, {"bark.png", Bark},
-        {"needles.png", Needles}, {"paper.png", Paper},   {"plaster.png", Plaster},     {"heap.png", Heap}};
+        {"timber.png", Timber},        {"boards.png", Boards}, {"concrete.png", Concrete},   {"snow.png", Snow},
+        {"enamel.png", Enamel},        {"iron.png", Iron},     {"sackcloth.png", Sackcloth}, {"bark.png", Bark},
+        {"needles.png", Needles},      {"paper.png", Paper},   {"plaster.png", Plaster},     {"heap.png", Heap},
+        {"galvanised.png", Galvanised}};
     for (const auto& [file, paint] : textures)
         if (!paint(TextureSize).WritePng((folder / file).string())) return false;
-    return true;
+    Image notices(NoticeSheets::Size);
+    if (!NoticeSheets::Paint(notices)) {
+        Log::Error("marvolk_camp_art: the notices need the game's fonts");
+        return false;
+    }
+    return notices.WritePng((folder / "notices.png").string());
 }
 
 /// The pieces that the scene places and moves, each baked alone in the warm light of indoors.
@@ -58,9 +65,10 @@ bool Generate(const std::filesystem::path& generated) {
     CampLayout::YardGround(ground), CampLayout::Mound(mound);
     const Occluders all({&office.shell, &office.outside, &hall.shell, &hall.outside, &booth.shell, &booth.outside,
                          &yard.shell, &ground, &mound});
-    for (Place* place : {&office, &hall, &booth})
-        BakeLight({&place->shell, &place->outside, &place->water}, all, place->bake);
-    BakeLight({&yard.shell, &yard.water, &ground, &mound}, all, yard.bake);
+    // A building's outer walls and roof stand in the yard's cold air and floodlight, not in its lamps'.
+    for (Place* place : {&office, &hall, &booth}) BakeLight({&place->shell, &place->water}, all, place->bake);
+    BakeLight({&yard.shell, &yard.water, &ground, &mound, &office.outside, &hall.outside, &booth.outside}, all,
+              yard.bake);
     const std::vector<MeshBuilder> pieces = Pieces();
     const auto piece = [&](const char* name) -> const MeshBuilder* {
         for (const MeshBuilder& p : pieces)

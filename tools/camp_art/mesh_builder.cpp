@@ -78,6 +78,18 @@ void MeshBuilder::Quad(Paint paint, const Vec3& corner, const Vec3& u, const Vec
         }
 }
 
+void MeshBuilder::Decal(Paint paint, const Vec3& corner, const Vec3& u, const Vec3& v, const Vec2& uvLow,
+                        const Vec2& uvHigh, float cell) {
+    const size_t first = _vertices.size();
+    Quad(paint, corner, v, u, cell);
+    const Vec3 origin = Vec3(_transform * Vec4(corner, 1)), du = Mat3(_transform) * u, dv = Mat3(_transform) * v;
+    for (size_t i = first; i < _vertices.size(); ++i) {
+        const Vec3 d = _vertices[i].position - origin;
+        const Vec2 along(glm::dot(d, du) / glm::dot(du, du), glm::dot(d, dv) / glm::dot(dv, dv));
+        _vertices[i].uv = uvLow + (uvHigh - uvLow) * along;
+    }
+}
+
 // One face for each of the 26 directions around a cube: six cut sides, twelve slanted edges, eight
 // corners. A side spans the inner square; an edge joins two sides; a corner closes three edges.
 void MeshBuilder::Box(Paint paint, const Vec3& center, const Vec3& size, float bevel, float cell) {

@@ -28,6 +28,8 @@ enum class Paint {
     Water,
     Stencil,
     Heap,
+    Galvanised,
+    Notices,
     Count
 };
 
@@ -61,6 +63,11 @@ public:
     /// A parallelogram from `corner` along `u` and `v`, cut into cells of about `cell` metres so that
     /// baked light has vertices to land on; faces along cross(u, v).
     void Quad(Paint paint, const Vec3& corner, const Vec3& u, const Vec3& v, float cell = 0.5f);
+    /// A parallelogram like `Quad` whose texture is the part of the image from `uvLow` at `corner` to
+    /// `uvHigh` at the far corner: a printed sheet or a painted sign. It faces along cross(v, u), towards
+    /// the one who reads it with `u` to their right and `v` up.
+    void Decal(Paint paint, const Vec3& corner, const Vec3& u, const Vec3& v, const Vec2& uvLow, const Vec2& uvHigh,
+               float cell = 0.15f);
     /// A box of `size` around `center` with edges cut at `bevel`; sides are cut into cells.
     void Box(Paint paint, const Vec3& center, const Vec3& size, float bevel, float cell = 0.5f);
     /// A round bar from `from` to `to`, capped at both ends.

@@ -24,6 +24,8 @@ const PaintLook Looks[] = {
     {"Water", nullptr, {0.16f, 0.26f, 0.30f}, 0.05f, {0, 0, 0}},
     {"Stencil", nullptr, {0.62f, 0.12f, 0.09f}, 0.7f, {0, 0, 0}},
     {"Heap", "heap.png", {1, 1, 1}, 0.8f, {0, 0, 0}},
+    {"Galvanised", "galvanised.png", {1, 1, 1}, 0.45f, {0, 0, 0}},
+    {"Notices", "notices.png", {1, 1, 1}, 0.9f, {0, 0, 0}},
 };
 static_assert(std::size(Looks) == static_cast<size_t>(Paint::Count));
 

@@ -124,28 +124,22 @@ void Bench(Place& place) {
     place.Blocker({0, 0.41f, 0}, {1.94f, 0.82f, 0.78f});
 }
 
-void Basin(Place& place) {
-    MeshBuilder& m = place.shell;
-    const float w = 1.2f, d = 0.8f, h = 0.85f, wall = 0.05f;
-    for (float x : {-0.5f, 0.5f})
-        for (float z : {-0.3f, 0.3f}) m.Box(Paint::Iron, {x, 0.15f, z}, {0.06f, 0.3f, 0.06f}, 0.01f);
-    place.Solid(Paint::Enamel, {0, 0.33f, 0}, {w, 0.06f, d}, 0.02f, 0.3f);
-    for (float s : {-1.0f, 1.0f}) {
-        place.Solid(Paint::Enamel, {s * (w - wall) / 2, (0.3f + h) / 2, 0}, {wall, h - 0.3f, d}, 0.02f, 0.3f);
-        place.Solid(Paint::Enamel, {0, (0.3f + h) / 2, s * (d - wall) / 2}, {w, h - 0.3f, wall}, 0.02f, 0.3f);
-    }
-    m.Quad(Paint::Water, {-w / 2 + wall, 0.72f, -d / 2 + wall}, {0, 0, d - 2 * wall}, {w - 2 * wall, 0, 0}, 0.3f);
-    m.Box(Paint::Iron, {w / 2 + 0.12f, 0.74f, 0}, {0.26f, 0.04f, 0.18f}, 0.01f);
-    // The price board stands behind, on two posts.
-    for (float x : {-0.45f, 0.45f}) m.Box(Paint::TimberDark, {x, 0.85f, d / 2 + 0.1f}, {0.06f, 1.7f, 0.06f}, 0.012f);
-    m.SetTint({0.22f, 0.3f, 0.26f});
-    m.Box(Paint::Plaster, {0, 1.45f, d / 2 + 0.1f}, {0.86f, 0.56f, 0.025f}, 0.005f, 0.2f);
-    m.SetTint(Vec3(1));
-    for (float y : {1.16f, 1.74f}) m.Box(Paint::TimberDark, {0, y, d / 2 + 0.1f}, {0.98f, 0.05f, 0.05f}, 0.01f);
-    m.Box(Paint::Stencil, {0, 1.66f, d / 2 + 0.083f}, {0.8f, 0.07f, 0.01f}, 0.002f);
+void Notice(MeshBuilder& mesh, NoticeSheets::Sheet sheet, const Vec3& centre, const Vec3& facing, const Vec2& size,
+            float tilt) {
+    const float turn = tilt * Math::DegToRad;
+    const Vec3 level = glm::normalize(glm::cross(facing, Math::Up));
+    const Vec3 right = level * std::cos(turn) + Math::Up * std::sin(turn);
+    const Vec3 up = Math::Up * std::cos(turn) - level * std::sin(turn);
+    const Vec4 area = NoticeSheets::Area(sheet);
+    const Vec3 u = right * size.x, v = up * size.y;
+    mesh.Decal(Paint::Notices, centre - u / 2.0f - v / 2.0f, u, v, {area.x, area.y}, {area.z, area.w});
+    if (sheet >= NoticeSheets::Sheet::HallSign) return;
+    mesh.SetTint({0.7f, 0.2f, 0.15f});
+    mesh.Box(Paint::Enamel, centre + v * 0.45f + facing * 0.004f, Vec3(0.012f), 0.004f, 1);
+    mesh.SetTint(Vec3(1));
 }
 
-void Channel(Place& place, const Vec2& from, const Vec2& to) {
+void Channel(Place& place, const Vec2& from, const Vec2& to, bool snowed) {
     const Vec2 d = to - from;
     const float length = glm::length(d);
     place.At(Vec3(from.x, 0, from.y), std::atan2(d.x, d.y) * Math::RadToDeg);
@@ -156,5 +150,8 @@ void Channel(Place& place, const Vec2& from, const Vec2& to) {
     for (float z = 0.6f; z < length; z += 1.5f)
         for (float s : {-1.0f, 1.0f})
             place.shell.Box(Paint::Iron, {s * 0.305f, 0.19f, z}, {0.015f, 0.34f, 0.05f}, 0.004f);
+    if (!snowed) return;
+    for (float s : {-1.0f, 1.0f})
+        place.shell.Box(Paint::Snow, {s * 0.285f, 0.36f, length / 2}, {0.08f, 0.035f, length - 0.2f}, 0.015f, 0.5f);
 }
 }  // namespace Props

@@ -2,6 +2,7 @@
 // (the origin, facing +z) at its true size in metres.
 #pragma once
 
+#include "notice_sheets.h"
 #include "place.h"
 
 namespace Props {
@@ -21,19 +22,25 @@ void Chair(Place& place);
 void HangingLamp(Place& place, float height, float ceiling);
 /// The peeling bench: 2.0 × 0.8 m, 0.9 m high, with a peel bin under it.
 void Bench(Place& place);
-/// The still-water basin: an enamel tub 1.2 × 0.8 m, 0.85 m high, with a spout along +x, and its price
-/// board on two posts behind it (along +z).
-void Basin(Place& place);
-/// A trough of running water from `from` to `to` (x, z), 0.6 m wide and 0.35 m high, on the floor.
-void Channel(Place& place, const Vec2& from, const Vec2& to);
+/// A trough of running water from `from` to `to` (x, z), 0.6 m wide and 0.35 m high, on the floor; out of
+/// doors (`snowed`) with snow lying along its sides.
+void Channel(Place& place, const Vec2& from, const Vec2& to, bool snowed = false);
 /// A fir of `height` metres with snow on its boughs.
 void Fir(Place& place, float height, uint32_t seed);
 /// A lamp on a pole of `height` metres, its head tilted towards +z.
 void Floodlight(Place& place, float height);
+/// A caged lamp on a bracket out from a wall, the wall at the origin and the lamp along +z, its bulb
+/// 7 cm below the bracket.
+void WallLamp(Place& place);
 /// The watchtower: four legs, a ladder, a hut 6 m up with a roof and a lamp.
 void Watchtower(Place& place);
 /// A fence from `a` to `b` (x, z), 2.4 m high: posts, boards and wire; collides up to `wall` metres.
 void Fence(Place& place, const Vec2& a, const Vec2& b, float wall);
+
+/// A sheet or board of the notices, `size` metres, its middle at `centre`, facing `facing` (level), turned
+/// `tilt` degrees in its own plane as a hurried pin leaves it; a sheet has a drawing pin at its top.
+void Notice(MeshBuilder& mesh, NoticeSheets::Sheet sheet, const Vec3& centre, const Vec3& facing, const Vec2& size,
+            float tilt = 0);
 
 /// A sack of potatoes, tied at the neck, about 0.45 m across and 0.7 m high.
 void Sack(MeshBuilder& mesh, uint32_t seed);

@@ -37,6 +37,16 @@ void Floodlight(Place& place, float height) {
     m.Tube(Paint::Iron, {0.09f, 0.6f, 0.0f}, {0.09f, height - 0.3f, 0.0f}, 0.012f, 5);
 }
 
+void WallLamp(Place& place) {
+    MeshBuilder& m = place.shell;
+    m.Box(Paint::Iron, {0, 0, 0.12f}, {0.04f, 0.04f, 0.24f}, 0.008f, 1);
+    m.Box(Paint::Iron, {0, 0.05f, 0.01f}, {0.12f, 0.16f, 0.02f}, 0.005f, 1);
+    m.SetTint(Vec3(0.7f));
+    m.Cone(Paint::PaintedSteel, {0, -0.06f, 0.26f}, 0.16f, 0.1f, 12);
+    m.SetTint(Vec3(1));
+    m.Box(Paint::LampGlow, {0, -0.07f, 0.26f}, {0.08f, 0.08f, 0.08f}, 0.025f, 1);
+}
+
 void Watchtower(Place& place) {
     MeshBuilder& m = place.shell;
     const float deck = 5.6f;

@@ -118,9 +118,42 @@ Image Snow(int size) {
 
 Image Enamel(int size) {
     return Paint(size, [](float u, float v) {
-        const float chips = Fractal(u, v, 8, 3, 61), dirt = Fractal(u, v, 2, 3, 63);
+        const float chips = Fractal(u, v, 16, 3, 61), dirt = Fractal(u, v, 2, 3, 63);
         Vec3 c = Mix({0.80f, 0.82f, 0.80f}, {0.92f, 0.93f, 0.90f}, dirt);
-        if (chips > 0.74f) c = Mix({0.10f, 0.10f, 0.11f}, {0.25f, 0.17f, 0.12f}, Noise(u, v, 32, 65));
+        // Small chips down to the iron, each with a rust-brown halo where the glaze has crazed.
+        c = Mix(c, c * Vec3(0.85f, 0.78f, 0.7f), Math::SmoothStep((chips - 0.74f) * 25));
+        if (chips > 0.78f) c = Mix({0.10f, 0.10f, 0.11f}, {0.32f, 0.18f, 0.10f}, Noise(u, v, 32, 65));
+        return c;
+    });
+}
+
+Image Galvanised(int size) {
+    return Paint(size, [](float u, float v) {
+        // Spangle: crystals of zinc a few centimetres across, each lit its own way, with a feathered grain.
+        constexpr int Cells = 14;
+        const float x = u * Cells, y = v * Cells;
+        float nearest = 9, second = 9;
+        int owner = 0;
+        for (int j = -1; j <= 1; ++j)
+            for (int i = -1; i <= 1; ++i) {
+                const int cx = static_cast<int>(std::floor(x)) + i, cy = static_cast<int>(std::floor(y)) + j;
+                const int wx = (cx % Cells + Cells) % Cells, wy = (cy % Cells + Cells) % Cells;
+                const Vec2 centre(static_cast<float>(cx) + Hash(wx, wy, 151),
+                                  static_cast<float>(cy) + Hash(wx, wy, 153));
+                const float d = glm::length(Vec2(x, y) - centre);
+                if (d < nearest)
+                    second = nearest, nearest = d, owner = wx * 31 + wy;
+                else if (d < second)
+                    second = d;
+            }
+        const float facet = Hash(owner, 1, 155), angle = Hash(owner, 2, 157) * Math::Pi;
+        const float feather = std::sin((x * std::cos(angle) + y * std::sin(angle)) * 40) * 0.5f + 0.5f;
+        Vec3 c = Mix({0.58f, 0.6f, 0.61f}, {0.72f, 0.74f, 0.75f}, 0.75f * facet + 0.25f * feather);
+        c *= 0.94f + 0.06f * Math::SmoothStep((second - nearest) * 12);
+        // White bloom where water has stood, and a few dark specks of rust coming through.
+        const float bloom = Fractal(u, v, 3, 4, 159);
+        c = Mix(c, {0.78f, 0.79f, 0.77f}, Math::SmoothStep((bloom - 0.58f) * 5) * 0.7f);
+        if (Noise(u, v, 64, 161) > 0.9f) c = Mix(c, {0.33f, 0.2f, 0.12f}, 0.6f);
         return c;
     });
 }

@@ -33,6 +33,8 @@ Image Concrete(int size);
 Image Snow(int size);
 /// White enamel with chips showing dark iron.
 Image Enamel(int size);
+/// Galvanised sheet: grey zinc spangle with white bloom and a few rust specks.
+Image Galvanised(int size);
 /// Dark cast iron and worn steel.
 Image Iron(int size);
 /// Coarse woven jute.

@@ -41,6 +41,8 @@ public:
 
     TouchGamepad& Gamepad() const { return *_gamepad; }
     const TouchControlVisual* Visual(std::string_view caption) const;
+    const std::vector<TouchControlVisual>& Visuals() const { return _visuals; }
+    const TouchPeelReadout& PeelReadout() const { return _readout; }
     const TouchOverlayPanels& Panels() const { return _panels; }
     bool ControlsVisible() const { return _controlsVisible; }
     /// Whether the buttons are drawn and take touches: always on a phone, after the first finger elsewhere.

@@ -262,13 +262,16 @@ protected:
         ASSERT_NE(sack, nullptr);
         // A sack further along the wall is walked up to, within arm's reach.
         ASSERT_TRUE(steer->WalkTo(sack->Owner().Position(), 1.1f));
-        // The crosshair goes to the sack's shoulder, then lower or higher where a spilled potato is in the way.
+        // The crosshair goes to the sack's shoulder, then lower or higher where a spilled potato is in the way,
+        // and round again while potatoes spilled by the last sack still roll past.
         bool focused = false;
-        for (float up : {0.3f, 0.15f, 0.45f}) {
-            steer->AimAt(sack->Owner().Position() + Vec3(0, up, 0));
-            focused = RunUntil([&] { return Focused() == static_cast<IInteractable*>(sack); },
-                               std::chrono::milliseconds(500));
-            if (focused) break;
+        for (int round = 0; round < 3 && !focused; ++round) {
+            for (float up : {0.3f, 0.15f, 0.45f}) {
+                steer->AimAt(sack->Owner().Position() + Vec3(0, up, 0));
+                focused = RunUntil([&] { return Focused() == static_cast<IInteractable*>(sack); },
+                                   std::chrono::milliseconds(500));
+                if (focused) break;
+            }
         }
         ASSERT_TRUE(focused) << "the sack is under the crosshair";
         steer->Device().Use();

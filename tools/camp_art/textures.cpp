@@ -54,6 +54,29 @@ Vec3 Planked(float u, float v, int count, const Vec3& light, const Vec3& dark, u
     c *= 0.6f + 0.4f * Math::SmoothStep((0.5f - butt) * 90);
     return c;
 }
+/// The nearest two points of a jittered grid of `cells` points a side that repeats with the tile: each
+/// point lies `margin` or more inside its cell, and its distances are scaled by a random `spread` about 1.
+struct Cells {
+    float nearest = 9, second = 9;
+    int owner = 0;  ///< Which point is nearest.
+};
+Cells NearestCells(float u, float v, int cells, float margin, float spread, uint32_t seed) {
+    const float x = u * static_cast<float>(cells), y = v * static_cast<float>(cells);
+    Cells found;
+    for (int j = -1; j <= 1; ++j)
+        for (int i = -1; i <= 1; ++i) {
+            const int cx = static_cast<int>(std::floor(x)) + i, cy = static_cast<int>(std::floor(y)) + j;
+            const int wx = (cx % cells + cells) % cells, wy = (cy % cells + cells) % cells;
+            const Vec2 centre(static_cast<float>(cx) + margin + (1 - 2 * margin) * Hash(wx, wy, seed),
+                              static_cast<float>(cy) + margin + (1 - 2 * margin) * Hash(wx, wy, seed + 2));
+            const float d = glm::length(Vec2(x, y) - centre) * (1 - spread / 2 + spread * Hash(wx, wy, seed + 4));
+            if (d < found.nearest)
+                found.second = found.nearest, found.nearest = d, found.owner = wx * 31 + wy;
+            else if (d < found.second)
+                found.second = d;
+        }
+    return found;
+}
 }  // namespace
 
 float Noise(float u, float v, int period, uint32_t seed) {
@@ -132,20 +155,7 @@ Image Galvanised(int size) {
         // Spangle: crystals of zinc a few centimetres across, each lit its own way, with a feathered grain.
         constexpr int Cells = 14;
         const float x = u * Cells, y = v * Cells;
-        float nearest = 9, second = 9;
-        int owner = 0;
-        for (int j = -1; j <= 1; ++j)
-            for (int i = -1; i <= 1; ++i) {
-                const int cx = static_cast<int>(std::floor(x)) + i, cy = static_cast<int>(std::floor(y)) + j;
-                const int wx = (cx % Cells + Cells) % Cells, wy = (cy % Cells + Cells) % Cells;
-                const Vec2 centre(static_cast<float>(cx) + Hash(wx, wy, 151),
-                                  static_cast<float>(cy) + Hash(wx, wy, 153));
-                const float d = glm::length(Vec2(x, y) - centre);
-                if (d < nearest)
-                    second = nearest, nearest = d, owner = wx * 31 + wy;
-                else if (d < second)
-                    second = d;
-            }
+        const auto [nearest, second, owner] = NearestCells(u, v, Cells, 0, 0, 151);
         const float facet = Hash(owner, 1, 155), angle = Hash(owner, 2, 157) * Math::Pi;
         const float feather = std::sin((x * std::cos(angle) + y * std::sin(angle)) * 40) * 0.5f + 0.5f;
         Vec3 c = Mix({0.58f, 0.6f, 0.61f}, {0.72f, 0.74f, 0.75f}, 0.75f * facet + 0.25f * feather);
@@ -203,22 +213,7 @@ Image Paper(int size) {
 Image Heap(int size) {
     return Paint(size, [](float u, float v) {
         // The nearest of a jittered grid of lumps, 10 a side.
-        constexpr int Cells = 10;
-        const float x = u * Cells, y = v * Cells;
-        float nearest = 9, second = 9;
-        int owner = 0;
-        for (int j = -1; j <= 1; ++j)
-            for (int i = -1; i <= 1; ++i) {
-                const int cx = static_cast<int>(std::floor(x)) + i, cy = static_cast<int>(std::floor(y)) + j;
-                const int wx = (cx % Cells + Cells) % Cells, wy = (cy % Cells + Cells) % Cells;
-                const Vec2 centre(static_cast<float>(cx) + 0.2f + 0.6f * Hash(wx, wy, 131),
-                                  static_cast<float>(cy) + 0.2f + 0.6f * Hash(wx, wy, 137));
-                const float d = glm::length(Vec2(x, y) - centre) * (0.8f + 0.4f * Hash(wx, wy, 139));
-                if (d < nearest)
-                    second = nearest, nearest = d, owner = wx * 31 + wy;
-                else if (d < second)
-                    second = d;
-            }
+        const auto [nearest, second, owner] = NearestCells(u, v, 10, 0.2f, 0.4f, 131);
         const float dome = Math::Clamp01(1 - nearest * 1.4f), gap = Math::SmoothStep((second - nearest) * 5);
         Vec3 c = Mix({0.36f, 0.25f, 0.15f}, {0.72f, 0.55f, 0.34f}, 0.35f * Hash(owner, 1, 141) + 0.65f * dome);
         if (Noise(u, v, 96, 143) > 0.8f) c *= 0.7f;

@@ -25,7 +25,8 @@
 #include <malloc.h>
 #include <unistd.h>
 #if defined(MARVOLK_SANITIZED)
-#include <sanitizer/allocator_interface.h>
+// The address checker's own count of live heap bytes; GCC's runtime has it without shipping its header.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 #include <algorithm>

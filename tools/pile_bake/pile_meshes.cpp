@@ -32,36 +32,6 @@ GltfMesh PileMeshes::Quad() {
             {0, 2, 1, 0, 3, 2}};
 }
 
-bool PileMeshes::Write(const std::string& path, const GltfMesh& ours) {
-    // glTF's space is right-handed: z is mirrored on the way out and each triangle's winding reversed, as
-    // the model reader undoes.
-    GltfMesh mesh = ours;
-    GltfWriting::MirrorForGltf(mesh);
-    tinygltf::Model model;
-    model.asset.version = "2.0";
-    model.asset.generator = "marvolk_pile_bake";
-    model.buffers.emplace_back();
-    using GltfWriting::AppendAccessor;
-    const int position = AppendAccessor(model, mesh.positions, TINYGLTF_TYPE_VEC3, TINYGLTF_COMPONENT_TYPE_FLOAT,
-                                        mesh.positions.size(), TINYGLTF_TARGET_ARRAY_BUFFER);
-    GltfWriting::SetBounds(model, position, mesh.positions);
-    const int normal = AppendAccessor(model, mesh.normals, TINYGLTF_TYPE_VEC3, TINYGLTF_COMPONENT_TYPE_FLOAT,
-                                      mesh.normals.size(), TINYGLTF_TARGET_ARRAY_BUFFER);
-    const int index = AppendAccessor(model, mesh.indices, TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT,
-                                     mesh.indices.size(), TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
-    tinygltf::Primitive primitive;
-    primitive.attributes = {{"POSITION", position}, {"NORMAL", normal}};
-    primitive.indices = index;
-    primitive.mode = TINYGLTF_MODE_TRIANGLES;
-    tinygltf::Mesh gltfMesh;
-    gltfMesh.name = mesh.name;
-    gltfMesh.primitives.push_back(primitive);
-    model.meshes.push_back(gltfMesh);
-    tinygltf::Node node;
-    node.name = mesh.name;
-    node.mesh = 0;
-    model.nodes.push_back(node);
-    model.scenes.emplace_back().nodes.push_back(0);
-    model.defaultScene = 0;
-    return tinygltf::TinyGLTF().WriteGltfSceneToFile(&model, path, false, true, false, true);
+bool PileMeshes::Write(const std::string& path, const GltfMesh& mesh) {
+    return GltfWriting::WriteMesh(path, "marvolk_pile_bake", mesh.name, mesh.positions, mesh.normals, mesh.indices);
 }

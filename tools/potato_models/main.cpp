@@ -20,37 +20,9 @@ constexpr int VariantCount = 4;
 constexpr int SubdivisionLevels = 3;  // 1,280 triangles.
 constexpr int TextureSize = 512;
 
-bool WriteModel(const std::string& path, const std::string& name, const PotatoGeometry& ours) {
-    PotatoGeometry g = ours;
-    GltfWriting::MirrorForGltf(g);
-    tinygltf::Model model;
-    model.asset.version = "2.0";
-    model.asset.generator = "marvolk_potato_models";
-    model.buffers.emplace_back();
-    using GltfWriting::AppendAccessor;
-    const int position = AppendAccessor(model, g.positions, TINYGLTF_TYPE_VEC3, TINYGLTF_COMPONENT_TYPE_FLOAT,
-                                        g.positions.size(), TINYGLTF_TARGET_ARRAY_BUFFER);
-    GltfWriting::SetBounds(model, position, g.positions);
-    const int normal = AppendAccessor(model, g.normals, TINYGLTF_TYPE_VEC3, TINYGLTF_COMPONENT_TYPE_FLOAT,
-                                      g.normals.size(), TINYGLTF_TARGET_ARRAY_BUFFER);
-    const std::vector<uint16_t> indices(g.indices.begin(), g.indices.end());
-    const int index = AppendAccessor(model, indices, TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT,
-                                     indices.size(), TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
-    tinygltf::Primitive primitive;
-    primitive.attributes = {{"POSITION", position}, {"NORMAL", normal}};
-    primitive.indices = index;
-    primitive.mode = TINYGLTF_MODE_TRIANGLES;
-    tinygltf::Mesh mesh;
-    mesh.name = name;
-    mesh.primitives.push_back(primitive);
-    model.meshes.push_back(mesh);
-    tinygltf::Node node;
-    node.name = name;
-    node.mesh = 0;
-    model.nodes.push_back(node);
-    model.scenes.emplace_back().nodes.push_back(0);
-    model.defaultScene = 0;
-    return tinygltf::TinyGLTF().WriteGltfSceneToFile(&model, path, false, true, false, true);
+bool WriteModel(const std::string& path, const std::string& name, const PotatoGeometry& g) {
+    return GltfWriting::WriteMesh(path, "marvolk_potato_models", name, g.positions, g.normals,
+                                  std::vector<uint16_t>(g.indices.begin(), g.indices.end()));
 }
 
 bool Models(const std::filesystem::path& content) {

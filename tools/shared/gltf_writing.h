@@ -8,6 +8,7 @@
 #include <tiny_gltf.h>
 
 #include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -54,5 +55,44 @@ void MirrorForGltf(Geometry& geometry) {
     for (Vec3& n : geometry.normals) n.z = -n.z;
     for (size_t t = 0; t + 2 < geometry.indices.size(); t += 3)
         std::swap(geometry.indices[t + 1], geometry.indices[t + 2]);
+}
+/// Writes one mesh named `name`, of `positions`, `normals` and triangles in our space, as a binary glTF
+/// file at `path`; indices of 16 or 32 bits.
+template <typename Index>
+bool WriteMesh(const std::string& path, const std::string& generator, const std::string& name,
+               std::vector<Vec3> positions, std::vector<Vec3> normals, std::vector<Index> indices) {
+    static_assert(sizeof(Index) == 2 || sizeof(Index) == 4);
+    struct {
+        std::vector<Vec3>&positions, &normals;
+        std::vector<Index>& indices;
+    } geometry{positions, normals, indices};
+    MirrorForGltf(geometry);
+    tinygltf::Model model;
+    model.asset.version = "2.0";
+    model.asset.generator = generator;
+    model.buffers.emplace_back();
+    constexpr int Float = TINYGLTF_COMPONENT_TYPE_FLOAT, Array = TINYGLTF_TARGET_ARRAY_BUFFER;
+    constexpr int IndexType =
+        sizeof(Index) == 2 ? TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT : TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT;
+    tinygltf::Primitive primitive;
+    const int position = AppendAccessor(model, positions, TINYGLTF_TYPE_VEC3, Float, positions.size(), Array);
+    SetBounds(model, position, positions);
+    primitive.attributes = {
+        {"POSITION", position},
+        {"NORMAL", AppendAccessor(model, normals, TINYGLTF_TYPE_VEC3, Float, normals.size(), Array)}};
+    primitive.indices = AppendAccessor(model, indices, TINYGLTF_TYPE_SCALAR, IndexType, indices.size(),
+                                       TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
+    primitive.mode = TINYGLTF_MODE_TRIANGLES;
+    tinygltf::Mesh mesh;
+    mesh.name = name;
+    mesh.primitives.push_back(primitive);
+    model.meshes.push_back(mesh);
+    tinygltf::Node node;
+    node.name = name;
+    node.mesh = 0;
+    model.nodes.push_back(node);
+    model.scenes.emplace_back().nodes.push_back(0);
+    model.defaultScene = 0;
+    return tinygltf::TinyGLTF().WriteGltfSceneToFile(&model, path, false, true, false, true);
 }
 }  // namespace GltfWriting

@@ -9,8 +9,8 @@
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/ui_box.h"
 #include "persistence/settings/screen_gamma.h"
 #include "persistence/settings/settings_menu.h"
 #include "persistence/settings/settings_service.h"
@@ -73,7 +73,7 @@ void SettingsMenuDrag(benchmark::State& state) {
         return;
     }
     SceneObject& canvas = world.CreateObject("Menu canvas");
-    canvas.AddComponent<RectTransform>();
+    canvas.AddComponent<UiBox>();
     canvas.AddComponent<Canvas>();
     SettingsMenu* menu = Templates::Instantiate(*made, &canvas)->GetComponent<SettingsMenu>();
     world.RunFrame();

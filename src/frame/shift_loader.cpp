@@ -7,7 +7,7 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
+#include "engine/ui/ui_group.h"
 #include "frame/shift_loading_overlay.h"
 
 #include <algorithm>
@@ -23,8 +23,8 @@ bool IsBlank(const std::string& text) {
 void ShiftLoader::Wake() {
     if (!menuCanvas) menuCanvas = World::Current().Find<Canvas>();
     if (Canvas* canvas = menuCanvas.Get()) {
-        auto* canvasGroup = canvas->GetComponent<CanvasGroup>();
-        _mainCanvasGroup = canvasGroup ? canvasGroup : &canvas->Owner().AddComponent<CanvasGroup>();
+        auto* canvasGroup = canvas->GetComponent<UiGroup>();
+        _mainCanvasGroup = canvasGroup ? canvasGroup : &canvas->Owner().AddComponent<UiGroup>();
     }
     if (const Template* prefab = overlayPrefab.Get()) {
         SceneObject* instance = Templates::Instantiate(*prefab);
@@ -55,7 +55,7 @@ void ShiftLoader::Load(const std::string& sceneName) {
 }
 
 void ShiftLoader::SilenceMenu() {
-    if (CanvasGroup* menu = _mainCanvasGroup.Get()) {
+    if (UiGroup* menu = _mainCanvasGroup.Get()) {
         menu->SetInteractable(false);
         menu->SetBlocksRaycasts(false);
     }
@@ -94,15 +94,15 @@ Routine ShiftLoader::FadeRoad(std::string sceneName) {
         _cameraBaseFov = camera->fieldOfView;
     }
     StartMusic();
-    CanvasGroup* menu = _mainCanvasGroup.Get();
+    UiGroup* menu = _mainCanvasGroup.Get();
     const float startAlpha = menu ? menu->Alpha() : 0.0f;
     for (float elapsed = 0; elapsed < menuFadeDuration; elapsed += Time::UnscaledDelta()) {
         const float t = std::clamp(elapsed / menuFadeDuration, 0.0f, 1.0f);
-        if (CanvasGroup* fading = _mainCanvasGroup.Get()) fading->SetAlpha((1 - t * t * (3 - 2 * t)) * startAlpha);
+        if (UiGroup* fading = _mainCanvasGroup.Get()) fading->SetAlpha((1 - t * t * (3 - 2 * t)) * startAlpha);
         Sway(elapsed);
         co_await NextFrame();
     }
-    if (CanvasGroup* faded = _mainCanvasGroup.Get()) faded->SetAlpha(0);
+    if (UiGroup* faded = _mainCanvasGroup.Get()) faded->SetAlpha(0);
     const std::shared_ptr<SceneLoad> load = SceneLoader::LoadAsync(std::move(sceneName));
     load->SetAllowActivation(false);
     if (!(s_reduceFlashing && s_reduceFlashing())) {

@@ -10,7 +10,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
+#include "engine/ui/ui_group.h"
 #include "frame/loading_lamp_signal.h"
 
 #include <functional>
@@ -64,7 +64,7 @@ private:
     void Sway(float seconds);
 
     static inline std::function<bool()> s_reduceFlashing;
-    Ref<CanvasGroup> _mainCanvasGroup;
+    Ref<UiGroup> _mainCanvasGroup;
     Ref<AudioSource> _music;
     Ref<ShiftLoadingOverlay> _overlay;
     LoadingLampSignal _lamps;

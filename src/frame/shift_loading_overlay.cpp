@@ -9,9 +9,9 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_group.h"
 #include "frame/panels/ui_focus.h"
 #include "frame/shift_readiness_gate.h"
 
@@ -28,9 +28,9 @@ constexpr CaptionTexts SaveKept{"Save could not load and was kept · Tap to retu
                                 "无法读取存档，原文件已保留 · 点此返回"};
 constexpr CaptionTexts Unavailable{"Shift unavailable · Tap to return", "工位未能准备就绪 · 点此返回主菜单"};
 
-RectTransform& AddRect(SceneObject& object, Vec2 anchorMin, Vec2 anchorMax) {
-    auto* rect = object.GetComponent<RectTransform>();
-    if (!rect) rect = &object.AddComponent<RectTransform>();
+UiBox& AddRect(SceneObject& object, Vec2 anchorMin, Vec2 anchorMax) {
+    auto* rect = object.GetComponent<UiBox>();
+    if (!rect) rect = &object.AddComponent<UiBox>();
     rect->SetAnchors(anchorMin, anchorMax);
     return *rect;
 }
@@ -59,7 +59,7 @@ void ShiftLoadingOverlay::PrepareMobileCover() {
     AddRect(artwork, {0, 0}, {1, 1}).SetSizeDelta({0, 0});
     artwork.AddComponent<Image>().SetColor(ArtworkColor);
     SceneObject& potato = world.CreateObject("Potato", &artwork);
-    RectTransform& potatoRect = AddRect(potato, {0.5f, 0.62f}, {0.5f, 0.62f});
+    UiBox& potatoRect = AddRect(potato, {0.5f, 0.62f}, {0.5f, 0.62f});
     potatoRect.SetSizeDelta({290, 288});
     auto& picture = potato.AddComponent<Image>();
     picture.raycastTarget = false;
@@ -71,14 +71,14 @@ void ShiftLoadingOverlay::PrepareMobileCover() {
     }
     artwork.SetAsFirstSibling();
 
-    if (CanvasGroup* cover = group.Get()) {
+    if (UiGroup* cover = group.Get()) {
         cover->SetAlpha(1);
         cover->SetBlocksRaycasts(true);
     }
-    if (RectTransform* turning = spinner.Get()) turning->Owner().SetActive(false);
+    if (UiBox* turning = spinner.Get()) turning->Owner().SetActive(false);
     if (Text* caption = _caption.Get()) {
         caption->Owner().SetParent(&canvas->Owner(), false);
-        RectTransform& rect = AddRect(caption->Owner(), {0.5f, 0.3f}, {0.5f, 0.3f});
+        UiBox& rect = AddRect(caption->Owner(), {0.5f, 0.3f}, {0.5f, 0.3f});
         rect.SetAnchoredPosition({0, 0});
         rect.SetSizeDelta({920, 92});
         rect.SetPivot({0.5f, 0.5f});
@@ -116,7 +116,7 @@ void ShiftLoadingOverlay::HoldThroughActivation(std::shared_ptr<SceneLoad> opera
     World::Current().KeepAcrossScenes(Owner());
     BlocksGameplay = true;
     if (Canvas* canvas = FirstCanvas(Owner())) canvas->SetSortingOrder(CoverSortingOrder);
-    if (CanvasGroup* cover = group.Get()) cover->SetBlocksRaycasts(true);
+    if (UiGroup* cover = group.Get()) cover->SetBlocksRaycasts(true);
     StartRoutine(Gate(std::move(operation)));
 }
 
@@ -167,7 +167,7 @@ void ShiftLoadingOverlay::ShowMobileFailure(bool saveFailed) {
     if (!button) button = &object.AddComponent<Button>();
     button->targetGraphic = caption;
     _captionClick = button->onClick.Subscribe([this] { ReturnToMenu(); });
-    if (CanvasGroup* cover = group.Get()) cover->SetInteractable(true);
+    if (UiGroup* cover = group.Get()) cover->SetInteractable(true);
     // The failed cover becomes a focus scope: the desktop frees the mouse, and Submit or the gamepad's
     // south presses the caption.
     UIFocus::Push(this);

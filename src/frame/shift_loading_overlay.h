@@ -7,9 +7,9 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_box.h"
+#include "engine/ui/ui_group.h"
 #include "frame/panels/ui_focus_scope.h"
 
 #include <memory>
@@ -20,8 +20,8 @@ class ShiftReadinessGate;
 
 class ShiftLoadingOverlay : public Component, public IUIFocusScope {
 public:
-    Ref<CanvasGroup> group;
-    Ref<RectTransform> spinner;  ///< Hidden by the cover.
+    Ref<UiGroup> group;
+    Ref<UiBox> spinner;  ///< Hidden by the cover.
     AUTHORED(ShiftLoadingOverlay, group, spinner)
 
     static constexpr const char* ResourcePath = "P28/ShiftLoadingOverlay";
@@ -35,8 +35,8 @@ public:
     /// resource is missing or carries no overlay, so that the caller loads the scene plainly.
     static bool StartCoveredReload(const std::string& sceneName);
 
-    CanvasGroup* Group() const { return group.Get(); }
-    RectTransform* Spinner() const { return spinner.Get(); }
+    UiGroup* Group() const { return group.Get(); }
+    UiBox* Spinner() const { return spinner.Get(); }
     /// Dresses the overlay as the loading cover: artwork, potato and caption.
     void PrepareMobileCover();
     /// Takes over a running scene load, keeps the overlay alive across it and starts the gate.

@@ -4,13 +4,13 @@
 #include "engine/scene/template.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_box.h"
 
 namespace PaperUI {
 SceneObject& MakeCanvas(SceneObject& parent, const std::string& name, int sortingOrder) {
     SceneObject& object = World::Current().CreateObject(name, &parent);
     object.SetActive(false);
-    object.AddComponent<RectTransform>();
+    object.AddComponent<UiBox>();
     Canvas& canvas = object.AddComponent<Canvas>();
     canvas.SetSortingOrder(sortingOrder);
     return object;
@@ -18,7 +18,7 @@ SceneObject& MakeCanvas(SceneObject& parent, const std::string& name, int sortin
 
 SceneObject& MakeRect(SceneObject& parent, const std::string& name, const UiRect& region) {
     SceneObject& object = World::Current().CreateObject(name, &parent);
-    object.AddComponent<RectTransform>().SetRegion(region);
+    object.AddComponent<UiBox>().SetRegion(region);
     return object;
 }
 
@@ -70,7 +70,7 @@ Button& MakeButton(SceneObject& parent, const std::string& name, const UiRect& r
         return *button;
     }
     made->SetName(name);
-    made->GetComponent<RectTransform>()->SetRegion(region);
+    made->GetComponent<UiBox>()->SetRegion(region);
     return *button;
 }
 

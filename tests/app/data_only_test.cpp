@@ -135,7 +135,7 @@ TEST_F(DataOnlyShiftTest, AShiftHoldingEveryDeclaredTypeRunsSavesAndLogsNothing)
         std::string error;
         const ContentValue node =
             ContentValue::Parse(fmt::format(R"({{"name": "{0}", "components": {{ {1} "{0}": {{}} }}}})", type->name,
-                                            panel ? R"("CanvasGroup": {}, )" : ""),
+                                            panel ? R"("UiGroup": {}, )" : ""),
                                 error);
         LoadContext context("shift/declared.json");
         ContentLoader::BuildObject(node, TheWorld().ActiveScene(), &holder, context);

@@ -10,7 +10,7 @@
 #include "engine/physics/bullet_bridge.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_queries.h"
-#include "engine/physics/rigidbody.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/physics/scene_physics.h"
 #include "engine/scene/layers.h"
 #include "frame/player/player.h"
@@ -119,13 +119,13 @@ protected:
     }
 
     static bool Asleep(const PotatoInstance& potato) {
-        const Rigidbody* body = potato.Body();
+        const RigidBody* body = potato.Body();
         const PhysicsBody* live = body ? body->Body() : nullptr;
         return live && !body->IsKinematic() && live->IsAsleep();
     }
     /// Asleep, held still, or only creeping as the pile's activator counts it.
     static bool AtRest(const PotatoInstance& potato) {
-        const Rigidbody* body = potato.Body();
+        const RigidBody* body = potato.Body();
         const PhysicsBody* live = body ? body->Body() : nullptr;
         if (!live || body->IsKinematic() || live->IsAsleep()) return true;
         const Vec3 velocity = live->Velocity();

@@ -111,7 +111,7 @@ protected:
         PotatoPileActivator* activator = Activator();
         if (!activator) return false;
         for (const Ref<PotatoInstance>& potato : activator->Active()) {
-            const Rigidbody* body = potato ? potato->Body() : nullptr;
+            const RigidBody* body = potato ? potato->Body() : nullptr;
             const PhysicsBody* live = body ? body->Body() : nullptr;
             if (live && !body->IsKinematic() && !live->IsAsleep()) return false;
         }

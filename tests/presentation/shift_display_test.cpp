@@ -1,7 +1,7 @@
 // What the display says of the shift: the objective plate, the mail badge, and doors that say nothing.
 #include "../progression/shift_fixture.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_group.h"
 #include "frame/loc.h"
 #include "frame/player/interactor.h"
 #include "presentation/hud/mail_indicator_hud.h"
@@ -73,7 +73,7 @@ TEST_F(ShiftDisplayTest, CompactLinesFollowTheFirstAndTheTextsFollowTheLanguage)
 TEST_F(ShiftDisplayTest, ThePlateIsHiddenOnceTheChainIsDone) {
     CompletePagesThrough(QuestId::BigHaul);
     RunFrames(2);
-    EXPECT_EQ(Find<CanvasGroup>("HUD/Objective plate").Alpha(), 0.0f);
+    EXPECT_EQ(Find<UiGroup>("HUD/Objective plate").Alpha(), 0.0f);
 }
 
 TEST_F(ShiftDisplayTest, TheMailBadgeShowsWhileTheDirectiveLiesOnTheDesk) {

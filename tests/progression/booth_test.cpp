@@ -2,10 +2,10 @@
 // bought from with the mouse, a gamepad or a finger.
 #include "engine/input/touchscreen.h"
 #include "engine/scene/assets.h"
-#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_box.h"
+#include "engine/ui/ui_event_router.h"
 #include "frame/panels/ui_focus.h"
 #include "frame/panels/ui_manager.h"
 #include "frame/player/interactor.h"
@@ -56,7 +56,7 @@ protected:
     void Touch(Button& button) {
         InputDevice* screen = Input().FindDevice("Touchscreen");
         ASSERT_NE(screen, nullptr);
-        const Vec2 at = button.GetComponent<RectTransform>()->ScreenRect().Center();
+        const Vec2 at = button.GetComponent<UiBox>()->ScreenRect().Center();
         Input().Queue(screen->Id(), Touchscreen::TouchEvent(1, at, TouchPhase::Began));
         RunFrames(1);
         Input().Queue(screen->Id(), Touchscreen::TouchEvent(1, at, TouchPhase::Ended));
@@ -151,12 +151,13 @@ TEST_F(BoothTest, TheMarketSellsByGamepad) {
     ASSERT_TRUE(Terminal().IsOpen());
     std::vector<std::string> walked;
     Tap(GamepadButton::DpadUp);  // the first press picks the default control, the back button
-    for (int step = 0; step < 4 && EventSystem::Current()->Selected() != &Terminal().Row(1).purchase->Owner(); ++step) {
+    for (int step = 0; step < 4 && UiEventRouter::Current()->Selected() != &Terminal().Row(1).purchase->Owner();
+         ++step) {
         Tap(GamepadButton::DpadDown);
-        const SceneObject* selected = EventSystem::Current()->Selected();
+        const SceneObject* selected = UiEventRouter::Current()->Selected();
         walked.push_back(selected ? selected->Parent()->Name() + "/" + selected->Name() : "");
     }
-    ASSERT_EQ(EventSystem::Current()->Selected(), &Terminal().Row(1).purchase->Owner())
+    ASSERT_EQ(UiEventRouter::Current()->Selected(), &Terminal().Row(1).purchase->Owner())
         << ::testing::PrintToString(walked);
     Tap(GamepadButton::South);
     EXPECT_EQ(Levels().Level(UpgradeId::CarryCapacity), 1);

@@ -6,7 +6,7 @@
 #include "engine/input/mouse.h"
 #include "engine/locale/localization.h"
 #include "engine/ui/button.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_box.h"
 #include "frame/player/player.h"
 #include "progression/letters/letter_archive.h"
 #include "progression/quests/quest_manager.h"
@@ -45,7 +45,7 @@ protected:
     void Click(Button& button) {
         InputDevice* mouse = Input().FindDevice("Mouse");
         ASSERT_NE(mouse, nullptr);
-        const Vec2 at = button.GetComponent<RectTransform>()->ScreenRect().Center();
+        const Vec2 at = button.GetComponent<UiBox>()->ScreenRect().Center();
         Input().Queue(mouse->Id(), Mouse::PositionEvent(at));
         Input().Queue(mouse->Id(), Mouse::ButtonEvent(MouseButton::Left, true));
         RunFrames(1);

@@ -4,7 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_box.h"
 #include "engine/ui/ui_screen.h"
 #include "frame/input/player_input_reader.h"
 #include "frame/input/touch/touch_control_overlay.h"
@@ -110,7 +110,7 @@ void FingerHands::TakeBucket(bool bucket) {
     Run(4);
 }
 
-void FingerHands::Press(const Button& button) { Tap(button.GetComponent<RectTransform>()->ScreenRect().Center()); }
+void FingerHands::Press(const Button& button) { Tap(button.GetComponent<UiBox>()->ScreenRect().Center()); }
 
 void FingerHands::CutLine(float y, float side, const std::function<void(int)>& alongside) {
     Finger(BladeFinger, OnView({0, y}), TouchPhase::Began);

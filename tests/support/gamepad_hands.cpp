@@ -2,8 +2,8 @@
 
 #include "engine/input/gamepad.h"
 #include "engine/ui/button.h"
-#include "engine/ui/event_system.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_box.h"
+#include "engine/ui/ui_event_router.h"
 #include "frame/input/player_input_reader.h"
 #include "frame/input/touch/touch_shift_link.h"
 #include "frame/player/player.h"
@@ -69,15 +69,15 @@ void GamepadHands::TakeBucket(bool bucket) {
 void GamepadHands::Press(const Button& button) {
     // The first press of a direction selects a panel's first control; each next one moves towards the
     // button, along the larger of the two offsets.
-    const EventSystem* events = EventSystem::Current();
-    const Vec2 target = button.GetComponent<RectTransform>()->ScreenRect().Center();
+    const UiEventRouter* events = UiEventRouter::Current();
+    const Vec2 target = button.GetComponent<UiBox>()->ScreenRect().Center();
     for (int step = 0; events && step < MaxSelectionSteps; ++step) {
         SceneObject* selected = events->Selected();
         if (selected == &button.Owner()) {
             Tap(GamepadButton::South);
             return;
         }
-        const RectTransform* at = selected ? selected->GetComponent<RectTransform>() : nullptr;
+        const UiBox* at = selected ? selected->GetComponent<UiBox>() : nullptr;
         const Vec2 off = at ? target - at->ScreenRect().Center() : Vec2(0, -1);
         if (std::abs(off.y) >= std::abs(off.x))
             Tap(off.y < 0 ? GamepadButton::DpadDown : GamepadButton::DpadUp);

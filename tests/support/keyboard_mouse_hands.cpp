@@ -1,7 +1,7 @@
 #include "support/keyboard_mouse_hands.h"
 
 #include "engine/ui/button.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_box.h"
 #include "frame/input/player_input_reader.h"
 #include "frame/player/player.h"
 #include "frame/player/player_look.h"
@@ -24,7 +24,7 @@ void KeyboardMouseHands::Hold(Act act, bool down) {
 }
 
 void KeyboardMouseHands::Press(const Button& button) {
-    _input.Queue(Device("Mouse"), Mouse::PositionEvent(button.GetComponent<RectTransform>()->ScreenRect().Center()));
+    _input.Queue(Device("Mouse"), Mouse::PositionEvent(button.GetComponent<UiBox>()->ScreenRect().Center()));
     HoldButton(MouseButton::Left, true);
     Run(1);
     HoldButton(MouseButton::Left, false);

@@ -12,9 +12,9 @@
 #include "engine/render/screenshot.h"
 #include "engine/scene/content_files.h"
 #include "engine/scene/template.h"
-#include "engine/ui/event_system.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_device_drawer.h"
+#include "engine/ui/ui_event_router.h"
 #include "engine/ui/ui_screen.h"
 #include "engine/ui/ui_system.h"
 #include "frame/panels/android_menu_skin.h"
@@ -60,8 +60,8 @@ SceneObject* Build(const Sheet& sheet) {
 }
 
 void ShowStates(SceneObject& root, const Sheet& sheet) {
-    if (SceneObject* selected = root.Find(sheet.selected); selected && EventSystem::Current())
-        EventSystem::Current()->SetSelected(selected);
+    if (SceneObject* selected = root.Find(sheet.selected); selected && UiEventRouter::Current())
+        UiEventRouter::Current()->SetSelected(selected);
     if (SceneObject* hovered = root.Find(sheet.hovered)) {
         if (Selectable* control = hovered->GetComponent<Selectable>()) control->OnPointerEnter({});
     }

@@ -5,8 +5,8 @@
 #include "engine/render/null_render_device.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_box.h"
 #include "engine/ui/ui_device_drawer.h"
 #include "engine/ui/ui_system.h"
 
@@ -27,12 +27,12 @@ void CanvasSteady(benchmark::State& state) {
         world.AddSystem(ui, SystemPhase::PointerInput);
         world.AddSystem(ui, SystemPhase::Draw);
         SceneObject& root = world.CreateObject("Canvas");
-        root.AddComponent<RectTransform>();
+        root.AddComponent<UiBox>();
         Canvas& canvas = root.AddComponent<Canvas>();
         std::vector<Text*> texts;
         for (int i = 0; i < 500; ++i) {
             SceneObject& element = world.CreateObject("Element", &root);
-            auto& rect = element.AddComponent<RectTransform>();
+            auto& rect = element.AddComponent<UiBox>();
             rect.SetAnchoredPosition({float(i % 25) * 48 - 600, float(i / 25) * 34 - 340});
             rect.SetSizeDelta({46, 30});
             if (i % 2) {

@@ -6,7 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
-#include "engine/physics/rigidbody.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/physics/scene_physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "potatoes/delivery/clean_peel.h"
@@ -73,7 +73,7 @@ struct Stream {
             object.SetPosition(
                 {0.12f * float(i % 3 - 1), 0.4f + 0.12f * float(i / 60), 0.5f + 0.22f * float(i / 3 % 20)});
             object.AddComponent<MeshRenderer>().mesh = model;
-            auto& body = object.AddComponent<Rigidbody>();
+            auto& body = object.AddComponent<RigidBody>();
             body.mass = 0.2f, body.friction = 0.8f, body.rollingFriction = 0.004f, body.angularDamping = 0.3f;
             auto& capsule = object.AddComponent<CapsuleCollider>();
             capsule.radius = 0.033f, capsule.height = 0.103f, capsule.direction = 0;

@@ -7,7 +7,7 @@
 #include "engine/core/preferences.h"
 #include "engine/core/time.h"
 #include "engine/host/engine.h"
-#include "engine/physics/rigidbody.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
 #include "frame/player/player.h"

@@ -1,7 +1,7 @@
 #include "engine/physics/collider.h"
 
 #include "engine/core/log.h"
-#include "engine/physics/rigidbody.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/physics/scene_physics.h"
 
 namespace {
@@ -12,9 +12,9 @@ Pose Relative(const SceneObject& frame, const SceneObject& object) {
 }
 }  // namespace
 
-Rigidbody* Collider::AttachedBody() const {
+RigidBody* Collider::AttachedBody() const {
     for (const SceneObject* object = &Owner(); object; object = object->Parent()) {
-        Rigidbody* body = object->GetComponent<Rigidbody>();
+        RigidBody* body = object->GetComponent<RigidBody>();
         if (body && body->IsActiveAndEnabled() && body->Id()) return body;
     }
     return nullptr;
@@ -43,7 +43,7 @@ void Collider::Attach() {
                               .layer = Owner().Layer(),
                               .trigger = isTrigger,
                               .material = {friction, restitution, 0}};
-    Rigidbody* body = AttachedBody();
+    RigidBody* body = AttachedBody();
     if (body && !settings.shape.CanMove() && !isTrigger) {
         Log::Warning("{}: a mesh collider on a moving body must be convex; it is left out", Name());
         return;

@@ -6,7 +6,7 @@
 #include "engine/physics/shape.h"
 #include "engine/scene/component.h"
 
-class Rigidbody;
+class RigidBody;
 
 class Collider : public Component {
 public:
@@ -18,7 +18,7 @@ public:
 
     ColliderId Id() const { return _id; }
     /// The body this collider moves with, or null.
-    Rigidbody* AttachedBody() const;
+    RigidBody* AttachedBody() const;
     Bounds WorldBounds() const;
     /// Builds the collider again, after a change of its fields or of its object's scale.
     void Refresh();
@@ -32,7 +32,7 @@ protected:
 
 private:
     friend class ScenePhysics;
-    friend class Rigidbody;
+    friend class RigidBody;
     void Enabled() override;
     void Disabled() override;
     void Attach();

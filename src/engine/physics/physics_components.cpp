@@ -4,12 +4,12 @@
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/mesh_collider.h"
-#include "engine/physics/rigidbody.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/scene/component_registry.h"
 
 void RegisterPhysicsComponents(ComponentRegistry& registry) {
-    registry.Add<Rigidbody>();
+    registry.Add<RigidBody>();
     registry.Add<BoxCollider>();
     registry.Add<SphereCollider>();
     registry.Add<CapsuleCollider>();

@@ -3,5 +3,5 @@
 
 class ComponentRegistry;
 
-/// Adds Rigidbody, BoxCollider, SphereCollider, CapsuleCollider, MeshCollider and CharacterController.
+/// Adds RigidBody, BoxCollider, SphereCollider, CapsuleCollider, MeshCollider and CharacterController.
 void RegisterPhysicsComponents(ComponentRegistry& registry);

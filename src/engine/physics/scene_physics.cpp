@@ -3,7 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/rigidbody.h"
+#include "engine/physics/rigid_body.h"
 
 namespace {
 ScenePhysics* s_current = nullptr;
@@ -22,7 +22,7 @@ ScenePhysics::ScenePhysics(World& world) : _world(world) {
 ScenePhysics::~ScenePhysics() {
     // Components that outlive the physics forget their bodies; the others find no physics from now on.
     for (CharacterController* character : std::vector(_characters)) character->Release();
-    for (Rigidbody* body : _bodies) body->_id = {};
+    for (RigidBody* body : _bodies) body->_id = {};
     for (Collider* collider : _colliders) collider->_id = {};
     if (World::Exists() && &World::Current() == &_world) _world.RemoveSystem(*this);
     if (s_current == this) s_current = nullptr;
@@ -47,7 +47,7 @@ void ScenePhysics::Remove(Collider& collider) {
 
 void ScenePhysics::Run(SystemPhase phase) {
     if (phase == SystemPhase::Simulate) {
-        for (Rigidbody* body : _bodies) body->Follow();
+        for (RigidBody* body : _bodies) body->Follow();
         for (Collider* collider : _colliders) collider->Follow();
         _physics.Step();
         ++_stepsThisFrame;
@@ -57,7 +57,7 @@ void ScenePhysics::Run(SystemPhase phase) {
     _pending = std::max(0.0, _pending + Time::Delta() - _stepsThisFrame * double{Time::FixedDelta});
     _stepsThisFrame = 0;
     const float alpha = Math::Clamp01(static_cast<float>(_pending / Time::FixedDelta));
-    for (Rigidbody* body : _bodies) body->WriteBack(alpha);
+    for (RigidBody* body : _bodies) body->WriteBack(alpha);
 }
 
 void ScenePhysics::Raise(ColliderId trigger, ColliderId other, int change) {

@@ -10,7 +10,7 @@
 
 class CharacterController;
 class Collider;
-class Rigidbody;
+class RigidBody;
 
 class ScenePhysics final : public EngineSystem {
 public:
@@ -35,18 +35,18 @@ public:
 private:
     friend class CharacterController;
     friend class Collider;
-    friend class Rigidbody;
+    friend class RigidBody;
     void Add(CharacterController& character) { _characters.push_back(&character); }
     void Remove(CharacterController& character) { std::erase(_characters, &character); }
-    void Add(Rigidbody& body) { _bodies.push_back(&body); }
-    void Remove(Rigidbody& body) { std::erase(_bodies, &body); }
+    void Add(RigidBody& body) { _bodies.push_back(&body); }
+    void Remove(RigidBody& body) { std::erase(_bodies, &body); }
     void Add(Collider& collider);
     void Remove(Collider& collider);
     void Raise(ColliderId trigger, ColliderId other, int change);
 
     World& _world;
     PhysicsWorld _physics;
-    std::vector<Rigidbody*> _bodies;
+    std::vector<RigidBody*> _bodies;
     std::vector<Collider*> _colliders;
     std::vector<CharacterController*> _characters;
     std::unordered_map<ColliderId, Collider*> _byId;

@@ -8,7 +8,7 @@
 #include "engine/render/model.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/post_process_volume.h"
-#include "engine/render/render_settings.h"
+#include "engine/render/scene_atmosphere.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/visibility_zone.h"
 #include "engine/scene/assets.h"
@@ -39,7 +39,7 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
         .Operation("Play", &ParticleSystem::Play)
         .Operation("Stop", &ParticleSystem::Stop)
         .Operation("Emit", &ParticleSystem::Emit);
-    registry.Add<RenderSettings>();
+    registry.Add<SceneAtmosphere>();
     registry.Add<PostProcessVolume>();
     registry.Add<VisibilityZone>();
     registry.Add<VisibilityPortal>();

@@ -7,7 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/post_process_volume.h"
-#include "engine/render/render_settings.h"
+#include "engine/render/scene_atmosphere.h"
 #include "engine/render/visibility_zone.h"
 
 namespace {
@@ -34,9 +34,9 @@ SceneRenderer* SceneRenderer::Current() { return s_current; }
 void SceneRenderer::SetDrawableSize(IVec2 size) { _drawable = glm::max(size, IVec2(1)); }
 
 void SceneRenderer::ApplySettings() {
-    const std::vector<RenderSettings*> all = _world.FindAll<RenderSettings>();
-    const RenderSettings* chosen = all.empty() ? nullptr : all.front();
-    for (const RenderSettings* settings : all)
+    const std::vector<SceneAtmosphere*> all = _world.FindAll<SceneAtmosphere>();
+    const SceneAtmosphere* chosen = all.empty() ? nullptr : all.front();
+    for (const SceneAtmosphere* settings : all)
         if (settings->Owner().OwnerScene() == &_world.ActiveScene()) chosen = settings;
     _renderer.Environment() = chosen ? chosen->Environment() : RenderEnvironment{};
     _sun = chosen ? chosen->sun.Get() : nullptr;

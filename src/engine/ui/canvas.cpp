@@ -1,9 +1,9 @@
 #include "engine/ui/canvas.h"
 
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_mask.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_box.h"
+#include "engine/ui/ui_group.h"
 #include "engine/ui/ui_screen.h"
 
 #include <algorithm>
@@ -37,13 +37,13 @@ float Canvas::PixelsPerUnit() const {
 
 Vec2 Canvas::CanvasSize() const {
     if (renderMode == CanvasMode::World) {
-        const RectTransform* root = Root();
+        const UiBox* root = Root();
         return root ? root->Rect().Size() : Vec2(0);
     }
     return Vec2(UiScreen::Size()) / PixelsPerUnit();
 }
 
-RectTransform* Canvas::Root() const { return GetComponent<RectTransform>(); }
+UiBox* Canvas::Root() const { return GetComponent<UiBox>(); }
 
 void Canvas::Update() {
     if (renderMode == CanvasMode::ScreenOverlay && UiScreen::Size() != _screenSeen) {
@@ -61,7 +61,7 @@ void Canvas::ForceLayout() {
 void Canvas::Layout() {
     _layoutDirty = false;
     ++_layouts;
-    RectTransform* root = Root();
+    UiBox* root = Root();
     if (!root) return;
     if (renderMode == CanvasMode::World) {
         root->LayoutAsWorldRoot();
@@ -83,10 +83,10 @@ void Canvas::Collect(SceneObject& object, float alpha, const UiRect* clip) {
     if (&object != &Owner()) {
         if (const Canvas* nested = object.GetComponent<Canvas>(); nested && nested->IsEnabled()) return;
     }
-    if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group && group->IsEnabled()) {
+    if (const UiGroup* group = object.GetComponent<UiGroup>(); group && group->IsEnabled()) {
         alpha = group->ignoreParentGroups ? group->alpha : alpha * group->alpha;
     }
-    const RectTransform* rect = object.GetComponent<RectTransform>();
+    const UiBox* rect = object.GetComponent<UiBox>();
     UiRect ownClip;
     if (const RectMask* mask = object.GetComponent<RectMask>(); mask && mask->IsEnabled() && rect) {
         ownClip = rect->CanvasRect();

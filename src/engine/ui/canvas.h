@@ -9,7 +9,7 @@
 #include <vector>
 
 class Graphic;
-class RectTransform;
+class UiBox;
 
 enum class CanvasMode : uint8_t { ScreenOverlay, World };
 ENUM_NAMES(CanvasMode, ScreenOverlay, World)
@@ -36,7 +36,7 @@ public:
     float PixelsPerUnit() const;
     /// The canvas area in canvas units.
     Vec2 CanvasSize() const;
-    RectTransform* Root() const;
+    UiBox* Root() const;
 
     void MarkLayoutDirty() { _layoutDirty = _batchDirty = true; }
     void MarkBatchDirty() { _batchDirty = true; }

@@ -1,7 +1,7 @@
 #include "engine/ui/graphic.h"
 
 #include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_box.h"
 
 void Graphic::SetColor(const Color& value) {
     if (color == value) return;
@@ -15,7 +15,7 @@ void Graphic::SetTint(const Color& value) {
     SetDirty();
 }
 
-RectTransform* Graphic::Rect() const { return GetComponent<RectTransform>(); }
+UiBox* Graphic::Rect() const { return GetComponent<UiBox>(); }
 
 void Graphic::SetDirty() {
     _dirty = true;
@@ -31,7 +31,7 @@ Color Graphic::DrawColor() const {
 }
 
 const UiMesh& Graphic::Mesh(const UiBuildContext& context) {
-    const RectTransform* rect = Rect();
+    const UiBox* rect = Rect();
     const UiRect area = rect ? rect->Rect() : UiRect{};
     const UiPlacement placement = rect ? rect->Placement() : UiPlacement{};
     const bool moved =
@@ -48,7 +48,7 @@ const UiMesh& Graphic::Mesh(const UiBuildContext& context) {
 }
 
 bool Graphic::HitTest(Vec2 canvasPoint) const {
-    const RectTransform* rect = Rect();
+    const UiBox* rect = Rect();
     if (!rect) return false;
     UiRect area = rect->Rect();
     area.x += raycastPadding.x;

@@ -6,7 +6,7 @@
 #include "engine/ui/ui_mesh.h"
 
 class Canvas;
-class RectTransform;
+class UiBox;
 
 /// What a graphic needs to know to build its mesh.
 struct UiBuildContext {
@@ -26,7 +26,7 @@ public:
     const Color& Tint() const { return _tint; }
     void SetRaycastPadding(const Vec4& padding) { raycastPadding = padding; }
 
-    RectTransform* Rect() const;
+    UiBox* Rect() const;
     /// The mesh must be built again: the graphic's look changed.
     void SetDirty();
     /// The canvas must batch again, though the mesh is the same (a colour changed).

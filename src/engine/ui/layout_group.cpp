@@ -1,29 +1,29 @@
 #include "engine/ui/layout_group.h"
 
-#include "engine/ui/layout_element.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/layout_hint.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_box.h"
 
 #include <algorithm>
 #include <cmath>
 
 void LayoutGroup::Enabled() {
-    if (auto* rect = GetComponent<RectTransform>()) rect->MarkLayoutDirty();
+    if (auto* rect = GetComponent<UiBox>()) rect->MarkLayoutDirty();
 }
 
-std::vector<RectTransform*> LayoutGroup::Children() const {
-    std::vector<RectTransform*> children;
+std::vector<UiBox*> LayoutGroup::Children() const {
+    std::vector<UiBox*> children;
     for (const auto& child : Owner().Children()) {
         if (!child->ActiveSelf()) continue;
-        const LayoutElement* element = child->GetComponent<LayoutElement>();
+        const LayoutHint* element = child->GetComponent<LayoutHint>();
         if (element && element->ignoreLayout) continue;
-        if (auto* rect = child->GetComponent<RectTransform>()) children.push_back(rect);
+        if (auto* rect = child->GetComponent<UiBox>()) children.push_back(rect);
     }
     return children;
 }
 
-float LayoutGroup::Preferred(RectTransform& child, int axis) {
-    if (const auto* element = child.GetComponent<LayoutElement>()) {
+float LayoutGroup::Preferred(UiBox& child, int axis) {
+    if (const auto* element = child.GetComponent<LayoutHint>()) {
         const float wanted = axis == 0 ? element->preferredWidth : element->preferredHeight;
         if (wanted >= 0) return wanted;
     }
@@ -31,25 +31,25 @@ float LayoutGroup::Preferred(RectTransform& child, int axis) {
     return child.Rect().Size()[axis] > 0 ? child.Rect().Size()[axis] : child.sizeDelta[axis];
 }
 
-float LayoutGroup::Flexible(const RectTransform& child, int axis) {
-    const auto* element = child.GetComponent<LayoutElement>();
+float LayoutGroup::Flexible(const UiBox& child, int axis) {
+    const auto* element = child.GetComponent<LayoutHint>();
     return element ? std::max(0.0f, axis == 0 ? element->flexibleWidth : element->flexibleHeight) : 0.0f;
 }
 
-void LayoutGroup::Place(RectTransform& child, Vec2 topLeft, Vec2 size) {
+void LayoutGroup::Place(UiBox& child, Vec2 topLeft, Vec2 size) {
     child.anchorMin = child.anchorMax = {0, 1};
     child.pivot = {0, 1};
     child.anchoredPosition = topLeft;
     child.sizeDelta = size;
 }
 
-bool LayoutGroup::StackAlong(RectTransform& self, int axis) {
-    const std::vector<RectTransform*> children = Children();
+bool LayoutGroup::StackAlong(UiBox& self, int axis) {
+    const std::vector<UiBox*> children = Children();
     const Vec2 inner = self.Rect().Size() - Vec2(padding.x + padding.z, padding.y + padding.w);
     const int across = 1 - axis;
     std::vector<float> sizes;
     float total = 0, flexible = 0;
-    for (RectTransform* child : children) {
+    for (UiBox* child : children) {
         sizes.push_back(Preferred(*child, axis));
         total += sizes.back();
         flexible += Flexible(*child, axis);
@@ -58,7 +58,7 @@ bool LayoutGroup::StackAlong(RectTransform& self, int axis) {
     const float spare = std::max(0.0f, inner[axis] - total);
     float at = 0;
     for (size_t i = 0; i < children.size(); ++i) {
-        RectTransform& child = *children[i];
+        UiBox& child = *children[i];
         float length = sizes[i];
         if (flexible > 0 && !fitContent) length += spare * Flexible(child, axis) / flexible;
         const bool controlAcross = across == 0 ? controlChildWidth : controlChildHeight;
@@ -81,8 +81,8 @@ bool LayoutGroup::StackAlong(RectTransform& self, int axis) {
     return true;
 }
 
-bool GridLayoutGroup::Arrange(RectTransform& self) {
-    const std::vector<RectTransform*> children = Children();
+bool GridLayoutGroup::Arrange(UiBox& self) {
+    const std::vector<UiBox*> children = Children();
     const float inner = self.Rect().width - padding.x - padding.z;
     const int perRow =
         columns > 0 ? columns : std::max(1, int((inner + spacing) / std::max(cellSize.x + spacing, 1.0f)));

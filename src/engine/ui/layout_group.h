@@ -6,7 +6,7 @@
 
 #include <vector>
 
-class RectTransform;
+class UiBox;
 
 class LayoutGroup : public Component {
 public:
@@ -17,15 +17,15 @@ public:
     AUTHORED(LayoutGroup, padding, spacing, controlChildWidth, controlChildHeight, fitContent)
 
     /// Sets the children's rectangles inside `self`; true when `self`'s own size changed.
-    virtual bool Arrange(RectTransform& self) = 0;
+    virtual bool Arrange(UiBox& self) = 0;
 
 protected:
-    std::vector<RectTransform*> Children() const;
+    std::vector<UiBox*> Children() const;
     /// A child's size along an axis: its layout element's preference, a text's own size, or its rectangle.
-    static float Preferred(RectTransform& child, int axis);
-    static float Flexible(const RectTransform& child, int axis);
-    static void Place(RectTransform& child, Vec2 topLeft, Vec2 size);
-    bool StackAlong(RectTransform& self, int axis);
+    static float Preferred(UiBox& child, int axis);
+    static float Flexible(const UiBox& child, int axis);
+    static void Place(UiBox& child, Vec2 topLeft, Vec2 size);
+    bool StackAlong(UiBox& self, int axis);
 
     void Enabled() override;
     void Disabled() override { Enabled(); }
@@ -34,13 +34,13 @@ protected:
 class VerticalLayoutGroup : public LayoutGroup {
 public:
     AUTHORED_EXTENDS(VerticalLayoutGroup, LayoutGroup)
-    bool Arrange(RectTransform& self) override { return StackAlong(self, 1); }
+    bool Arrange(UiBox& self) override { return StackAlong(self, 1); }
 };
 
 class HorizontalLayoutGroup : public LayoutGroup {
 public:
     AUTHORED_EXTENDS(HorizontalLayoutGroup, LayoutGroup)
-    bool Arrange(RectTransform& self) override { return StackAlong(self, 0); }
+    bool Arrange(UiBox& self) override { return StackAlong(self, 0); }
 };
 
 class GridLayoutGroup : public LayoutGroup {
@@ -48,5 +48,5 @@ public:
     Vec2 cellSize{100, 100};
     int columns = 0;  ///< 0: as many as fit the width.
     AUTHORED_EXTENDS(GridLayoutGroup, LayoutGroup, cellSize, columns)
-    bool Arrange(RectTransform& self) override;
+    bool Arrange(UiBox& self) override;
 };

@@ -1,9 +1,9 @@
 #include "engine/ui/selectable.h"
 
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_box.h"
+#include "engine/ui/ui_event_router.h"
+#include "engine/ui/ui_group.h"
 
 #include <algorithm>
 
@@ -20,7 +20,7 @@ void Selectable::Disabled() {
     std::erase(s_all, this);
     _hovers = 0;
     _pressed = false;
-    if (EventSystem* events = EventSystem::Current(); events && events->Selected() == &Owner())
+    if (UiEventRouter* events = UiEventRouter::Current(); events && events->Selected() == &Owner())
         events->SetSelected(nullptr);
     RefreshVisual();
 }
@@ -31,12 +31,10 @@ void Selectable::SetInteractable(bool value) {
     RefreshVisual();
 }
 
-bool Selectable::IsUsable() const {
-    return IsActiveAndEnabled() && interactable && CanvasGroup::InteractableAt(Owner());
-}
+bool Selectable::IsUsable() const { return IsActiveAndEnabled() && interactable && UiGroup::InteractableAt(Owner()); }
 
 bool Selectable::IsSelected() const {
-    const EventSystem* events = EventSystem::Current();
+    const UiEventRouter* events = UiEventRouter::Current();
     return events && events->Selected() == &Owner();
 }
 
@@ -49,7 +47,7 @@ SelectableState Selectable::State() const {
 }
 
 void Selectable::Select() {
-    if (EventSystem* events = EventSystem::Current()) events->SetSelected(&Owner());
+    if (UiEventRouter* events = UiEventRouter::Current()) events->SetSelected(&Owner());
 }
 
 void Selectable::RefreshVisual() {
@@ -57,7 +55,7 @@ void Selectable::RefreshVisual() {
     const Color colors[] = {normalColor, highlightedColor, pressedColor, selectedColor, disabledColor};
     if (Graphic* graphic = targetGraphic.Get()) graphic->SetTint(colors[static_cast<int>(state)]);
     if (SceneObject* mark = selectionMark.Get()) {
-        const EventSystem* events = EventSystem::Current();
+        const UiEventRouter* events = UiEventRouter::Current();
         const bool marked = state != SelectableState::Disabled && events && events->MarkedDefault() == &Owner();
         const bool show =
             marked || state == SelectableState::Selected || (state == SelectableState::Pressed && IsSelected());
@@ -99,7 +97,7 @@ Selectable* Selectable::FindSelectable(MoveDirection direction, const SceneObjec
         (navigation == NavigationMode::Vertical && horizontal)) {
         return nullptr;
     }
-    const RectTransform* own = GetComponent<RectTransform>();
+    const UiBox* own = GetComponent<UiBox>();
     if (!own) return nullptr;
     static constexpr Vec2 Directions[] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
     const Vec2 axis = Directions[static_cast<int>(direction)];
@@ -109,7 +107,7 @@ Selectable* Selectable::FindSelectable(MoveDirection direction, const SceneObjec
     for (Selectable* other : s_all) {
         if (other == this || !other->IsUsable() || other->navigation == NavigationMode::None) continue;
         if (root && !(&other->Owner() == root || other->Owner().IsChildOf(*root))) continue;
-        const RectTransform* rect = other->GetComponent<RectTransform>();
+        const UiBox* rect = other->GetComponent<UiBox>();
         if (!rect) continue;
         const Vec2 to = rect->CanvasRect().Center() - from;
         const float along = glm::dot(to, axis);

@@ -1,7 +1,7 @@
 #include "engine/ui/slider.h"
 
 #include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_box.h"
 
 #include <cmath>
 
@@ -20,12 +20,12 @@ float Slider::Step() const { return wholeNumbers ? 1.0f : (maxValue - minValue) 
 
 void Slider::ShowValue() {
     const float t = NormalizedValue();
-    if (RectTransform* fill = fillRect.Get()) fill->SetAnchors({0, 0}, {t, 1});
-    if (RectTransform* handle = handleRect.Get()) handle->SetAnchors({t, 0}, {t, 1});
+    if (UiBox* fill = fillRect.Get()) fill->SetAnchors({0, 0}, {t, 1});
+    if (UiBox* handle = handleRect.Get()) handle->SetAnchors({t, 0}, {t, 1});
 }
 
 void Slider::SetFromPointer(Vec2 screenPoint) {
-    const RectTransform* rect = GetComponent<RectTransform>();
+    const UiBox* rect = GetComponent<UiBox>();
     const Canvas* canvas = rect ? rect->OwnerCanvas() : nullptr;
     if (!canvas) return;
     const UiRect area = rect->CanvasRect();

@@ -4,15 +4,15 @@
 #include "engine/scene/wired_event.h"
 #include "engine/ui/selectable.h"
 
-class RectTransform;
+class UiBox;
 
 class Slider : public Selectable, public IDragHandler {
 public:
     float minValue = 0, maxValue = 1;
     bool wholeNumbers = false;
     float value = 0;
-    Ref<RectTransform> fillRect;    ///< Stretched from the left to the value.
-    Ref<RectTransform> handleRect;  ///< Placed at the value.
+    Ref<UiBox> fillRect;    ///< Stretched from the left to the value.
+    Ref<UiBox> handleRect;  ///< Placed at the value.
     WiredEvent<float> onValueChanged;
     AUTHORED_EXTENDS(Slider, Selectable, minValue, maxValue, wholeNumbers, value, fillRect, handleRect, onValueChanged)
 

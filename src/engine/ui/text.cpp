@@ -1,7 +1,7 @@
 #include "engine/ui/text.h"
 
 #include "engine/ui/inline_sprites.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_box.h"
 #include "engine/ui/utf8.h"
 
 #include <cmath>
@@ -88,7 +88,7 @@ TextLayoutParams Text::Params(const UiRect& rect) const {
 
 const TextLayoutResult& Text::Layout() {
     const ShapedText& shaped = Shaped();
-    const RectTransform* rect = Rect();
+    const UiBox* rect = Rect();
     const TextLayoutParams params = Params(rect ? rect->Rect() : UiRect{});
     if (!_layout || !SameParams(params, _laidOut)) {
         _layout =
@@ -139,7 +139,7 @@ void Text::Emit(UiMesh& mesh, const PlacedItem& placed, float pixelsPerUnit, int
     const GlyphImage& glyph = FontLibrary::Main().Glyph(item.face, item.glyph, pixels, outline);
     if (glyph.empty) return;
     // The glyph's corner lands on a whole screen pixel, so a glyph drawn at its own pixel size stays sharp.
-    const RectTransform* rect = Rect();
+    const UiBox* rect = Rect();
     const UiPlacement placement = rect ? rect->Placement() : UiPlacement{};
     const Vec2 scale = glm::max(glm::abs(placement.scale), Vec2(0.001f));
     const Vec2 penOnScreen = (placement.Apply(placed.pen + item.offset * placed.size)) * pixelsPerUnit;

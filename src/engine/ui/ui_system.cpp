@@ -1,7 +1,7 @@
 #include "engine/ui/ui_system.h"
 
 #include "engine/ui/canvas.h"
-#include "engine/ui/event_system.h"
+#include "engine/ui/ui_event_router.h"
 #include "engine/ui/ui_screen.h"
 
 #include <algorithm>
@@ -27,7 +27,7 @@ void UiSystem::DrawNow(UiDrawer& drawer, IVec2 screen, const Mat4* worldViewProj
 void UiSystem::Run(SystemPhase phase) {
     for (Canvas* canvas : Canvas::All()) canvas->Update();
     if (phase == SystemPhase::PointerInput) {
-        if (EventSystem* events = EventSystem::Current()) events->Process(!(_pointerBlocked && _pointerBlocked()));
+        if (UiEventRouter* events = UiEventRouter::Current()) events->Process(!(_pointerBlocked && _pointerBlocked()));
     } else if (phase == SystemPhase::Draw && _drawer) {
         _drawer->Draw(SortedCanvases(), UiScreen::Size(), _worldView ? &*_worldView : nullptr);
     }

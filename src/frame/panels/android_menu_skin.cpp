@@ -3,8 +3,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_box.h"
 #include "engine/ui/ui_screen.h"
 #include "frame/panels/ui_focus.h"
 #include "frame/panels/ui_panel.h"
@@ -48,7 +48,7 @@ bool AndroidMenuSkin::SkinNow(UIPanel& panel) {
     std::erase_if(controls, [](const Selectable* control) { return !control->IsActiveAndEnabled(); });
     std::vector<UiRect> bounds;
     for (const Selectable* control : controls) {
-        const RectTransform* rect = control->GetComponent<RectTransform>();
+        const UiBox* rect = control->GetComponent<UiBox>();
         bounds.push_back(rect ? ScreenBounds(*rect) : UiRect{});
     }
     for (size_t i = 0; i < controls.size(); ++i) {
@@ -67,7 +67,7 @@ bool AndroidMenuSkin::SkinNow(UIPanel& panel) {
     return true;
 }
 
-UiRect AndroidMenuSkin::ScreenBounds(const RectTransform& rect) { return rect.ScreenRect(); }
+UiRect AndroidMenuSkin::ScreenBounds(const UiBox& rect) { return rect.ScreenRect(); }
 
 void AndroidMenuSkin::ExpandHitArea(Image& face, const std::vector<UiRect>& bounds, size_t index) {
     const UiRect& own = bounds[index];
@@ -89,7 +89,7 @@ void AndroidMenuSkin::ExpandHitArea(Image& face, const std::vector<UiRect>& boun
             top = bottom = 0;
         }
     }
-    const RectTransform* rect = face.Rect();
+    const UiBox* rect = face.Rect();
     const float toOwnUnits = rect ? rect->Rect().height / own.height : 1;
     Vec4 padding = face.raycastPadding;
     padding.y = -toOwnUnits * std::max(bottom, 0.0f);

@@ -12,7 +12,7 @@
 #include <vector>
 
 class Image;
-class RectTransform;
+class UiBox;
 class Sprite;
 class UIPanel;
 
@@ -27,7 +27,7 @@ public:
     /// The skin itself, at once; false when the plate cannot be read (it is tried again next time).
     static bool SkinNow(UIPanel& panel);
     /// A rectangle on the screen, in pixels from the bottom left.
-    static UiRect ScreenBounds(const RectTransform& rect);
+    static UiRect ScreenBounds(const UiBox& rect);
     /// Grows the touch area of the button `index` of `bounds`, whose face is `face`.
     static void ExpandHitArea(Image& face, const std::vector<UiRect>& bounds, size_t index);
 

@@ -1,16 +1,16 @@
 #include "frame/panels/child_content_transition.h"
 
 #include "engine/core/time.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_box.h"
+#include "engine/ui/ui_group.h"
 #include "frame/panels/fade_transition.h"
 
 void ChildContentTransition::Capture() {
-    if (!content && Owner().ChildCount() > 0) content = Owner().Child(0).GetComponent<RectTransform>();
+    if (!content && Owner().ChildCount() > 0) content = Owner().Child(0).GetComponent<UiBox>();
     if (!content) return;
     if (!contentGroup) {
-        CanvasGroup* group = content->GetComponent<CanvasGroup>();
-        contentGroup = group ? group : &content->Owner().AddComponent<CanvasGroup>();
+        UiGroup* group = content->GetComponent<UiGroup>();
+        contentGroup = group ? group : &content->Owner().AddComponent<UiGroup>();
     }
     _restScale = content->Owner().LocalScale();
     _restAnchoredPosition = content->anchoredPosition;
@@ -28,7 +28,7 @@ void ChildContentTransition::Apply(const Pose& pose) {
     content->SetAnchoredPosition(pose.position);
 }
 
-void ChildContentTransition::PlayShow(RectTransform*, CanvasGroup*, std::function<void()> onComplete) {
+void ChildContentTransition::PlayShow(UiBox*, UiGroup*, std::function<void()> onComplete) {
     if (!_captured) Capture();
     if (!content) {
         if (onComplete) onComplete();
@@ -40,7 +40,7 @@ void ChildContentTransition::PlayShow(RectTransform*, CanvasGroup*, std::functio
     Play({1, _restScale, _restAnchoredPosition}, showDuration, showEase, false, std::move(onComplete));
 }
 
-void ChildContentTransition::PlayHide(RectTransform*, CanvasGroup*, std::function<void()> onComplete) {
+void ChildContentTransition::PlayHide(UiBox*, UiGroup*, std::function<void()> onComplete) {
     if (!_captured) Capture();
     if (!content) {
         if (onComplete) onComplete();

@@ -2,14 +2,14 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_box.h"
+#include "engine/ui/ui_group.h"
 #include "frame/panels/ui_transition.h"
 
 class ChildContentTransition : public Component, public IUITransition {
 public:
-    Ref<RectTransform> content;     ///< Empty: this object's first child, if it has a rectangle.
-    Ref<CanvasGroup> contentGroup;  ///< Empty: the content's own group, added when missing.
+    Ref<UiBox> content;         ///< Empty: this object's first child, if it has a rectangle.
+    Ref<UiGroup> contentGroup;  ///< Empty: the content's own group, added when missing.
     float showDuration = 0.22f, hideDuration = 0.16f;
     Vec3 hiddenScale{0.95f, 0.95f, 1};
     Vec2 hiddenOffset{0, 0};
@@ -17,8 +17,8 @@ public:
     AUTHORED(ChildContentTransition, content, contentGroup, showDuration, hideDuration, hiddenScale, hiddenOffset,
              showEase, hideEase)
 
-    void PlayShow(RectTransform* target, CanvasGroup* group, std::function<void()> onComplete) override;
-    void PlayHide(RectTransform* target, CanvasGroup* group, std::function<void()> onComplete) override;
+    void PlayShow(UiBox* target, UiGroup* group, std::function<void()> onComplete) override;
+    void PlayHide(UiBox* target, UiGroup* group, std::function<void()> onComplete) override;
     void Cancel() override;
 
 private:

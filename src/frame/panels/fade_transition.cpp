@@ -1,7 +1,7 @@
 #include "frame/panels/fade_transition.h"
 
 #include "engine/core/time.h"
-#include "engine/ui/canvas_group.h"
+#include "engine/ui/ui_group.h"
 
 float FadeTransition::Evaluate(int code, float t) {
     t = Math::Clamp01(t);
@@ -14,12 +14,12 @@ float FadeTransition::Evaluate(int code, float t) {
     }
 }
 
-void FadeTransition::PlayShow(RectTransform*, CanvasGroup* group, std::function<void()> onComplete) {
+void FadeTransition::PlayShow(UiBox*, UiGroup* group, std::function<void()> onComplete) {
     if (group) group->SetAlpha(0);
     Play(group, 1, showDuration, std::move(onComplete));
 }
 
-void FadeTransition::PlayHide(RectTransform*, CanvasGroup* group, std::function<void()> onComplete) {
+void FadeTransition::PlayHide(UiBox*, UiGroup* group, std::function<void()> onComplete) {
     Play(group, 0, hideDuration, std::move(onComplete));
 }
 
@@ -28,7 +28,7 @@ void FadeTransition::Cancel() {
     _animation = {};
 }
 
-void FadeTransition::Play(CanvasGroup* group, float to, float duration, std::function<void()> onComplete) {
+void FadeTransition::Play(UiGroup* group, float to, float duration, std::function<void()> onComplete) {
     Cancel();
     if (duration <= 0 || !IsActiveAndEnabled()) {
         if (group) group->SetAlpha(to);
@@ -38,9 +38,9 @@ void FadeTransition::Play(CanvasGroup* group, float to, float duration, std::fun
     _animation = StartRoutine(Animate(group, group ? group->Alpha() : to, to, duration, std::move(onComplete)));
 }
 
-Routine FadeTransition::Animate(CanvasGroup* group, float from, float to, float duration,
+Routine FadeTransition::Animate(UiGroup* group, float from, float to, float duration,
                                 std::function<void()> onComplete) {
-    const Ref<CanvasGroup> target(group);
+    const Ref<UiGroup> target(group);
     for (double start = Time::UnscaledNow(), elapsed = 0; elapsed < duration; elapsed = Time::UnscaledNow() - start) {
         if (target) target->SetAlpha(from + (to - from) * Evaluate(ease, float(elapsed / duration)));
         co_await NextFrame();

@@ -13,14 +13,14 @@ public:
 
     static float Evaluate(int code, float t);
 
-    void PlayShow(RectTransform* target, CanvasGroup* group, std::function<void()> onComplete) override;
-    void PlayHide(RectTransform* target, CanvasGroup* group, std::function<void()> onComplete) override;
+    void PlayShow(UiBox* target, UiGroup* group, std::function<void()> onComplete) override;
+    void PlayHide(UiBox* target, UiGroup* group, std::function<void()> onComplete) override;
     void Cancel() override;
 
 private:
     void Disabled() override { Cancel(); }
-    void Play(CanvasGroup* group, float to, float duration, std::function<void()> onComplete);
-    Routine Animate(CanvasGroup* group, float from, float to, float duration, std::function<void()> onComplete);
+    void Play(UiGroup* group, float to, float duration, std::function<void()> onComplete);
+    Routine Animate(UiGroup* group, float from, float to, float duration, std::function<void()> onComplete);
 
     RoutineId _animation;
 };

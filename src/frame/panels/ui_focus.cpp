@@ -4,8 +4,8 @@
 #include "engine/input/input_action_map.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene_loader.h"
-#include "engine/ui/event_system.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/ui_event_router.h"
 #include "frame/input/input_scheme_tracker.h"
 
 #include <algorithm>
@@ -56,7 +56,7 @@ void UIFocus::SetBlocked(bool blocked) {
 bool UIFocus::IsGamepadScheme() { return InputSchemeTracker::IsGamepad(); }
 
 void UIFocus::Refresh() {
-    EventSystem* events = EventSystem::Current();
+    UiEventRouter* events = UiEventRouter::Current();
     if (!events || events->IsChangingSelection()) return;
     IUIFocusScope* scope = TopScope();
     SceneObject* root = scope ? scope->FocusRoot() : nullptr;
@@ -76,7 +76,7 @@ void UIFocus::Refresh() {
 }
 
 bool UIFocus::NeedsSelection() {
-    EventSystem* events = EventSystem::Current();
+    UiEventRouter* events = UiEventRouter::Current();
     if (s_blocked || !IsGamepadScheme() || !events) return false;
     SceneObject* selected = events->Selected();
     if (!IsSelectable(selected)) return true;
@@ -85,7 +85,7 @@ bool UIFocus::NeedsSelection() {
 }
 
 InputAction* UIFocus::FindUIAction(const char* name) {
-    EventSystem* events = EventSystem::Current();
+    UiEventRouter* events = UiEventRouter::Current();
     InputActionMap* map = events ? events->Actions() : nullptr;
     return map ? map->FindAction(name) : nullptr;
 }

@@ -2,9 +2,9 @@
 
 #include "engine/core/log.h"
 #include "engine/host/engine.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/ui_box.h"
+#include "engine/ui/ui_group.h"
 #include "frame/panels/android_menu_skin.h"
 #include "frame/panels/ui_focus.h"
 #include "frame/panels/ui_manager.h"
@@ -13,10 +13,10 @@
 #include "frame/ui_events.h"
 
 void UIPanel::Wake() {
-    _rect = GetComponent<RectTransform>();
-    _canvasGroup = GetComponent<CanvasGroup>();
+    _rect = GetComponent<UiBox>();
+    _canvasGroup = GetComponent<UiGroup>();
     if (!_canvasGroup)
-        Log::Error("{}: a panel needs a CanvasGroup on its own object; it cannot be shown or hidden.", Name());
+        Log::Error("{}: a panel needs a UiGroup on its own object; it cannot be shown or hidden.", Name());
     if (Component* behaviour = transitionBehaviour.Get()) {
         _transition = dynamic_cast<IUITransition*>(behaviour);
         if (!_transition) {
@@ -45,7 +45,7 @@ SceneObject* UIPanel::FirstSelectedControl() const {
 }
 
 void UIPanel::SetLive(bool live) {
-    if (CanvasGroup* group = _canvasGroup.Get()) {
+    if (UiGroup* group = _canvasGroup.Get()) {
         group->SetBlocksRaycasts(live);
         group->SetInteractable(live);
     }
@@ -105,7 +105,7 @@ void UIPanel::CompleteHide() {
 }
 
 void UIPanel::SnapVisible() {
-    if (CanvasGroup* group = _canvasGroup.Get()) group->SetAlpha(1);
+    if (UiGroup* group = _canvasGroup.Get()) group->SetAlpha(1);
     SetLive(true);
 }
 

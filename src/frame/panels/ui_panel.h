@@ -4,9 +4,9 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/ui_box.h"
+#include "engine/ui/ui_group.h"
 #include "frame/modal_panels.h"
 #include "frame/panels/ui_focus_scope.h"
 
@@ -24,8 +24,8 @@ public:
     void Close() override;
     bool IsOpen() const override { return _isOpen; }
     bool IsTransitioning() const { return _isTransitioning; }
-    RectTransform* Rect() const { return _rect.Get(); }
-    CanvasGroup* Group() const { return _canvasGroup.Get(); }
+    UiBox* Rect() const { return _rect.Get(); }
+    UiGroup* Group() const { return _canvasGroup.Get(); }
 
     SceneObject* FocusRoot() const override { return &Owner(); }
     SceneObject* FirstSelected() const override { return FirstSelectedControl(); }
@@ -52,8 +52,8 @@ private:
     void SnapHidden();
     void SetLive(bool live);
 
-    Ref<RectTransform> _rect;
-    Ref<CanvasGroup> _canvasGroup;
+    Ref<UiBox> _rect;
+    Ref<UiGroup> _canvasGroup;
     IUITransition* _transition = nullptr;
     bool _isOpen = false;
     bool _isTransitioning = false;

@@ -4,14 +4,14 @@
 
 #include <functional>
 
-class RectTransform;
-class CanvasGroup;
+class UiBox;
+class UiGroup;
 
 class IUITransition {
 public:
     virtual ~IUITransition() = default;
-    virtual void PlayShow(RectTransform* target, CanvasGroup* group, std::function<void()> onComplete) = 0;
-    virtual void PlayHide(RectTransform* target, CanvasGroup* group, std::function<void()> onComplete) = 0;
+    virtual void PlayShow(UiBox* target, UiGroup* group, std::function<void()> onComplete) = 0;
+    virtual void PlayHide(UiBox* target, UiGroup* group, std::function<void()> onComplete) = 0;
     /// Stops a running animation without calling its completion.
     virtual void Cancel() = 0;
 };

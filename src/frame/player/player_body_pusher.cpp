@@ -1,7 +1,7 @@
 #include "frame/player/player_body_pusher.h"
 
 #include "engine/physics/collider.h"
-#include "engine/physics/rigidbody.h"
+#include "engine/physics/rigid_body.h"
 #include "frame/player/physics_lookup.h"
 #include "frame/player/player_move.h"
 
@@ -14,7 +14,7 @@ void PlayerBodyPusher::Wake() {
 
 void PlayerBodyPusher::OnContact(const ControllerHit& contact) {
     const Collider* collider = PhysicsLookup::ColliderOf(contact.collider);
-    const Rigidbody* rigidbody = collider ? collider->AttachedBody() : nullptr;
+    const RigidBody* rigidbody = collider ? collider->AttachedBody() : nullptr;
     PhysicsBody* body = rigidbody ? rigidbody->Body() : nullptr;
     if (!body || body->Type() != BodyType::Dynamic || body->Mass() > maxMass) return;
     const Vec3 d = contact.moveDirection;

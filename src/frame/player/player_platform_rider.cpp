@@ -4,7 +4,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_queries.h"
-#include "engine/physics/rigidbody.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/physics/scene_physics.h"
 #include "frame/player/physics_lookup.h"
 #include "frame/player/player.h"
@@ -30,7 +30,7 @@ void PlayerPlatformRider::OnContact(const ControllerHit& contact) {
         _hitFrame = Time::FrameCount();
     }
     const Collider* collider = PhysicsLookup::ColliderOf(contact.collider);
-    const Rigidbody* body = collider ? collider->AttachedBody() : nullptr;
+    const RigidBody* body = collider ? collider->AttachedBody() : nullptr;
     if (PlayerPlatform* platform = body ? body->GetComponent<PlayerPlatform>() : nullptr) _hitPlatform = platform;
 }
 

@@ -1,7 +1,7 @@
 #include "persistence/saves/loose_potatoes.h"
 
 #include "carving/voxel_potato.h"
-#include "engine/physics/rigidbody.h"
+#include "engine/physics/rigid_body.h"
 #include "persistence/saves/save_limits.h"
 #include "potatoes/hand/potato_puller.h"
 #include "potatoes/peeling/peel_spawn_tracker.h"
@@ -54,7 +54,7 @@ Status CaptureCarve(PotatoInstance& potato, PotatoRecord& record) {
 
 Result<PotatoRecord> Capture(PotatoInstance& potato) {
     PotatoRecord record;
-    const Rigidbody* body = potato.Body();
+    const RigidBody* body = potato.Body();
     // A kinematic body follows its object at the next step, so the object is where it is; a dynamic one
     // leads its object.
     const PhysicsBody* live = body && !body->IsKinematic() ? body->Body() : nullptr;

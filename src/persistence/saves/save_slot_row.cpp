@@ -10,7 +10,7 @@ void SaveSlotRow::Bind(const std::string& slotName, const std::string& detail, c
     if (Text* text = dateText.Get()) text->SetText(date);
     const bool shown = progress01 >= 0;
     if (SceneObject* bar = progressBar.Get()) bar->SetActive(shown);
-    if (RectTransform* fill = progressFill.Get(); fill && shown)
+    if (UiBox* fill = progressFill.Get(); fill && shown)
         fill->SetAnchors(fill->anchorMin, Vec2(std::clamp(progress01, 0.0f, 1.0f), fill->anchorMax.y));
 }
 

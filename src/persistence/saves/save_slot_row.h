@@ -4,8 +4,8 @@
 
 #include "engine/scene/component.h"
 #include "engine/ui/button.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_box.h"
 
 #include <string>
 
@@ -13,9 +13,9 @@ class SaveSlotRow : public Component {
 public:
     Ref<Button> button;
     Ref<Text> nameText, detailText, dateText;
-    Ref<Text> shiftText;              ///< Optional: the duty and the page.
-    Ref<SceneObject> progressBar;     ///< Hidden on empty slots and on saves without a summary.
-    Ref<RectTransform> progressFill;  ///< Stretched; its right anchor is the progress.
+    Ref<Text> shiftText;           ///< Optional: the duty and the page.
+    Ref<SceneObject> progressBar;  ///< Hidden on empty slots and on saves without a summary.
+    Ref<UiBox> progressFill;       ///< Stretched; its right anchor is the progress.
     AUTHORED(SaveSlotRow, button, nameText, detailText, dateText, progressBar, progressFill, shiftText)
 
     Button* GetButton() const { return button.Get(); }

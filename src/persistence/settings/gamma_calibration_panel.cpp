@@ -1,8 +1,8 @@
 #include "persistence/settings/gamma_calibration_panel.h"
 
-#include "engine/ui/event_system.h"
-#include "engine/ui/layout_element.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/layout_hint.h"
+#include "engine/ui/ui_box.h"
+#include "engine/ui/ui_event_router.h"
 #include "frame/panels/ui_focus.h"
 #include "persistence/settings/settings_service.h"
 #include "persistence/settings/settings_store.h"
@@ -52,9 +52,9 @@ void GammaCalibrationPanel::Wake() {
     }
     if (continueButton) {
         _confirmed = continueButton->onClick.Subscribe([this] { Confirm(); });
-        if (auto* rect = continueButton->Owner().GetComponent<RectTransform>())
+        if (auto* rect = continueButton->Owner().GetComponent<UiBox>())
             rect->SetSizeDelta({rect->sizeDelta.x, std::max(rect->sizeDelta.y, MinContinueHeight)});
-        if (auto* element = continueButton->Owner().GetComponent<LayoutElement>())
+        if (auto* element = continueButton->Owner().GetComponent<LayoutHint>())
             element->preferredHeight = std::max(element->preferredHeight, MinContinueHeight);
     }
     DressPatches();
@@ -88,7 +88,7 @@ bool GammaCalibrationPanel::ShowIfNeeded(std::function<void()> onDone) {
     slider->SetValue(_pending.Gamma, false);
     RefreshPatches();
     UIFocus::Push(this);
-    if (EventSystem* events = EventSystem::Current(); events && UIFocus::IsSelectable(&continueButton->Owner()))
+    if (UiEventRouter* events = UiEventRouter::Current(); events && UIFocus::IsSelectable(&continueButton->Owner()))
         events->SetSelected(&continueButton->Owner());
     return true;
 }

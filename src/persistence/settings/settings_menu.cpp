@@ -58,11 +58,11 @@ void SettingsMenu::BuildSections() {
     if (tabButtons.empty() || tabButtons.size() != sectionHeaders.size()) return;
     for (size_t i = 0; i < sectionHeaders.size(); ++i) {
         _sections.emplace_back();
-        if (RectTransform* header = sectionHeaders[i].Get()) {
+        if (UiBox* header = sectionHeaders[i].Get()) {
             SceneObject* parent = header->Owner().Parent();
             const size_t own = header->Owner().SiblingIndex();
             size_t end = parent ? parent->ChildCount() : 0;
-            for (const Ref<RectTransform>& other : sectionHeaders) {
+            for (const Ref<UiBox>& other : sectionHeaders) {
                 if (!other || other->Owner().Parent() != parent) continue;
                 if (const size_t index = other->Owner().SiblingIndex(); index > own) end = std::min(end, index);
             }
@@ -100,7 +100,7 @@ void SettingsMenu::ShowTab(int index) {
     _tab = std::clamp(index, 0, int(_sections.size()) - 1);
     for (size_t i = 0; i < _sections.size(); ++i) {
         const bool current = int(i) == _tab;
-        if (RectTransform* header = sectionHeaders[i].Get()) header->Owner().SetActive(false);
+        if (UiBox* header = sectionHeaders[i].Get()) header->Owner().SetActive(false);
         for (const Ref<SceneObject>& row : _sections[i])
             if (SceneObject* object = row.Get()) object->SetActive(current && !HiddenOnPhone(object));
         if (Button* tab = tabButtons[i].Get()) {
@@ -109,7 +109,7 @@ void SettingsMenu::ShowTab(int index) {
                 label->SetColor(current ? tabActiveTextColor : tabInactiveTextColor);
         }
     }
-    if (ScrollRect* rows = scrollRect.Get()) rows->SetVerticalNormalizedPosition(1);
+    if (ScrollPane* rows = scrollRect.Get()) rows->SetVerticalNormalizedPosition(1);
     RefreshHardState();
     UIFocus::Refresh();
 }

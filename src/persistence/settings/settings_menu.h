@@ -10,7 +10,7 @@
 #include "engine/scene/routine.h"
 #include "engine/ui/button.h"
 #include "engine/ui/option_stepper.h"
-#include "engine/ui/scroll_rect.h"
+#include "engine/ui/scroll_pane.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -27,9 +27,9 @@ class SettingsService;
 class SettingsMenu : public UIPanel {
 public:
     Ref<Button> exitButton, saveButton, revertButton, resetDefaultsButton, resetTabButton;
-    Ref<ScrollRect> scrollRect;
-    std::vector<Ref<Button>> tabButtons;             ///< One a section, in the order of `sectionHeaders`.
-    std::vector<Ref<RectTransform>> sectionHeaders;  ///< Header rows inside the rows list.
+    Ref<ScrollPane> scrollRect;
+    std::vector<Ref<Button>> tabButtons;     ///< One a section, in the order of `sectionHeaders`.
+    std::vector<Ref<UiBox>> sectionHeaders;  ///< Header rows inside the rows list.
     Color tabActiveColor{1, 1, 1, 1}, tabInactiveColor{1, 1, 1, 1};
     Color tabActiveTextColor{0, 0, 0, 1}, tabInactiveTextColor{0, 0, 0, 1};
     Ref<OptionStepper> languageDropdown;

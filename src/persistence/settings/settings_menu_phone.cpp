@@ -7,8 +7,8 @@
 #include "engine/render/scene_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/image.h"
-#include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/layout_hint.h"
 #include "frame/localized_text.h"
 #include "persistence/settings/settings_service.h"
 
@@ -50,7 +50,7 @@ void SettingsMenu::BuildMobileGraphics() {
         SceneObject& row = **quality;
         SceneObject& block = World::Current().CreateObject("Mobile Graphics", row.Parent());
         block.SetSiblingIndex(row.SiblingIndex());
-        block.AddComponent<RectTransform>();
+        block.AddComponent<UiBox>();
         Image& plate = block.AddComponent<Image>();
         plate.SetColor(MobileBlock);
         plate.raycastTarget = false;
@@ -58,7 +58,7 @@ void SettingsMenu::BuildMobileGraphics() {
         column.padding = {24, 16, 24, 16};
         column.spacing = 10;
         column.controlChildWidth = column.controlChildHeight = true;
-        block.AddComponent<LayoutElement>().preferredHeight = BlockHeight;
+        block.AddComponent<LayoutHint>().preferredHeight = BlockHeight;
         for (const Ref<SceneObject>& each : section)
             if (each && !Holds(*each, gammaSlider.Get())) _hiddenOnPhone.insert(each.Get());
         section.insert(quality, Ref<SceneObject>(&block));
@@ -78,15 +78,15 @@ void SettingsMenu::BuildMobileGraphics() {
 
 void SettingsMenu::AddMobileCards(SceneObject& parent, std::vector<Ref<Button>>& cards, int count, bool quality) {
     SceneObject& row = World::Current().CreateObject("Options", &parent);
-    row.AddComponent<RectTransform>();
+    row.AddComponent<UiBox>();
     auto& line = row.AddComponent<HorizontalLayoutGroup>();
     line.spacing = 14;
     line.controlChildWidth = line.controlChildHeight = true;
-    row.AddComponent<LayoutElement>().preferredHeight = CardsHeight;
+    row.AddComponent<LayoutHint>().preferredHeight = CardsHeight;
     for (int i = 0; i < count; ++i) {
         SceneObject& card = World::Current().CreateObject("Option", &row);
-        card.AddComponent<RectTransform>();
-        card.AddComponent<LayoutElement>().flexibleWidth = 1;
+        card.AddComponent<UiBox>();
+        card.AddComponent<LayoutHint>().flexibleWidth = 1;
         Image& face = card.AddComponent<Image>();
         Button& button = card.AddComponent<Button>();
         button.targetGraphic = &face;
@@ -109,9 +109,9 @@ void SettingsMenu::AddMobileCards(SceneObject& parent, std::vector<Ref<Button>>&
 
 Text& SettingsMenu::MobileLabel(SceneObject& parent, float height) {
     SceneObject& object = World::Current().CreateObject("Label", &parent);
-    object.AddComponent<RectTransform>();
+    object.AddComponent<UiBox>();
     Text& text = object.AddComponent<Text>();
-    object.AddComponent<LayoutElement>().preferredHeight = height;
+    object.AddComponent<LayoutHint>().preferredHeight = height;
     if (const Text* caption = qualityDropdown ? qualityDropdown->caption.Get() : nullptr) text.SetFont(caption->font);
     text.SetFontSize(34);
     text.align = TextAlign::Center;
@@ -166,8 +166,8 @@ void SettingsMenu::StyleMobileSettings() {
     for (const std::vector<Ref<SceneObject>>& section : _sections) {
         for (const Ref<SceneObject>& row : section) {
             if (!row || HiddenOnPhone(row.Get()) || !row->GetComponentInChildren<Selectable>(true)) continue;
-            LayoutElement* element = row->GetComponent<LayoutElement>();
-            if (!element) element = &row->AddComponent<LayoutElement>();
+            LayoutHint* element = row->GetComponent<LayoutHint>();
+            if (!element) element = &row->AddComponent<LayoutHint>();
             element->preferredHeight = std::max(element->preferredHeight, MinRowHeight);
             for (Text* text : TextsUnder(*row)) {
                 if (text->fontSize < 18 || text->fontSize >= 32) continue;

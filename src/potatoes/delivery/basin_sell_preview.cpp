@@ -26,8 +26,8 @@ void Paint(const Ref<Text>& line, const Color& color) {
 
 void BasinSellPreview::Wake() {
     if (!group) {
-        group = GetComponent<CanvasGroup>();
-        if (!group) group = &Owner().AddComponent<CanvasGroup>();
+        group = GetComponent<UiGroup>();
+        if (!group) group = &Owner().AddComponent<UiGroup>();
     }
     group->SetAlpha(0);
     group->SetBlocksRaycasts(false);

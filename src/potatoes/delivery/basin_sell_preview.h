@@ -6,8 +6,8 @@
 #include "engine/core/event.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/component.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_group.h"
 #include "potatoes/delivery/basin_sell_summary.h"
 #include "potatoes/delivery/still_water_volume.h"
 
@@ -17,7 +17,7 @@ class BasinSellPreview : public Component {
 public:
     Ref<StillWaterVolume> basin;
     AssetRef<PotatoPriceConfig> priceConfig;  ///< The same rules as the delivery zone's.
-    Ref<CanvasGroup> group;                   ///< Empty: the group on this object, added when missing.
+    Ref<UiGroup> group;                       ///< Empty: the group on this object, added when missing.
     Ref<Text> priceLine, wasteLine, totalLine;
     Ref<Text> comboLine, bloodLine;  ///< Optional.
     Color wasteColor{1, 1, 1, 1}, totalColor{1, 1, 1, 1}, comboColor{1, 1, 1, 1};

@@ -5,7 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/rigidbody.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/world.h"
 #include "frame/game_session.h"
@@ -83,7 +83,7 @@ void PotatoDeliveryZone::Accept(PotatoInstance& potato) {
 void PotatoDeliveryZone::Reject(PotatoInstance& potato) {
     const Vec3 position = potato.Owner().Position();
     if (rejectSound) PlayAt(*rejectSound, position, rejectSound->Pitch());
-    Rigidbody* body = potato.Body();
+    RigidBody* body = potato.Body();
     if (rejectPushSpeed <= 0 || !body || body->IsKinematic() || !body->Body()) return;
     Vec3 direction = -Owner().Forward();
     if (glm::dot(rejectDirection, rejectDirection) > 1e-4f) direction = glm::normalize(rejectDirection);

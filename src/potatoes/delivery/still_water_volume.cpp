@@ -2,7 +2,7 @@
 
 #include "engine/core/profiler.h"
 #include "engine/core/time.h"
-#include "engine/physics/rigidbody.h"
+#include "engine/physics/rigid_body.h"
 #include "potatoes/peeling/potato_instance.h"
 
 #include <algorithm>
@@ -11,7 +11,7 @@ namespace {
 /// The live body of a potato that the water may move, or null.
 PhysicsBody* FreeBody(const PotatoInstance* potato) {
     if (!potato || potato->IsHeld() || potato->Owner().IsDestroying()) return nullptr;
-    Rigidbody* body = potato->Body();
+    RigidBody* body = potato->Body();
     if (!body || body->IsKinematic()) return nullptr;
     return body->Body();
 }

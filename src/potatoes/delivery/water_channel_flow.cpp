@@ -4,7 +4,7 @@
 #include "engine/core/profiler.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/rigidbody.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/world.h"
 #include "potatoes/delivery/potato_delivery_zone.h"
 #include "potatoes/economy/upgrade_manager.h"
@@ -17,7 +17,7 @@ namespace {
 /// The live body of a potato that the stream may move, or null.
 PhysicsBody* StreamBody(const PotatoInstance& potato, const ChannelPath& path) {
     if (potato.IsHeld() || potato.IsCarried() || potato.DeliveryCommitted() || potato.worldPeelOnly) return nullptr;
-    Rigidbody* body = potato.Body();
+    RigidBody* body = potato.Body();
     if (!body || !body->Body() || !path.OverBounds(body->Body()->GetPose().position)) return nullptr;
     if (body->IsKinematic() && !potato.IsParked()) return nullptr;
     return body->Body();

@@ -61,7 +61,7 @@ Vec3 PotatoAttractor::CaptureOffset() const { return Random::InsideUnitSphere() 
 
 void PotatoAttractor::OnCapturing(PotatoInstance& potato) {
     potato.Unpark();
-    Rigidbody& body = *potato.Body();
+    RigidBody& body = *potato.Body();
     body.SetKinematic(false);
     if (PhysicsBody* live = body.Body()) {
         live->SetVelocity(Vec3(0));

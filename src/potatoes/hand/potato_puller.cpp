@@ -23,7 +23,7 @@ const QueryFilter AimFilter{Layers::AllBut(Layers::IgnoreRaycast), QueryTriggers
 }  // namespace
 
 Vec3 PotatoPuller::BodyPosition(const PotatoInstance& potato) {
-    const Rigidbody* body = potato.Body();
+    const RigidBody* body = potato.Body();
     const PhysicsBody* live = body ? body->Body() : nullptr;
     return live ? live->GetPose().position : potato.Owner().Position();
 }
@@ -151,7 +151,7 @@ bool PotatoPuller::HasLineOfSight(const Vec3& eye, const PotatoInstance& potato)
 
 void PotatoPuller::Capture(PotatoInstance& potato) {
     OnCapturing(potato);
-    Rigidbody& body = *potato.Body();
+    RigidBody& body = *potato.Body();
     const ::Collider* collider = potato.Collider();
     Captured captured{potato, CaptureOffset(), collider ? collider->WorldBounds().Extents() : Vec3(0),
                       body.interpolate};
@@ -166,7 +166,7 @@ void PotatoPuller::ReleaseAt(size_t index) {
     Captured captured = _captures[index];
     _captures.erase(_captures.begin() + static_cast<std::ptrdiff_t>(index));
     OnReleasing(captured);
-    Rigidbody* body = captured.Potato ? captured.Potato->Body() : nullptr;
+    RigidBody* body = captured.Potato ? captured.Potato->Body() : nullptr;
     if (!body) return;
     body->interpolate = captured.PrevInterpolation;
     if (PhysicsBody* live = body->Body()) live->SetInterpolate(captured.PrevInterpolation);

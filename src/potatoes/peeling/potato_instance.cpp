@@ -2,7 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/physics/mesh_collider.h"
-#include "engine/physics/rigidbody.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
 #include "frame/loc.h"
@@ -24,7 +24,7 @@ void PotatoInstance::OnInteract(Interactor& source) {
 }
 
 void PotatoInstance::Park() {
-    Rigidbody* body = Body();
+    RigidBody* body = Body();
     if (_isParked || !body || _isHeld || _isCarried) return;
     _kinematicBeforePark = body->IsKinematic();
     if (!_kinematicBeforePark) {
@@ -40,14 +40,14 @@ void PotatoInstance::Park() {
 void PotatoInstance::Unpark() {
     if (!_isParked) return;
     _isParked = false;
-    if (Rigidbody* body = Body()) body->SetKinematic(_kinematicBeforePark);
+    if (RigidBody* body = Body()) body->SetKinematic(_kinematicBeforePark);
 }
 
 void PotatoInstance::OnGrabbed() {
     if (_isHeld) return;
     Unpark();
     _isHeld = true;
-    if (Rigidbody* body = Body()) {
+    if (RigidBody* body = Body()) {
         _kinematicBeforeGrab = body->IsKinematic();
         _interpolationBeforeGrab = body->interpolate;
         body->SetKinematic(true);
@@ -84,7 +84,7 @@ void PotatoInstance::OnReleased(const Vec3& velocity) {
         rest->isTrigger = _colliderWasTrigger;
         rest->Refresh();
     }
-    Rigidbody* body = Body();
+    RigidBody* body = Body();
     if (!body) return;
     body->SetKinematic(_kinematicBeforeGrab);
     body->interpolate = _interpolationBeforeGrab;
@@ -140,7 +140,7 @@ void PotatoInstance::Wake() {
 void PotatoInstance::FindParts() {
     if (_partsFound) return;
     _partsFound = true;
-    _body = GetComponent<Rigidbody>();
+    _body = GetComponent<RigidBody>();
     _renderer = GetComponent<MeshRenderer>();
     _restCollider = GetComponent<::Collider>();
     _colliderWasTrigger = _restCollider && _restCollider->isTrigger;
@@ -148,7 +148,7 @@ void PotatoInstance::FindParts() {
         _authoredMesh = _restMesh = renderer->mesh;
         if (!renderer->materials.empty()) _authoredMaterial = _baseMaterial = renderer->materials[0].Shared();
     }
-    if (Rigidbody* body = Body()) {
+    if (RigidBody* body = Body()) {
         body->sleepSpeed = sleepThreshold;
         if (PhysicsBody* live = body->Body())
             live->SetSleepThresholds(sleepThreshold, BodySettings{}.sleepAngularSpeed);

@@ -5,7 +5,7 @@
 
 #include "carving/voxel_potato.h"
 #include "engine/locale/localized_string.h"
-#include "engine/physics/rigidbody.h"
+#include "engine/physics/rigid_body.h"
 #include "frame/interaction.h"
 #include "potatoes/peeling/peel_spawn_tracker.h"
 #include "potatoes/peeling/potato_scale_stack.h"
@@ -117,7 +117,7 @@ public:
     void SetTrueScale(float trueScale) { _scale.SetTrue(trueScale, Owner()); }
 
     // Parts.
-    Rigidbody* Body() const { return _body.Get(); }
+    RigidBody* Body() const { return _body.Get(); }
     /// The peel collider while it is in use, else the rest collider.
     ::Collider* Collider() const;
     ::Collider* RestCollider() const { return _restCollider.Get(); }
@@ -140,7 +140,7 @@ private:
     static inline std::vector<PotatoInstance*> s_all;
     static inline HandPeelStarter s_handPeel;
 
-    Ref<Rigidbody> _body;
+    Ref<RigidBody> _body;
     Ref<MeshRenderer> _renderer;
     Ref<::Collider> _restCollider;
     Ref<MeshCollider> _peelCollider;

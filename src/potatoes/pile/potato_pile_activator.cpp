@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "engine/physics/rigidbody.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/world.h"
 #include "progression/quests/quest_manager.h"
 
@@ -130,7 +130,7 @@ void PotatoPileActivator::UpdatePhysicsStates(const Vec3& center) {
     for (const Ref<PotatoInstance>& ref : _active) {
         PotatoInstance* potato = ref.Get();
         if (!potato || potato->IsHeld() || potato->IsCarried() || potato->IsParked()) continue;
-        Rigidbody* body = potato->Body();
+        RigidBody* body = potato->Body();
         PhysicsBody* live = body ? body->Body() : nullptr;
         if (!live || !body->IsKinematic()) continue;
         const Vec3 offset = live->GetPose().position - center;
@@ -144,7 +144,7 @@ void PotatoPileActivator::UpdatePhysicsStates(const Vec3& center) {
 bool PotatoPileActivator::StaysLive(const PotatoInstance& potato, const Vec3& center) const {
     if (potato.IsHeld() || potato.IsCarried() || potato.IsParked() || potato.worldPeelOnly) return true;
     if (const IPotatoCarveState* carve = potato.Carve(); carve && carve->HasBeenCut()) return true;
-    const Rigidbody* body = potato.Body();
+    const RigidBody* body = potato.Body();
     const PhysicsBody* live = body ? body->Body() : nullptr;
     if (!live) return true;
     const Vec3 offset = live->GetPose().position - center;
@@ -166,7 +166,7 @@ void PotatoPileActivator::ReturnFarPotatoes(const Vec3& center) {
             continue;
         }
         if (!open || StaysLive(*potato, center)) continue;
-        const Rigidbody& body = *potato->Body();
+        const RigidBody& body = *potato->Body();
         const Pose pose = body.Body()->GetPose();
         PileInstance back;
         back.position = pose.position;

@@ -2,7 +2,7 @@
 // live list (consumed, sold, lost, returned).
 #include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "engine/physics/rigidbody.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/world.h"
 #include "potatoes/pile/potato_pile_activator.h"
 
@@ -56,8 +56,8 @@ PotatoInstance* PotatoPileActivator::SpawnLoaded(const Vec3& position, const Qua
         ApplyVariant(*potato, variant);
         potato->Owner().SetPose(position, rotation);
         potato->Owner().SetActive(true);
-        Rigidbody* body = potato->Body();
-        if (!body) throw std::runtime_error("the potato template has no Rigidbody");
+        RigidBody* body = potato->Body();
+        if (!body) throw std::runtime_error("the potato template has no RigidBody");
         body->SetKinematic(kinematic);
         potato->SetTrueScale(scale);
         if (PhysicsBody* live = body->Body()) {

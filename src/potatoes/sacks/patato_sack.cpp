@@ -75,18 +75,18 @@ void PatatoSack::Frame() {
     }
 }
 
-Rigidbody* PatatoSack::SpawnPotato() {
+RigidBody* PatatoSack::SpawnPotato() {
     const Transform* mouth = nullptr;
     if (!spillPoints.empty()) mouth = spillPoints[static_cast<size_t>(_spilledCount) % spillPoints.size()].Get();
     if (!mouth) mouth = &Owner();
     const Vec3 position = mouth->Position();
     const Quat rotation = RandomRotation();
-    Rigidbody* body = nullptr;
+    RigidBody* body = nullptr;
     if (SpawnOverride) {
         body = SpawnOverride(position, rotation);
     } else if (potatoPrefab) {
         if (SceneObject* made = Templates::Instantiate(*potatoPrefab, position, rotation)) {
-            body = made->GetComponent<Rigidbody>();
+            body = made->GetComponent<RigidBody>();
             if (!body) World::Current().Destroy(*made);
         }
     }

@@ -3,7 +3,7 @@
 // never makes a potato from nothing. While none is supplied the sack waits and tries again next frame.
 #pragma once
 
-#include "engine/physics/rigidbody.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/component.h"
 #include "engine/scene/curve.h"
@@ -30,7 +30,7 @@ public:
              spillCount, spillRateCurve, spillRateMultiplier, maxSpawnsPerFrame, spillSpeedRange, spillSpread)
 
     /// Makes the potato that leaves a mouth, in place of the template; null when none can come now.
-    using SpawnFunction = std::function<Rigidbody*(const Vec3& position, const Quat& rotation)>;
+    using SpawnFunction = std::function<RigidBody*(const Vec3& position, const Quat& rotation)>;
     SpawnFunction SpawnOverride;
     bool AimAtCameraTarget = false;
     bool ManualSpill = false;  ///< A holder takes the potatoes; nothing pours by itself.
@@ -50,7 +50,7 @@ public:
     /// Whole again: not torn, nothing spilled, both shapes at rest.
     void Reset();
     /// One potato out of the next mouth; null when none came.
-    Rigidbody* SpawnPotato();
+    RigidBody* SpawnPotato();
 
 private:
     void Frame() override;

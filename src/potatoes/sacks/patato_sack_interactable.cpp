@@ -23,7 +23,7 @@ Quat FromTo(const Vec3& from, const Vec3& to) {
 
 void PatatoSackInteractable::Wake() {
     if (!sack) sack = GetComponent<PatatoSack>();
-    if (!body) body = GetComponent<Rigidbody>();
+    if (!body) body = GetComponent<RigidBody>();
     if (body) _authoredInterpolation = body->interpolate;
     if (visual) {
         _visualRestPos = visual->LocalPosition();
@@ -120,7 +120,7 @@ Routine PatatoSackInteractable::DespawnAfter(float seconds) {
 }
 
 void PatatoSackInteractable::SetRigFrozen(bool frozen) {
-    Rigidbody* rig = body.Get();
+    RigidBody* rig = body.Get();
     if (!rig || rig->IsKinematic() == frozen) return;
     PhysicsBody* live = rig->Body();
     if (frozen && live) {
@@ -195,7 +195,7 @@ void PatatoSackInteractable::PlayRipSound(const Vec3& point) {
     source.PlayOneShot(sound->Clip(), sound->Volume());
 }
 
-Rigidbody* PatatoSackInteractable::SpawnThroughPile(const Vec3& position, const Quat& rotation) {
+RigidBody* PatatoSackInteractable::SpawnThroughPile(const Vec3& position, const Quat& rotation) {
     PotatoPileActivator* activator = _pileActivator.Get();
     PotatoInstance* potato = activator ? activator->SpawnFromDetached(position, rotation, 1, 0) : nullptr;
     return potato ? potato->Body() : nullptr;

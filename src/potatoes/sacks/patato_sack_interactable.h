@@ -8,7 +8,7 @@
 #include "engine/core/event.h"
 #include "engine/locale/localized_string.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/rigidbody.h"
+#include "engine/physics/rigid_body.h"
 #include "frame/interaction.h"
 #include "potatoes/sacks/patato_sack.h"
 
@@ -23,7 +23,7 @@ public:
 
     Ref<PatatoSack> sack;            ///< Empty: the one on this object.
     int32_t initialPotatoCount = 0;  ///< A sack placed by hand; 0: one made by code, which expects `Initialize`.
-    Ref<Rigidbody> body;             ///< Empty: the one on this object.
+    Ref<RigidBody> body;             ///< Empty: the one on this object.
     Ref<Transform> visual;           ///< The armature under the root that carries the mesh.
     Vec3 headLocal{};                ///< The tied top, where a hand holds the sack, in root space.
     Vec3 centerLocal{};              ///< The middle of the sack in root space; the root is at its base.
@@ -78,7 +78,7 @@ public:
     void SnapVisual();
     void PlayRipSound(const Vec3& point);
     /// The potato a mouth pours: one out of the pile's detached stock, or null while none may come.
-    Rigidbody* SpawnThroughPile(const Vec3& position, const Quat& rotation);
+    RigidBody* SpawnThroughPile(const Vec3& position, const Quat& rotation);
 
 private:
     void Wake() override;

@@ -4,7 +4,7 @@
 #include "engine/locale/localization.h"
 #include "engine/scene/template.h"
 #include "engine/ui/inline_sprites.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_box.h"
 #include "frame/input/input_prompt_resolver.h"
 #include "frame/input/input_scheme_tracker.h"
 #include "frame/ui_event_bus.h"
@@ -13,12 +13,11 @@
 #include <cmath>
 
 void CenterPromptHUD::Wake() {
-    if (!group)
-        group = GetComponent<CanvasGroup>() ? GetComponent<CanvasGroup>() : &Owner().AddComponent<CanvasGroup>();
+    if (!group) group = GetComponent<UiGroup>() ? GetComponent<UiGroup>() : &Owner().AddComponent<UiGroup>();
     group->SetAlpha(0);
     group->SetBlocksRaycasts(false);
     group->SetInteractable(false);
-    if (const RectTransform* rect = GetComponent<RectTransform>()) _basePosition = rect->anchoredPosition;
+    if (const UiBox* rect = GetComponent<UiBox>()) _basePosition = rect->anchoredPosition;
     _baseScale = Owner().LocalScale();
     if (!container) container = &Owner();
 }
@@ -58,7 +57,7 @@ void CenterPromptHUD::OnPrompt(CenterPromptEvent event) {
 }
 
 void CenterPromptHUD::ApplyLayout(bool compact) {
-    RectTransform* rect = GetComponent<RectTransform>();
+    UiBox* rect = GetComponent<UiBox>();
     if (!rect) return;
     rect->SetAnchoredPosition(compact ? compactPosition : _basePosition);
     rect->SetScale(compact ? _baseScale * compactScale : _baseScale);
@@ -98,5 +97,5 @@ void CenterPromptHUD::Frame() {
     if (_show && _shownFor >= showDelay) {
         target = 1 - (std::sin(float(Time::UnscaledNow()) * pulseSpeed) * 0.5f + 0.5f) * pulseDepth;
     }
-    if (CanvasGroup* fade = group.Get()) fade->SetAlpha(Math::MoveTowards(fade->Alpha(), target, fadeSpeed * delta));
+    if (UiGroup* fade = group.Get()) fade->SetAlpha(Math::MoveTowards(fade->Alpha(), target, fadeSpeed * delta));
 }

@@ -4,7 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
-#include "engine/ui/canvas_group.h"
+#include "engine/ui/ui_group.h"
 #include "frame/input/input_glyph_set.h"
 #include "frame/ui_events.h"
 #include "presentation/hud/input_hint_row.h"
@@ -13,7 +13,7 @@
 
 class CenterPromptHUD : public Component {
 public:
-    Ref<CanvasGroup> group;
+    Ref<UiGroup> group;
     AssetRef<Template> rowTemplate;  ///< A row with an `InputHintRow`, made once per index.
     Ref<Transform> container;        ///< Empty: this object.
     AssetRef<InputGlyphSet> glyphs;

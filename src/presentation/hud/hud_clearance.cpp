@@ -2,7 +2,7 @@
 
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_box.h"
 #include "engine/ui/ui_screen.h"
 #include "frame/input/touch/touch_control_overlay.h"
 
@@ -34,11 +34,11 @@ float HudClearance::InsetInto(const UiRect& plate, const UiRect& safe, float gap
 }
 
 void HudClearance::Wake() {
-    if (const auto* rect = GetComponent<RectTransform>()) _base = rect->anchoredPosition;
+    if (const auto* rect = GetComponent<UiBox>()) _base = rect->anchoredPosition;
 }
 
 void HudClearance::LateFrame() {
-    auto* rect = GetComponent<RectTransform>();
+    auto* rect = GetComponent<UiBox>();
     Canvas* canvas = rect ? rect->OwnerCanvas() : nullptr;
     if (!canvas || canvas->PixelsPerUnit() <= 0) return;
     const float pixels = canvas->PixelsPerUnit(), gap = margin * pixels;

@@ -26,15 +26,13 @@ void InputHintRow::Apply(std::shared_ptr<Sprite> sprite, const std::string& key,
         if (Text* text = holdLabel.Get(); text && !holdText.IsEmpty()) text->SetText(Loc::Text(holdText));
     }
     Show(lockTag.Get(), locked);
-    if (!_group)
-        _group = GetComponent<CanvasGroup>() ? GetComponent<CanvasGroup>() : &Owner().AddComponent<CanvasGroup>();
+    if (!_group) _group = GetComponent<UiGroup>() ? GetComponent<UiGroup>() : &Owner().AddComponent<UiGroup>();
     _baseAlpha = locked ? lockedAlpha : 1;
     SetFade(_fade);
 }
 
 void InputHintRow::SetFade(float fade) {
     _fade = Math::Clamp01(fade);
-    if (!_group)
-        _group = GetComponent<CanvasGroup>() ? GetComponent<CanvasGroup>() : &Owner().AddComponent<CanvasGroup>();
+    if (!_group) _group = GetComponent<UiGroup>() ? GetComponent<UiGroup>() : &Owner().AddComponent<UiGroup>();
     _group->SetAlpha(_fade * _baseAlpha);
 }

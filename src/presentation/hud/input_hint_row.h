@@ -3,9 +3,9 @@
 
 #include "engine/locale/localized_string.h"
 #include "engine/scene/component.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_group.h"
 
 class InputHintRow : public Component {
 public:
@@ -25,6 +25,6 @@ public:
     float Alpha() const { return _group ? _group->Alpha() : 1; }
 
 private:
-    Ref<CanvasGroup> _group;
+    Ref<UiGroup> _group;
     float _baseAlpha = 1, _fade = 0;
 };

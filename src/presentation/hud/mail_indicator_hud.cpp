@@ -14,10 +14,9 @@ constexpr float Tau = 2 * std::numbers::pi_v<float>;
 }
 
 void MailIndicatorHUD::Wake() {
-    if (!group)
-        group = GetComponent<CanvasGroup>() ? GetComponent<CanvasGroup>() : &Owner().AddComponent<CanvasGroup>();
-    if (!popRoot) popRoot = GetComponent<RectTransform>();
-    if (RectTransform* root = popRoot.Get()) {
+    if (!group) group = GetComponent<UiGroup>() ? GetComponent<UiGroup>() : &Owner().AddComponent<UiGroup>();
+    if (!popRoot) popRoot = GetComponent<UiBox>();
+    if (UiBox* root = popRoot.Get()) {
         _restPos = root->anchoredPosition;
         _baseScale = root->Owner().LocalScale();
     }
@@ -53,7 +52,7 @@ void MailIndicatorHUD::Refresh() {
 
 void MailIndicatorHUD::FitToText() {
     if (!fitWidthToText || !titleText || !popRoot) return;
-    const RectTransform* rect = titleText->GetComponent<RectTransform>();
+    const UiBox* rect = titleText->GetComponent<UiBox>();
     if (!rect) return;
     const float left = rect->anchoredPosition.x - rect->sizeDelta.x * rect->pivot.x;
     const float right = rect->anchoredPosition.x + rect->sizeDelta.x * (1 - rect->pivot.x);
@@ -91,7 +90,7 @@ void MailIndicatorHUD::Frame() {
     const float dt = Time::UnscaledDelta();
     _since += dt;
     if (_hasSlot) _restPos += (_slot - _restPos) * std::clamp(1 - std::exp(-slotSharpness * dt), 0.0f, 1.0f);
-    if (CanvasGroup* fade = group.Get()) {
+    if (UiGroup* fade = group.Get()) {
         const float target = _shown ? 1.0f : 0.0f;
         const float step = fadeSpeed * dt, alpha = fade->Alpha();
         fade->SetAlpha(std::abs(target - alpha) <= step ? target : alpha + (target > alpha ? step : -step));
@@ -100,7 +99,7 @@ void MailIndicatorHUD::Frame() {
 }
 
 void MailIndicatorHUD::Place() {
-    RectTransform* root = popRoot.Get();
+    UiBox* root = popRoot.Get();
     if (!_shown) {
         if (icon) icon->Owner().SetLocalRotation(Quat(1, 0, 0, 0));
         if (root) {

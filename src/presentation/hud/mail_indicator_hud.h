@@ -6,15 +6,15 @@
 #include "engine/core/event.h"
 #include "engine/locale/localized_string.h"
 #include "engine/scene/component.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_box.h"
+#include "engine/ui/ui_group.h"
 
 class MailIndicatorHUD : public Component {
 public:
-    Ref<CanvasGroup> group;      ///< Empty: the group on this object, added when missing.
-    Ref<RectTransform> popRoot;  ///< What slides in; empty: this object.
-    Ref<RectTransform> icon;     ///< The envelope that wiggles.
+    Ref<UiGroup> group;  ///< Empty: the group on this object, added when missing.
+    Ref<UiBox> popRoot;  ///< What slides in; empty: this object.
+    Ref<UiBox> icon;     ///< The envelope that wiggles.
     Ref<Text> titleText;
     Ref<Text> lineText;                   ///< Empty: the line follows the title, smaller and dimmer.
     LocalizedString title, line;          ///< While the letter waits at the booth.
@@ -39,7 +39,7 @@ public:
     bool IsShown() const { return _shown; }
     /// Shown, or still fading out.
     bool Occupies() const { return _shown || (group && group->Alpha() > 0.01f); }
-    RectTransform* SlotRect() const { return popRoot ? popRoot.Get() : GetComponent<RectTransform>(); }
+    UiBox* SlotRect() const { return popRoot ? popRoot.Get() : GetComponent<UiBox>(); }
     void SetSlot(Vec2 position);
     double ShownAt() const { return _shownAt; }
     /// The scale of the badge `since` seconds after it came up.

@@ -47,8 +47,7 @@ int64_t ObjectiveHUD::MoneyReward(const QuestDefinition& page) {
 }
 
 void ObjectiveHUD::Wake() {
-    if (!group)
-        group = GetComponent<CanvasGroup>() ? GetComponent<CanvasGroup>() : &Owner().AddComponent<CanvasGroup>();
+    if (!group) group = GetComponent<UiGroup>() ? GetComponent<UiGroup>() : &Owner().AddComponent<UiGroup>();
     Rebuild();
 }
 

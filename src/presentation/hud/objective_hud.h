@@ -5,9 +5,9 @@
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_group.h"
 #include "presentation/hud/objective_row.h"
 #include "progression/quests/quest_definition.h"
 
@@ -17,7 +17,7 @@ class QuestManager;
 
 class ObjectiveHUD : public Component {
 public:
-    Ref<CanvasGroup> group;  ///< Empty: the group on this object, added when missing.
+    Ref<UiGroup> group;  ///< Empty: the group on this object, added when missing.
     Ref<Text> titleText;
     Ref<Text> pageText;                                ///< Optional.
     Ref<Text> rewardText;                              ///< Hidden when the page pays no money; optional.

@@ -1,6 +1,6 @@
 #include "presentation/hud/objective_row.h"
 
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_box.h"
 
 #include <algorithm>
 
@@ -24,10 +24,10 @@ void ObjectiveRow::SetEmphasized(bool emphasized) {
     if (_emphasized == emphasized) return;
     _emphasized = emphasized;
     if (SceneObject* barRoot = bar.Get()) barRoot->SetActive(emphasized);
-    if (!layout) layout = GetComponent<LayoutElement>();
+    if (!layout) layout = GetComponent<LayoutHint>();
     const float height = emphasized ? fullHeight : compactHeight;
-    if (LayoutElement* element = layout.Get(); element && height > 0) {
+    if (LayoutHint* element = layout.Get(); element && height > 0) {
         element->preferredHeight = height;
-        if (auto* rect = GetComponent<RectTransform>()) rect->MarkLayoutDirty();
+        if (auto* rect = GetComponent<UiBox>()) rect->MarkLayoutDirty();
     }
 }

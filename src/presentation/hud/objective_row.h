@@ -3,7 +3,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/ui/image.h"
-#include "engine/ui/layout_element.h"
+#include "engine/ui/layout_hint.h"
 #include "engine/ui/text.h"
 
 #include <optional>
@@ -18,7 +18,7 @@ public:
     float punchScale = 0, punchDuration = 0;
     Ref<SceneObject> bar;  ///< Hidden on compact rows; optional.
     Ref<SceneObject> box;
-    Ref<LayoutElement> layout;                ///< Empty: the one on this object.
+    Ref<LayoutHint> layout;                   ///< Empty: the one on this object.
     float fullHeight = 0, compactHeight = 0;  ///< Canvas units; 0 leaves the height alone.
     float compactFontScale = 0, compactBoxScale = 0, secondLineHeight = 0, collapseDuration = 0;
     AUTHORED(ObjectiveRow, label, progressFill, check, pendingColor, doneColor, punchScale, punchDuration, bar, box,

@@ -7,8 +7,8 @@
 void PackagingHUD::Wake() {
     if (!packager) packager = World::Current().Find<PotatoPackager>();
     if (!root) root = &Owner();
-    CanvasGroup* group = root->GetComponent<CanvasGroup>();
-    _group = group ? group : &root->AddComponent<CanvasGroup>();
+    UiGroup* group = root->GetComponent<UiGroup>();
+    _group = group ? group : &root->AddComponent<UiGroup>();
     _group->SetAlpha(0);
     _group->SetBlocksRaycasts(false);
     _group->SetInteractable(false);

@@ -4,9 +4,9 @@
 #include "engine/core/event.h"
 #include "engine/locale/localized_string.h"
 #include "engine/scene/component.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_group.h"
 #include "potatoes/handling/data_only/sack_machines.h"
 
 #include <string>
@@ -29,6 +29,6 @@ private:
     void Disabled() override { _locale.Reset(); }
     void LateFrame() override;
 
-    Ref<CanvasGroup> _group;
+    Ref<UiGroup> _group;
     Subscription _locale;
 };

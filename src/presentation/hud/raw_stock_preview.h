@@ -3,8 +3,8 @@
 
 #include "engine/locale/localized_string.h"
 #include "engine/scene/component.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_group.h"
 #include "potatoes/peeling/workstation/workstation.h"
 
 #include <string>
@@ -12,7 +12,7 @@
 class RawStockPreview : public Component {
 public:
     Ref<Workstation> station;
-    Ref<CanvasGroup> group;  ///< Authored for a fade that the label does not do.
+    Ref<UiGroup> group;  ///< Authored for a fade that the label does not do.
     Ref<Text> countLine;
     LocalizedString format;  ///< {0} the raw count; empty: a built-in line.
     std::string emptyText;   ///< Instead of the line while none wait; empty: the line with 0.

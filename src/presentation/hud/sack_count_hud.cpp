@@ -1,7 +1,7 @@
 #include "presentation/hud/sack_count_hud.h"
 
 #include "engine/scene/world.h"
-#include "engine/ui/layout_element.h"
+#include "engine/ui/layout_hint.h"
 #include "frame/loc.h"
 #include "potatoes/handling/data_only/sack_machines.h"
 #include "potatoes/sacks/patato_sack_interactable.h"
@@ -17,20 +17,19 @@ bool NearlyEqual(float a, float b) {
     return std::abs(a - b) < tolerance;
 }
 
-float StripHeight(const RectTransform& strip) {
-    const LayoutElement* element = strip.GetComponent<LayoutElement>();
+float StripHeight(const UiBox& strip) {
+    const LayoutHint* element = strip.GetComponent<LayoutHint>();
     const float preferred = element ? element->preferredHeight : 0;
     return preferred > 0 ? preferred : strip.Rect().height;
 }
 }  // namespace
 
 void SackCountHUD::Wake() {
-    if (!group)
-        group = GetComponent<CanvasGroup>() ? GetComponent<CanvasGroup>() : &Owner().AddComponent<CanvasGroup>();
+    if (!group) group = GetComponent<UiGroup>() ? GetComponent<UiGroup>() : &Owner().AddComponent<UiGroup>();
     group->SetBlocksRaycasts(false);
     group->SetInteractable(false);
     group->SetAlpha(0);
-    _rect = GetComponent<RectTransform>();
+    _rect = GetComponent<UiBox>();
 }
 
 void SackCountHUD::Enabled() {
@@ -39,7 +38,7 @@ void SackCountHUD::Enabled() {
 }
 
 void SackCountHUD::FollowStrip() {
-    RectTransform* strip = stackAbove.Get();
+    UiBox* strip = stackAbove.Get();
     if (!_rect || !strip || strip->Owner().Parent() != _rect->Owner().Parent()) return;
     const float target = strip->anchoredPosition.y + StripHeight(*strip) * (1 - strip->pivot.y) + stackGap;
     if (!NearlyEqual(target, _rect->anchoredPosition.y))

@@ -10,7 +10,7 @@
 
 void StandingInputHint::Wake() {
     if (!row) row = GetComponent<InputHintRow>();
-    _group = GetComponent<CanvasGroup>() ? GetComponent<CanvasGroup>() : &Owner().AddComponent<CanvasGroup>();
+    _group = GetComponent<UiGroup>() ? GetComponent<UiGroup>() : &Owner().AddComponent<UiGroup>();
     _group->SetBlocksRaycasts(false);
     _group->SetInteractable(false);
 }
@@ -34,7 +34,7 @@ void StandingInputHint::Refresh() {
 }
 
 void StandingInputHint::OnHintsEnabledChanged(bool enabled) {
-    if (CanvasGroup* group = _group.Get()) group->SetAlpha(enabled && IsAvailable() ? visibleAlpha : 0);
+    if (UiGroup* group = _group.Get()) group->SetAlpha(enabled && IsAvailable() ? visibleAlpha : 0);
 }
 
 bool StandingInputHint::IsAvailable() const {

@@ -5,7 +5,7 @@
 #include "engine/core/event.h"
 #include "engine/locale/localized_string.h"
 #include "engine/scene/component.h"
-#include "engine/ui/canvas_group.h"
+#include "engine/ui/ui_group.h"
 #include "frame/input/input_action_reference.h"
 #include "frame/input/input_glyph_set.h"
 #include "presentation/hud/input_hint_row.h"
@@ -29,6 +29,6 @@ private:
     void Enabled() override;
     void Disabled() override { _subscriptions.Clear(); }
 
-    Ref<CanvasGroup> _group;
+    Ref<UiGroup> _group;
     Subscriptions _subscriptions;
 };

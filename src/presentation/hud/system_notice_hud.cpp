@@ -4,8 +4,7 @@
 #include "frame/ui_event_bus.h"
 
 void SystemNoticeHUD::Wake() {
-    if (!group)
-        group = GetComponent<CanvasGroup>() ? GetComponent<CanvasGroup>() : &Owner().AddComponent<CanvasGroup>();
+    if (!group) group = GetComponent<UiGroup>() ? GetComponent<UiGroup>() : &Owner().AddComponent<UiGroup>();
     group->SetAlpha(0);
     group->SetBlocksRaycasts(false);
     group->SetInteractable(false);
@@ -37,7 +36,7 @@ void SystemNoticeHUD::Frame() {
         }
     }
     _timer -= Time::Delta();
-    CanvasGroup* fade = group.Get();
+    UiGroup* fade = group.Get();
     const float alpha = fade ? fade->Alpha() : 0;
     const float target = _timer > 0 ? 1.0f : 0.0f;
     if (fade) fade->SetAlpha(Math::MoveTowards(alpha, target, fadeSpeed * Time::Delta()));

@@ -3,15 +3,15 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_group.h"
 #include "frame/ui_events.h"
 
 #include <deque>
 
 class SystemNoticeHUD : public Component {
 public:
-    Ref<CanvasGroup> group;  ///< Empty: the group on this object, added when missing.
+    Ref<UiGroup> group;  ///< Empty: the group on this object, added when missing.
     Ref<Text> label;
     Color infoColor{0.85f, 0.9f, 1, 1};
     Color warningColor{1, 0.62f, 0.3f, 1};
@@ -20,7 +20,7 @@ public:
     int maxQueued = 4;
     AUTHORED(SystemNoticeHUD, group, label, infoColor, warningColor, defaultDuration, fadeSpeed, maxQueued)
 
-    CanvasGroup* Group() const { return group.Get(); }
+    UiGroup* Group() const { return group.Get(); }
     float EffectiveDuration(const SystemNoticeEvent& event) const {
         return event.Duration > 0 ? event.Duration : defaultDuration;
     }

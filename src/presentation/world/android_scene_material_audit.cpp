@@ -5,7 +5,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/render_settings.h"
+#include "engine/render/scene_atmosphere.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/render/shader.h"
 #include "engine/scene/scene.h"
@@ -34,9 +34,9 @@ std::vector<MeshRenderer*> RenderersOf(const Scene& scene) {
 bool Supported(const Material& material) { return material.GetShader() != nullptr; }
 
 void FillAmbient(Scene& scene) {
-    std::vector<RenderSettings*> settings;
+    std::vector<SceneAtmosphere*> settings;
     for (const auto& root : scene.Roots()) root->GetComponentsInChildren(settings, true);
-    for (RenderSettings* each : settings) {
+    for (SceneAtmosphere* each : settings) {
         const Color fill{each->ambientSky.r * AndroidSceneMaterialAudit::AmbientFill,
                          each->ambientSky.g * AndroidSceneMaterialAudit::AmbientFill,
                          each->ambientSky.b * AndroidSceneMaterialAudit::AmbientFill, 1};

@@ -4,7 +4,7 @@
 #include "engine/locale/text_format.h"
 #include "engine/scene/assets.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_box.h"
 #include "engine/ui/ui_screen.h"
 #include "frame/loc.h"
 #include "frame/panels/ui_focus.h"
@@ -102,6 +102,6 @@ void UpgradeTerminal::FitSafeArea() {
     if (screen.x <= 0 || screen.y <= 0 || (safe == _viewport && screen == _viewportScreen)) return;
     _viewport = safe;
     _viewportScreen = screen;
-    _safe->GetComponent<RectTransform>()->SetRegion({safe.x / float(screen.x), safe.y / float(screen.y),
-                                                     safe.width / float(screen.x), safe.height / float(screen.y)});
+    _safe->GetComponent<UiBox>()->SetRegion({safe.x / float(screen.x), safe.y / float(screen.y),
+                                             safe.width / float(screen.x), safe.height / float(screen.y)});
 }

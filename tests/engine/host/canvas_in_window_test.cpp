@@ -6,7 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_box.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +22,10 @@ Vec3 Pixel(const RenderImage& image, int x, int y) {
 
 SceneObject& Board(World& world, const char* name, CanvasMode mode, const Color& color) {
     SceneObject& root = world.CreateObject(name);
-    root.AddComponent<RectTransform>().SetSizeDelta({100, 100});
+    root.AddComponent<UiBox>().SetSizeDelta({100, 100});
     root.AddComponent<Canvas>().renderMode = mode;
     SceneObject& fill = world.CreateObject("Fill", &root);
-    fill.AddComponent<RectTransform>().Stretch();
+    fill.AddComponent<UiBox>().Stretch();
     fill.AddComponent<Image>().SetColor(color);
     return root;
 }
@@ -51,8 +51,8 @@ TEST(GlCanvasInWindowTest, WorldAndScreenCanvasesAreDrawnAfterTheCamerasPicture)
     board.SetLocalPosition({0, 0, 2});
     board.SetLocalScale(Vec3(0.005f));
     SceneObject& strip = Board(world, "Strip", CanvasMode::ScreenOverlay, {1, 0, 0, 1});
-    strip.GetComponent<RectTransform>()->SetRegion({0, 0, 1, 1});
-    strip.Find("Fill")->GetComponent<RectTransform>()->SetRegion({0, 0, 0.2f, 1});
+    strip.GetComponent<UiBox>()->SetRegion({0, 0, 1, 1});
+    strip.Find("Fill")->GetComponent<UiBox>()->SetRegion({0, 0, 0.2f, 1});
     world.RunFrame();
 
     const RenderImage image = engine.Drawing().GetRenderer().ReadFrame();

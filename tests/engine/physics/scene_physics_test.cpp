@@ -3,7 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/character_controller.h"
-#include "engine/physics/rigidbody.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/scene/scene_object.h"
 
@@ -50,7 +50,7 @@ TEST_F(ScenePhysicsTest, ABallFallsThroughATriggerAndComesToRestOnTheFloor) {
     SceneObject& ball = world.CreateObject("Ball");
     ball.SetPosition({0, 3, 0});
     ball.AddComponent<SphereCollider>().radius = 0.1f;
-    auto& body = ball.AddComponent<Rigidbody>();
+    auto& body = ball.AddComponent<RigidBody>();
     RunFrames(180);
     EXPECT_NEAR(ball.Position().y, 0.1f, 0.01f);
     EXPECT_EQ(ball.GetComponent<SphereCollider>()->AttachedBody(), &body);

@@ -38,7 +38,7 @@ const char* const SceneDrawingTest::Setting = R"(
     {"name": "Eye", "tag": "MainCamera", "position": [0, 1.6, 0], "rotation": [10, 0, 0],
      "components": {"Camera": {"fieldOfView": 60}}},
     {"name": "Sun", "rotation": [30, 60, 0], "components": {"Light": {"type": "Directional", "color": "#ffd2a0", "intensity": 1.6}}},
-    {"name": "Air", "components": {"RenderSettings": {"fogColor": "#6b7a99", "fogDensity": 0.03, "sun": "/Sun",
+    {"name": "Air", "components": {"SceneAtmosphere": {"fogColor": "#6b7a99", "fogDensity": 0.03, "sun": "/Sun",
      "skyZenith": "#1f2e57", "skyHorizon": "#9e8f9e"}}})";
 
 SceneDrawingTest::SceneDrawingTest() {

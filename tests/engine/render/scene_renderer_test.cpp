@@ -5,7 +5,7 @@
 #include "engine/render/mesh_shapes.h"
 #include "engine/render/model.h"
 #include "engine/render/particle_system.h"
-#include "engine/render/render_settings.h"
+#include "engine/render/scene_atmosphere.h"
 #include "engine/render/scene_drawing_fixture.h"
 #include "engine/render/skinned_mesh_renderer.h"
 
@@ -111,7 +111,7 @@ TEST_F(SceneRendererTest, AMissingMeshMaterialShaderOrTextureIsAnErrorNamingIt) 
     EXPECT_TRUE(log.Contains("'Bare'"));
 }
 
-TEST_F(SceneRendererTest, RenderSettingsSetTheAirAndTheirSunLeadsTheLiveLights) {
+TEST_F(SceneRendererTest, SceneAtmosphereSetTheAirAndTheirSunLeadsTheLiveLights) {
     ASSERT_NE(LoadObjects(std::string(Setting) + R"(,
         {"name": "Moon", "components": {"Light": {"type": "Directional", "intensity": 0.2}}},
         {"name": "Lamp", "position": [1, 2, 3], "components": {"Light": {"range": 4}}},

@@ -2,8 +2,8 @@
 // drawn, so it does not shrink the layout or swell the text.
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_box.h"
 
 #include <gtest/gtest.h>
 
@@ -12,17 +12,17 @@ TEST(WorldCanvasTest, LayoutAndTextAreInCanvasUnitsWhateverTheBoardsScale) {
         World world;
         SceneObject& board = world.CreateObject("Board");
         board.SetLocalScale(Vec3(scale));
-        board.AddComponent<RectTransform>().SetSizeDelta({400, 200});
+        board.AddComponent<UiBox>().SetSizeDelta({400, 200});
         Canvas& canvas = board.AddComponent<Canvas>();
         canvas.renderMode = CanvasMode::World;
         SceneObject& label = world.CreateObject("Label", &board);
-        label.AddComponent<RectTransform>().Stretch(20);
+        label.AddComponent<UiBox>().Stretch(20);
         Text& text = label.AddComponent<Text>();
         text.SetText("Requisitions");
         text.SetFontSize(30);
         canvas.Update();
 
-        const UiRect rect = label.GetComponent<RectTransform>()->CanvasRect();
+        const UiRect rect = label.GetComponent<UiBox>()->CanvasRect();
         EXPECT_FLOAT_EQ(rect.width, 360) << "scale " << scale;
         EXPECT_FLOAT_EQ(rect.height, 160) << "scale " << scale;
         ASSERT_FALSE(canvas.Batch().vertices.empty());

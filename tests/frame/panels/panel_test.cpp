@@ -2,8 +2,8 @@
 #include "engine/input/input_action_map.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_event_router.h"
 #include "frame/panels/ui_focus.h"
 #include "frame/panels/ui_manager.h"
 #include "frame/shift_loading_overlay.h"
@@ -17,9 +17,9 @@ protected:
     void SetUp() override {
         StartGame("Floor");
         SceneObject& root = TheWorld().CreateObject("UI");
-        root.AddComponent<RectTransform>();
+        root.AddComponent<UiBox>();
         root.AddComponent<Canvas>();
-        TheWorld().CreateObject("EventSystem").AddComponent<EventSystem>();
+        TheWorld().CreateObject("UiEventRouter").AddComponent<UiEventRouter>();
         manager = &TheWorld().CreateObject("Panels").AddComponent<UIManager>();
         pause = MakePanel(root, "Pause", {"Resume", "Settings", "Quit"});
         settings = MakePanel(root, "Settings", {"Back", "Reset"});
@@ -30,14 +30,14 @@ protected:
 
     UIPanel* MakePanel(SceneObject& root, const std::string& name, std::vector<std::string> buttons) {
         SceneObject& object = TheWorld().CreateObject(name, &root);
-        object.AddComponent<RectTransform>().Stretch();
-        object.AddComponent<CanvasGroup>();
+        object.AddComponent<UiBox>().Stretch();
+        object.AddComponent<UiGroup>();
         object.AddComponent<Image>();
         auto& panel = object.AddComponent<UIPanel>();
         panel.startHidden = true;
         for (size_t i = 0; i < buttons.size(); ++i) {
             SceneObject& child = TheWorld().CreateObject(buttons[i], &object);
-            auto& rect = child.AddComponent<RectTransform>();
+            auto& rect = child.AddComponent<UiBox>();
             rect.SetAnchoredPosition({0, 100.0f - 80.0f * float(i)});
             rect.SetSizeDelta({200, 60});
             child.AddComponent<Image>();
@@ -57,7 +57,7 @@ protected:
     }
 
     std::string Selected() {
-        SceneObject* selected = EventSystem::Current()->Selected();
+        SceneObject* selected = UiEventRouter::Current()->Selected();
         return selected ? selected->Name() : "";
     }
 
@@ -79,7 +79,7 @@ TEST_F(PanelTest, GamepadSelectionStaysInsideTheTopPanel) {
     for (GamepadButton button : {GamepadButton::DpadDown, GamepadButton::DpadDown, GamepadButton::DpadUp,
                                  GamepadButton::DpadUp, GamepadButton::DpadUp, GamepadButton::DpadLeft}) {
         Tap(button);
-        EXPECT_TRUE(UIFocus::IsInside(EventSystem::Current()->Selected(), &settings->Owner())) << Selected();
+        EXPECT_TRUE(UIFocus::IsInside(UiEventRouter::Current()->Selected(), &settings->Owner())) << Selected();
     }
     Tap(GamepadButton::South);
     EXPECT_EQ(clicks, std::vector<std::string>{"Back"}) << "south presses the selection, not a control behind";
@@ -139,7 +139,7 @@ TEST_F(PanelTest, TheMouseClicksButtonsUnlessPlayHoldsIt) {
     RunFrames(1);
     InputDevice* mouse = Input().FindDevice("Mouse");
     ASSERT_NE(mouse, nullptr);
-    const UiRect quit = pause->Owner().Find("Quit")->GetComponent<RectTransform>()->ScreenRect();
+    const UiRect quit = pause->Owner().Find("Quit")->GetComponent<UiBox>()->ScreenRect();
     const auto click = [&] {
         Input().Queue(mouse->Id(), Mouse::PositionEvent(quit.Center()));
         Input().Queue(mouse->Id(), Mouse::ButtonEvent(MouseButton::Left, true));

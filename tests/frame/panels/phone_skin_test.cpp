@@ -5,9 +5,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/ui_box.h"
 #include "engine/ui/ui_screen.h"
 #include "frame/panels/android_menu_skin.h"
 #include "frame/panels/ui_panel.h"
@@ -19,22 +19,22 @@ protected:
     void SetUp() override {
         StartGame();
         canvas = &TheWorld().CreateObject("Canvas");
-        canvas->AddComponent<RectTransform>();
+        canvas->AddComponent<UiBox>();
         canvas->AddComponent<Canvas>().scaleWithScreen = false;  // One canvas unit is one pixel.
         NewPanel();
     }
     void NewPanel() {
         if (panel) TheWorld().Destroy(*panel);
         panel = &TheWorld().CreateObject("Panel", canvas);
-        panel->AddComponent<RectTransform>().Stretch();
-        panel->AddComponent<CanvasGroup>();
+        panel->AddComponent<UiBox>().Stretch();
+        panel->AddComponent<UiGroup>();
     }
     void TearDown() override { UiScreen::Set({1280, 720}, 0, {}); }
 
     /// A button of `height` pixels whose bottom edge is `y` pixels up the screen.
     Image& MakeButton(const char* name, float x, float y, float height, SceneObject* parent = nullptr) {
         SceneObject& object = TheWorld().CreateObject(name, parent ? parent : panel);
-        auto& rect = object.AddComponent<RectTransform>();
+        auto& rect = object.AddComponent<UiBox>();
         rect.SetAnchors({0, 0}, {0, 0});
         rect.SetPivot({0, 0});
         rect.SetAnchoredPosition({x, y});
@@ -42,7 +42,7 @@ protected:
         Image& face = object.AddComponent<Image>();
         object.AddComponent<Button>().targetGraphic = &face;
         SceneObject& label = TheWorld().CreateObject("Label", &object);
-        label.AddComponent<RectTransform>().Stretch();
+        label.AddComponent<UiBox>().Stretch();
         label.AddComponent<Text>().SetText(name);
         return face;
     }
@@ -96,7 +96,7 @@ TEST_F(PhoneSkinTest, ButtonsOfThePanelGetThePlateAndIvoryTextOthersStayAsTheyAr
     Image& button = MakeButton("Resume", 100, 300, 60);
     Image& outside = MakeButton("Elsewhere", 400, 300, 60, canvas);
     SceneObject& toggleObject = TheWorld().CreateObject("Toggle", panel);
-    toggleObject.AddComponent<RectTransform>();
+    toggleObject.AddComponent<UiBox>();
     Image& box = toggleObject.AddComponent<Image>();
     toggleObject.AddComponent<Toggle>().targetGraphic = &box;
     Grown({&button});

@@ -18,14 +18,14 @@ protected:
     void SetUp() override {
         StartGame();
         SceneObject& root = TheWorld().CreateObject("UI");
-        root.AddComponent<RectTransform>();
+        root.AddComponent<UiBox>();
         root.AddComponent<Canvas>();
         object = &TheWorld().CreateObject("Panel", &root);
         object->SetActive(false);  // Woken once its panel and transition are set.
-        object->AddComponent<RectTransform>().Stretch();
-        group = &object->AddComponent<CanvasGroup>();
+        object->AddComponent<UiBox>().Stretch();
+        group = &object->AddComponent<UiGroup>();
         content = &TheWorld().CreateObject("Content", object);
-        content->AddComponent<RectTransform>().SetAnchoredPosition({10, 20});
+        content->AddComponent<UiBox>().SetAnchoredPosition({10, 20});
         content->AddComponent<Image>();
         UIEventBus::Subscribe(this, &TransitionTest::OnOpened);
     }
@@ -41,10 +41,10 @@ protected:
         object->SetActive(true);
         return panel;
     }
-    float ContentAlpha() const { return content->GetComponent<CanvasGroup>()->Alpha(); }
+    float ContentAlpha() const { return content->GetComponent<UiGroup>()->Alpha(); }
 
     SceneObject *object = nullptr, *content = nullptr;
-    CanvasGroup* group = nullptr;
+    UiGroup* group = nullptr;
     std::vector<bool> openedWhileTopScope;
 };
 }  // namespace
@@ -90,7 +90,7 @@ TEST_F(TransitionTest, ChildContentScalesWithoutMovingAndDisablingPutsItBackAtRe
     const float scale = content->LocalScale().x;
     EXPECT_GT(scale, 0.5f);
     EXPECT_LT(scale, 1);
-    EXPECT_EQ(content->GetComponent<RectTransform>()->anchoredPosition, Vec2(10, 20)) << "no offset, no shift";
+    EXPECT_EQ(content->GetComponent<UiBox>()->anchoredPosition, Vec2(10, 20)) << "no offset, no shift";
     RunFrames(5, Step);
     EXPECT_EQ(content->LocalScale().x, 1);
     EXPECT_EQ(group->Alpha(), 1) << "the panel's own group is not animated";

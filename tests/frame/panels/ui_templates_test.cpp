@@ -4,12 +4,12 @@
 #include "engine/scene/content_files.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/ui_box.h"
+#include "engine/ui/ui_event_router.h"
 #include "engine/ui/ui_screen.h"
 #include "frame/localized_text.h"
 #include "support/game_fixture.h"
@@ -28,9 +28,9 @@ protected:
 
     SceneObject* Canvas() {
         SceneObject& root = TheWorld().CreateObject("Canvas");
-        root.AddComponent<RectTransform>();
+        root.AddComponent<UiBox>();
         root.AddComponent<::Canvas>();
-        root.AddComponent<EventSystem>();
+        root.AddComponent<UiEventRouter>();
         return &root;
     }
 
@@ -107,9 +107,9 @@ TEST_F(UiTemplatesTest, ControlsShowSelectionValueAndStateAndLabelsFollowTheLang
     ASSERT_NE(back, nullptr);
     SceneObject* mark = back->Find("Selected");
     EXPECT_FALSE(mark->ActiveSelf());
-    EventSystem::Current()->SetSelected(back);
+    UiEventRouter::Current()->SetSelected(back);
     EXPECT_TRUE(mark->ActiveSelf()) << "the selected control wears its red frame";
-    EventSystem::Current()->SetSelected(nullptr);
+    UiEventRouter::Current()->SetSelected(nullptr);
     EXPECT_FALSE(mark->ActiveSelf());
 
     auto& slider = *root->Find("Settings/HUD size/Slider")->GetComponent<Slider>();

@@ -4,7 +4,7 @@
 
 #include "engine/physics/box_collider.h"
 #include "engine/physics/character_controller.h"
-#include "engine/physics/rigidbody.h"
+#include "engine/physics/rigid_body.h"
 #include "frame/input/input_driver.h"
 #include "frame/player/player.h"
 #include "frame/player/player_look.h"
@@ -47,7 +47,7 @@ protected:
         SceneObject& box = TheWorld().CreateInactiveObject(name, TheWorld().ActiveScene(), nullptr);
         box.SetPosition(position);
         if (mass > 0) {
-            auto& body = box.AddComponent<Rigidbody>();
+            auto& body = box.AddComponent<RigidBody>();
             body.mass = mass;
             body.isKinematic = kinematic;
         }

@@ -3,8 +3,8 @@
 #include "engine/core/preferences.h"
 #include "engine/input/mouse.h"
 #include "engine/scene/template.h"
-#include "engine/ui/event_system.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_box.h"
+#include "engine/ui/ui_event_router.h"
 #include "persistence/settings/screen_gamma.h"
 #include "persistence/settings/settings_service.h"
 #include "persistence/settings/settings_store.h"
@@ -44,8 +44,8 @@ TEST_F(GammaCalibrationPanelTest, AFirstStartPreviewsThenStoresTheBrightnessOnce
     int done = 0;
     ASSERT_TRUE(panel->ShowIfNeeded([&] { ++done; }));
     EXPECT_TRUE(root->ActiveSelf());
-    EXPECT_EQ(EventSystem::Current()->Selected(), &panel->continueButton->Owner()) << "south or Enter confirms";
-    EXPECT_GE(panel->continueButton->Owner().GetComponent<RectTransform>()->sizeDelta.y, 64);
+    EXPECT_EQ(UiEventRouter::Current()->Selected(), &panel->continueButton->Owner()) << "south or Enter confirms";
+    EXPECT_GE(panel->continueButton->Owner().GetComponent<UiBox>()->sizeDelta.y, 64);
 
     panel->slider->SetValue(1.8f);
     EXPECT_TRUE(ScreenGamma::PassActive()) << "the whole screen previews the value";
@@ -82,7 +82,7 @@ TEST_F(GammaCalibrationPanelTest, AClickOnContinueClosesTheSheetThatHoldsTheClic
     RunFrames(2);
     InputDevice* mouse = Input().FindDevice("Mouse");
     ASSERT_NE(mouse, nullptr);
-    const Vec2 at = panel->continueButton->GetComponent<RectTransform>()->ScreenRect().Center();
+    const Vec2 at = panel->continueButton->GetComponent<UiBox>()->ScreenRect().Center();
     Input().Queue(mouse->Id(), Mouse::PositionEvent(at));
     RunFrames(1);
     Input().Queue(mouse->Id(), Mouse::ButtonEvent(MouseButton::Left, true));

@@ -8,7 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_box.h"
 #include "frame/game_session.h"
 #include "frame/input/player_input_reader.h"
 #include "frame/player/player.h"
@@ -30,7 +30,7 @@ protected:
         ASSERT_NE(service, nullptr);
         player = &Find<Player>("Player");
         SceneObject& canvas = TheWorld().CreateObject("Menu canvas");
-        canvas.AddComponent<RectTransform>();
+        canvas.AddComponent<UiBox>();
         canvas.AddComponent<Canvas>();
         std::string error;
         const AssetRef<Template> made = Templates::Load("settings/settings_menu", error);

@@ -3,7 +3,7 @@
 #include "settings_menu_fixture.h"
 
 #include "engine/locale/localization.h"
-#include "engine/ui/layout_element.h"
+#include "engine/ui/layout_hint.h"
 
 namespace {
 std::string CardCaption(const Ref<Button>& card) { return card->Owner().GetComponentInChildren<Text>(true)->GetText(); }
@@ -57,7 +57,7 @@ TEST_F(SettingsMenuTest, TheBlockSpeaksTheSelectedLanguageAndMarksWhatIsInForce)
 
 TEST_F(SettingsMenuTest, RowsGrowForAThumbAndOnlyMidSizedTextsAreEnlarged) {
     const SceneObject* master = FindObject("Menu canvas/Settings/Sheet/Rows/Content/Master");
-    EXPECT_GE(master->GetComponent<LayoutElement>()->preferredHeight, 64);
+    EXPECT_GE(master->GetComponent<LayoutHint>()->preferredHeight, 64);
     const Text& label = Find<Text>("Menu canvas/Settings/Sheet/Rows/Content/Master/Label");
     EXPECT_EQ(label.fontSize, 32) << "the row's 24 grows to 32";
     EXPECT_EQ(label.minSize, 29);

@@ -2,9 +2,9 @@
 // and are each paid once; a raw one at the hatch is pushed back into reach.
 #include "clean_peel.h"
 #include "engine/locale/localization.h"
-#include "engine/physics/rigidbody.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/template.h"
-#include "engine/ui/canvas_group.h"
+#include "engine/ui/ui_group.h"
 #include "frame/game_session.h"
 #include "frame/player/player_move.h"
 #include "potatoes/delivery/basin_sell_preview.h"
@@ -189,7 +189,7 @@ TEST_F(CampDeliveryTest, ASaleLeavesThePilesCountAtOnceFromTheLiveListOrTheDetac
 
 TEST_F(CampDeliveryTest, ThePriceBoardShowsWhatTheBasinWouldFetchToAPlayerNearBy) {
     BasinSellPreview& board = Find<BasinSellPreview>("Delivery/Sell basin/Price board");
-    CanvasGroup& group = *board.Owner().GetComponent<CanvasGroup>();
+    UiGroup& group = *board.Owner().GetComponent<UiGroup>();
     PlayerMove& walker = Find<PlayerMove>("Player");
     Localization::Main().SelectLocale("en");
     const auto shownCount = [&] { return board.Shown() ? board.Shown()->Count : -1; };

@@ -11,7 +11,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
-#include "engine/physics/rigidbody.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/physics/scene_physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
@@ -67,7 +67,7 @@ protected:
         SceneObject& object = world.CreateInactiveObject("Potato", world.ActiveScene(), nullptr);
         object.SetPosition(position);
         object.AddComponent<MeshRenderer>().mesh = Model();
-        auto& body = object.AddComponent<Rigidbody>();
+        auto& body = object.AddComponent<RigidBody>();
         body.mass = 0.2f, body.friction = 0.8f, body.rollingFriction = 0.004f, body.angularDamping = 0.3f;
         body.continuous = true;
         auto& capsule = object.AddComponent<CapsuleCollider>();

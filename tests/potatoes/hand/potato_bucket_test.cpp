@@ -2,7 +2,7 @@
 // in the centre of view at its rate and up to its capacity, and pours into the bench's free slots.
 #include "potatoes/hand/potato_bucket.h"
 #include "engine/physics/box_collider.h"
-#include "engine/physics/rigidbody.h"
+#include "engine/physics/rigid_body.h"
 #include "frame/input/touch/touch_shift_link.h"
 #include "hand_fixture.h"
 #include "potatoes/peeling/tools/player_tool_switcher.h"

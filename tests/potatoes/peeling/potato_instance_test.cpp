@@ -9,7 +9,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/mesh_collider.h"
-#include "engine/physics/rigidbody.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/physics/scene_physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "potatoes/peeling/vegetable.h"
@@ -65,7 +65,7 @@ protected:
         auto& renderer = object.AddComponent<MeshRenderer>();
         renderer.mesh = model;
         renderer.materials = {skin};
-        object.AddComponent<Rigidbody>().isKinematic = kinematic;
+        object.AddComponent<RigidBody>().isKinematic = kinematic;
         auto& capsule = object.AddComponent<CapsuleCollider>();
         capsule.radius = 0.033f, capsule.height = 0.103f, capsule.direction = 0;
         auto& potato = object.AddComponent<PotatoInstance>();

@@ -1,7 +1,7 @@
 // The activator on a small pile: the warm-up before anything moves, potatoes taken at the feet onto
 // their exact spots and given back there, the budget, and every road out of the live list keeping
 // stored + live + detached equal to the expected total.
-#include "engine/physics/rigidbody.h"
+#include "engine/physics/rigid_body.h"
 #include "potatoes/pile/pile_activator_fixture.h"
 
 #include <set>

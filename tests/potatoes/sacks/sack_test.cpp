@@ -93,7 +93,7 @@ TEST_F(SackTest, ASackPoursFromEachMouthInTurnAtItsPerFrameLimitOnceTheTearIsOve
         sack.maxSpawnsPerFrame = c.maxSpawnsPerFrame;
         std::vector<Vec3> spawned;
         SceneObject& dummy = TheWorld().CreateObject("Spilled");
-        Rigidbody& body = dummy.AddComponent<Rigidbody>();
+        RigidBody& body = dummy.AddComponent<RigidBody>();
         sack.SpawnOverride = [&](const Vec3& at, const Quat&) {
             spawned.push_back(at);
             return &body;

@@ -3,10 +3,10 @@
 // in the state a counter waits for and looks at what it shows.
 #include "../../progression/shift_fixture.h"
 #include "engine/scene/template.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
-#include "engine/ui/layout_element.h"
+#include "engine/ui/layout_hint.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_group.h"
 #include "potatoes/handling/data_only/sack_machines.h"
 #include "potatoes/peeling/potato_instance.h"
 #include "potatoes/peeling/workstation/workstation.h"
@@ -28,7 +28,7 @@ namespace {
 class HudCountersTest : public ShiftTest {
 protected:
     std::string Shown(std::string_view path) { return Find<Text>(path).GetText(); }
-    float Alpha(std::string_view path) { return Find<CanvasGroup>(path).Alpha(); }
+    float Alpha(std::string_view path) { return Find<UiGroup>(path).Alpha(); }
 
     /// An end-game director whose quota of `target` has `done` potatoes counted, at `stage`.
     EndGameDirector& Director(int32_t target, int32_t done, EndGameDirector::Stage stage) {
@@ -142,15 +142,15 @@ TEST_F(HudCountersTest, TheSackCounterShowsOnlyAnUnlockedLimitAndColoursAFullOne
 TEST_F(HudCountersTest, TheSackCounterSitsOnTopOfItsStrip) {
     SackCountHUD& counter = Find<SackCountHUD>("HUD/Sack counter");
     SceneObject& strip = TheWorld().CreateObject("Tool strip", FindObject("HUD"));
-    RectTransform& rect = strip.AddComponent<RectTransform>();
+    UiBox& rect = strip.AddComponent<UiBox>();
     rect.SetPivot({0, 0.25f});
     rect.SetAnchoredPosition({28, 24});
     rect.SetSizeDelta({300, 64});
-    strip.AddComponent<LayoutElement>().preferredHeight = 40;
+    strip.AddComponent<LayoutHint>().preferredHeight = 40;
     counter.stackAbove = &rect;
     counter.stackGap = 6;
     RunFrames(1);
-    const RectTransform& placed = Find<RectTransform>("HUD/Sack counter");
+    const UiBox& placed = Find<UiBox>("HUD/Sack counter");
     EXPECT_FLOAT_EQ(placed.anchoredPosition.y, 24 + 40 * 0.75f + 6) << "its preferred height, above the pivot";
     EXPECT_FLOAT_EQ(placed.anchoredPosition.x, 28) << "x is kept";
 }

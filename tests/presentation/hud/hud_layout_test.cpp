@@ -2,7 +2,7 @@
 // clear of the phone's buttons at every shape of screen, and dimmed while a potato is peeled.
 #include "../../potatoes/peeling/peel_fixture.h"
 #include "../../progression/shift_fixture.h"
-#include "engine/ui/canvas_group.h"
+#include "engine/ui/ui_group.h"
 #include "frame/input/touch/touch_control_overlay.h"
 #include "frame/interaction.h"
 #include "frame/ui_event_bus.h"
@@ -29,7 +29,7 @@ protected:
     }
     bool UseKeyShown() { return FindObject("HUD/Crosshair/Prompt/InteractHint")->ActiveInHierarchy(); }
     std::string UseKey() { return Find<Text>("HUD/Crosshair/Prompt/InteractHint/Key/Text").GetText(); }
-    UiRect PlateOnScreen() { return Find<RectTransform>("HUD/Objective plate").ScreenRect(); }
+    UiRect PlateOnScreen() { return Find<UiBox>("HUD/Objective plate").ScreenRect(); }
 };
 
 class PhoneHudLayoutTest : public HudLayoutTest {
@@ -48,7 +48,7 @@ TEST_F(HudLayoutTest, TheUseKeyShowsOnlyWhileSomethingUsableIsInReach) {
     Focus(&options);
     EXPECT_TRUE(UseKeyShown());
     EXPECT_EQ(UseKey(), "E");
-    EXPECT_FLOAT_EQ(FindObject("HUD/Crosshair/Prompt/InteractHint")->GetComponent<CanvasGroup>()->Alpha(), 0.9f);
+    EXPECT_FLOAT_EQ(FindObject("HUD/Crosshair/Prompt/InteractHint")->GetComponent<UiGroup>()->Alpha(), 0.9f);
     Unfocus();
     EXPECT_FALSE(UseKeyShown());
 }
@@ -123,7 +123,7 @@ protected:
 }  // namespace
 
 TEST_F(HudPeelTest, WhileAPotatoIsPeeledThePlateDimsAndTheReadoutLeadsWithItsShareOfTheGoal) {
-    CanvasGroup& plate = Find<CanvasGroup>("HUD/Objective plate");
+    UiGroup& plate = Find<UiGroup>("HUD/Objective plate");
     EXPECT_EQ(plate.Alpha(), 1.0f);
     FillRawBox(1);
     StartAtBench();
@@ -150,7 +150,7 @@ TEST_F(PhoneHudPeelTest, AtTheBenchTheReadoutAndThePlateKeepClearOfTheButtons) {
     const TouchControlOverlay& overlay = *TheWorld().Find<TouchControlOverlay>();
     ASSERT_TRUE(overlay.PeelReadout().PlateShown());
     const UiRect readout = overlay.PeelReadout().Plate()->Rect()->ScreenRect();
-    const UiRect plate = Find<RectTransform>("HUD/Objective plate").ScreenRect();
+    const UiRect plate = Find<UiBox>("HUD/Objective plate").ScreenRect();
     for (const TouchControlVisual& visual : overlay.Visuals()) {
         if (!visual.slot->Owner().ActiveInHierarchy()) continue;
         EXPECT_FALSE(Overlap(readout, visual.slot->ScreenRect())) << visual.caption;

@@ -2,7 +2,7 @@
 #include "presentation/hud/standing_input_hint.h"
 #include "engine/locale/localization.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_box.h"
 #include "frame/loc.h"
 #include "frame/localized_text.h"
 #include "persistence/settings/input_hint_settings.h"
@@ -14,7 +14,7 @@ protected:
     void SetUp() override {
         StartGame();
         canvas = &TheWorld().CreateObject("Hud");
-        canvas->AddComponent<RectTransform>();
+        canvas->AddComponent<UiBox>();
         canvas->AddComponent<Canvas>();
         Localization::Main().SelectLocale("en");
     }
@@ -25,13 +25,13 @@ protected:
 
     StandingInputHint& MakeHint(const std::string& name, const std::string& key) {
         SceneObject& object = TheWorld().CreateObject(name, canvas);
-        object.AddComponent<RectTransform>();
+        object.AddComponent<UiBox>();
         SceneObject& label = TheWorld().CreateObject("Label", &object);
-        label.AddComponent<RectTransform>();
+        label.AddComponent<UiBox>();
         InputHintRow& row = object.AddComponent<InputHintRow>();
         row.actionLabel = &label.AddComponent<Text>();
         SceneObject& keyText = TheWorld().CreateObject("Key", &object);
-        keyText.AddComponent<RectTransform>();
+        keyText.AddComponent<UiBox>();
         row.keyLabel = &keyText.AddComponent<Text>();
         auto& hint = object.AddComponent<StandingInputHint>();
         hint.label = Loc::UI(key);
@@ -39,7 +39,7 @@ protected:
         hint.Refresh();
         return hint;
     }
-    static float Alpha(const StandingInputHint& hint) { return hint.GetComponent<CanvasGroup>()->Alpha(); }
+    static float Alpha(const StandingInputHint& hint) { return hint.GetComponent<UiGroup>()->Alpha(); }
     static std::string Label(const StandingInputHint& hint) {
         return hint.GetComponent<InputHintRow>()->actionLabel->GetText();
     }
@@ -68,7 +68,7 @@ TEST_F(StandingHintTest, HintsFollowTheSwitchExceptTheJournalHintOfTheShift) {
 TEST_F(StandingHintTest, TextsFollowTheSelectedLanguage) {
     StandingInputHint& hint = MakeHint("Hint", "hint.journal");
     SceneObject& title = TheWorld().CreateObject("Title", canvas);
-    title.AddComponent<RectTransform>();
+    title.AddComponent<UiBox>();
     Text& text = title.AddComponent<Text>();
     title.AddComponent<LocalizedText>().SetEntry(Loc::UI("settings.back"));
     RunFrames(1);

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/preferences.h"
-#include "engine/ui/event_system.h"
+#include "engine/ui/ui_event_router.h"
 #include "frame/input/input_driver.h"
 #include "frame/shift_loading_overlay.h"
 #include "persistence/settings/settings_store.h"
@@ -59,7 +59,7 @@ protected:
         return page ? page->Name() : "";
     }
     std::string Selected() {
-        SceneObject* selected = EventSystem::Current() ? EventSystem::Current()->Selected() : nullptr;
+        SceneObject* selected = UiEventRouter::Current() ? UiEventRouter::Current()->Selected() : nullptr;
         return selected ? selected->Name() : "";
     }
     /// Runs until the cover has lifted over a playable shift.

@@ -2,7 +2,7 @@
 // a short sample of what the camera sees.
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/render_settings.h"
+#include "engine/render/scene_atmosphere.h"
 #include "engine/scene/world.h"
 #include "presentation/world/android_scene_material_audit.h"
 #include "presentation/world/mobile_shutter_lighting.h"
@@ -57,7 +57,7 @@ TEST_F(PhoneFixupsTest, AMainSceneWithoutBakedLightGetsALowFlatAmbientFill) {
     StartGame("Floor");
     Scene& menu = TheWorld().CreateScene("MainMenu");
     SceneObject& light = TheWorld().CreateInactiveObject("Light", menu, nullptr);
-    auto& settings = light.AddComponent<RenderSettings>();
+    auto& settings = light.AddComponent<SceneAtmosphere>();
     settings.ambientSky = {0.5f, 0.6f, 1, 1};
     TheWorld().Activate(light);
     AndroidSceneMaterialAudit::OnSceneLoaded(menu);

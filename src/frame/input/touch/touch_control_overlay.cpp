@@ -7,12 +7,12 @@
 #include "engine/locale/localization.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/inline_sprites.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_box.h"
+#include "engine/ui/ui_event_router.h"
+#include "engine/ui/ui_group.h"
 #include "engine/ui/ui_screen.h"
 #include "frame/input/input_scheme_tracker.h"
 #include "frame/input/player_input_reader.h"
@@ -44,13 +44,13 @@ void TouchControlOverlay::Attach(Transform& owner, InputActionMap& playerMap) {
     if (owner.GetComponentInChildren<TouchControlOverlay>(true)) return;
     playerMap.SetBindingMask(std::string("Gamepad"));
     SceneObject& layer = World::Current().CreateObject("Touch Controls", &owner);
-    layer.AddComponent<RectTransform>();
+    layer.AddComponent<UiBox>();
     Canvas& canvas = layer.AddComponent<Canvas>();
     canvas.renderMode = CanvasMode::ScreenOverlay;
     canvas.SetSortingOrder(CanvasSortingOrder);
     canvas.referenceResolution = {1280, 720};
     canvas.matchWidthOrHeight = 0.5f;
-    layer.AddComponent<CanvasGroup>();
+    layer.AddComponent<UiGroup>();
     TouchGamepad& pad = layer.AddComponent<TouchGamepad>();
     layer.AddComponent<TouchControlOverlay>().CreateZones(pad);
 }
@@ -98,12 +98,12 @@ void TouchControlOverlay::BuildContainers() {
     _safeAreaRect = &TouchUiParts::Rect(Owner(), "Safe Area");
     _controls = &TouchUiParts::Rect(_safeAreaRect->Owner(), "Gameplay Controls");
     _controls->Stretch();
-    _group = &_controls->Owner().AddComponent<CanvasGroup>();
+    _group = &_controls->Owner().AddComponent<UiGroup>();
     // The buttons have a group of their own, so that the desktop can keep them transparent while the
     // readouts beside them show.
     _buttons = &TouchUiParts::Rect(_controls->Owner(), "Touch Buttons");
     _buttons->Stretch();
-    _buttonGroup = &_buttons->Owner().AddComponent<CanvasGroup>();
+    _buttonGroup = &_buttons->Owner().AddComponent<UiGroup>();
 }
 
 void TouchControlOverlay::BuildControls() {
@@ -145,7 +145,7 @@ std::vector<UiRect> TouchControlOverlay::ShownButtonRects() const {
     for (const TouchControlVisual& visual : _visuals)
         if (visual.slot->Owner().ActiveInHierarchy()) rects.push_back(visual.slot->ScreenRect());
     const SceneObject* help = _panels.HelpButton();
-    if (help && help->ActiveInHierarchy()) rects.push_back(help->GetComponent<RectTransform>()->ScreenRect());
+    if (help && help->ActiveInHierarchy()) rects.push_back(help->GetComponent<UiBox>()->ScreenRect());
     return rects;
 }
 

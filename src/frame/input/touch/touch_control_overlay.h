@@ -17,7 +17,7 @@
 #include <optional>
 #include <vector>
 
-class CanvasGroup;
+class UiGroup;
 class InputActionMap;
 class Player;
 class PlayerInputReader;
@@ -83,8 +83,8 @@ private:
     Player* OwnerPlayer() const;
 
     TouchGamepad* _gamepad = nullptr;
-    RectTransform *_safeAreaRect = nullptr, *_controls = nullptr, *_buttons = nullptr;
-    CanvasGroup *_group = nullptr, *_buttonGroup = nullptr;
+    UiBox *_safeAreaRect = nullptr, *_controls = nullptr, *_buttons = nullptr;
+    UiGroup *_group = nullptr, *_buttonGroup = nullptr;
     SceneObject *_freeLook = nullptr, *_directPeel = nullptr;
     std::vector<TouchControlVisual> _visuals;
     std::vector<SceneObject*> _walkZones, _peelZones;

@@ -4,10 +4,10 @@
 #include "engine/input/input_system.h"
 #include "engine/locale/localization.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/event_system.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_box.h"
+#include "engine/ui/ui_event_router.h"
+#include "engine/ui/ui_group.h"
 #include "engine/ui/ui_screen.h"
 #include "frame/input/input_scheme_tracker.h"
 #include "frame/input/player_input_reader.h"
@@ -38,7 +38,7 @@ bool TouchControlOverlay::IsMovementReady(const Player* player) {
     const TouchControlVisual* move = overlay->Visual("Move");
     if (!move || !ActiveAndEnabled(move->input) || !move->input->InputAvailable()) return false;
     if (overlay->_lastSafeArea.width <= 0 || overlay->_lastSafeArea.height <= 0) return false;
-    return ActiveAndEnabled(EventSystem::Current());
+    return ActiveAndEnabled(UiEventRouter::Current());
 }
 
 Player* TouchControlOverlay::OwnerPlayer() const { return Owner().GetComponentInParent<Player>(); }

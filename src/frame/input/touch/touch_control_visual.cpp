@@ -1,8 +1,8 @@
 #include "frame/input/touch/touch_control_visual.h"
 
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_box.h"
 #include "frame/input/touch/touch_gamepad_zone.h"
 #include "frame/input/touch/touch_ui_parts.h"
 #include "frame/input/touch/touch_zone_table.h"
@@ -15,7 +15,7 @@ constexpr Color KeyInk{28 / 255.0f, 22 / 255.0f, 17 / 255.0f, 1};
 constexpr Color Clear{0, 0, 0, 0};
 
 Text& AddLabel(SceneObject& parent, const char* name, float low, float high, Color ink) {
-    RectTransform& rect = TouchUiParts::Rect(parent, name);
+    UiBox& rect = TouchUiParts::Rect(parent, name);
     rect.SetAnchors({0.06f, 0}, {0.94f, 1});
     rect.SetSizeDelta({0, 0});
     Text& text = rect.Owner().AddComponent<Text>();
@@ -94,7 +94,7 @@ void TouchControlVisual::Layout(float u, Vec2 safeArea) {
     // A pill's caption has a third of a small capsule: it may shrink below the others rather than be cut.
     label->SetAutoSize((isPill ? 8 : 12) * u, 23 * u);
     badge->SetAutoSize(9 * u, 16 * u);
-    RectTransform* keyRect = keycap->GetComponent<RectTransform>();
+    UiBox* keyRect = keycap->GetComponent<UiBox>();
     if (isPill) {
         circle->Stretch(2);
         icon->Rect()->SetRegion({0.09f, 0.18f, 0.2f, 0.64f});
@@ -112,7 +112,7 @@ void TouchControlVisual::Layout(float u, Vec2 safeArea) {
     circle->SetSizeDelta({d, d});
     icon->Rect()->SetRegion({0.21f, 0.21f, 0.58f, 0.58f});
     if (knob) {
-        RectTransform& rect = *knob->Rect();
+        UiBox& rect = *knob->Rect();
         rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
         rect.SetSizeDelta({d * 0.48f, d * 0.48f});
     }

@@ -11,7 +11,7 @@
 #include <string>
 
 class Image;
-class RectTransform;
+class UiBox;
 class SceneObject;
 class Sprite;
 class Text;
@@ -30,8 +30,8 @@ private:
 
 struct TouchControlVisual {
     std::string caption;
-    RectTransform* slot = nullptr;
-    RectTransform* circle = nullptr;  ///< The face's container.
+    UiBox* slot = nullptr;
+    UiBox* circle = nullptr;  ///< The face's container.
     Text* badge = nullptr;
     Image* plate = nullptr;
     Image* icon = nullptr;

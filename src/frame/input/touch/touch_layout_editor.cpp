@@ -4,8 +4,8 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_box.h"
 #include "frame/input/touch/touch_control_visual.h"
 #include "frame/input/touch/touch_labels.h"
 #include "frame/input/touch/touch_layout_marker.h"
@@ -101,7 +101,7 @@ void TouchLayoutEditor::AddMarker(size_t index) {
     marker.drop = [this](const PointerEventData& e) {
         if (_pointer == e.pointerId) _pointer.reset();
     };
-    _markers[index] = button.Owner().GetComponent<RectTransform>();
+    _markers[index] = button.Owner().GetComponent<UiBox>();
 }
 
 bool TouchLayoutEditor::TryEditorPoint(const PointerEventData& e, Vec2& point) const {
@@ -124,7 +124,7 @@ bool TouchLayoutEditor::MovePosition(size_t index, Vec2 corner) {
     const UiRect region = TouchLayoutStore::ClampPosition(entries[index], corner);
     if (!TouchLayoutStore::CanPlace(entries, index, region)) return false;
     Apply(index, region, true);
-    if (RectTransform* marker = Marker(index)) marker->SetRegion(region);
+    if (UiBox* marker = Marker(index)) marker->SetRegion(region);
     return true;
 }
 
@@ -138,9 +138,7 @@ void TouchLayoutEditor::Apply(size_t index, const UiRect& region, bool save) {
         if (visual.caption == "Throw") visual.SetRegion(region);
 }
 
-RectTransform* TouchLayoutEditor::Marker(size_t index) const {
-    return index < _markers.size() ? _markers[index] : nullptr;
-}
+UiBox* TouchLayoutEditor::Marker(size_t index) const { return index < _markers.size() ? _markers[index] : nullptr; }
 
 void TouchLayoutEditor::RestoreDefaults() {
     for (TouchControlVisual& visual : *_context.visuals) {

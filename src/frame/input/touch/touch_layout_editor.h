@@ -13,7 +13,7 @@
 #include <vector>
 
 class Preferences;
-class RectTransform;
+class UiBox;
 class SceneObject;
 class Sprite;
 struct PointerEventData;
@@ -41,7 +41,7 @@ public:
     /// The layout as the store sees it: every control's name, default and current region.
     std::vector<TouchLayoutEntry> Entries() const;
     void Apply(size_t index, const UiRect& region, bool save);
-    RectTransform* Marker(size_t index) const;
+    UiBox* Marker(size_t index) const;
 
 private:
     bool TryEditorPoint(const PointerEventData& e, Vec2& point) const;
@@ -49,8 +49,8 @@ private:
 
     Context _context;
     SceneObject* _panel = nullptr;
-    RectTransform* _preview = nullptr;
-    std::vector<RectTransform*> _markers;  ///< By control, null for controls not shown.
+    UiBox* _preview = nullptr;
+    std::vector<UiBox*> _markers;  ///< By control, null for controls not shown.
     std::optional<int64_t> _pointer;
     Vec2 _grabOffset{0, 0};
     bool _editing = false, _workbench = false;

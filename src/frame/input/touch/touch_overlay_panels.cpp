@@ -2,8 +2,8 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_box.h"
 #include "frame/input/touch/touch_labels.h"
 #include "frame/input/touch/touch_layout_store.h"
 #include "frame/input/touch/touch_ui_parts.h"

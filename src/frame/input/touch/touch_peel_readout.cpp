@@ -2,8 +2,8 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_box.h"
 #include "frame/input/touch/touch_ui_parts.h"
 
 #include <fmt/format.h>
@@ -66,7 +66,7 @@ float TouchPeelReading::TowardsGoal() const {
 void TouchPeelReadout::Build(SceneObject& controls, SceneObject& canvasRoot, SceneObject& safeArea,
                              std::shared_ptr<Sprite> plate) {
     BuildPlate(controls, std::move(plate));
-    RectTransform& reticle = TouchUiParts::Rect(canvasRoot, "Blade Reticle");
+    UiBox& reticle = TouchUiParts::Rect(canvasRoot, "Blade Reticle");
     reticle.SetAnchors({0, 0}, {0, 0});
     reticle.SetSizeDelta({34, 34});
     _reticle = &reticle.Owner().AddComponent<Text>();
@@ -130,7 +130,7 @@ void TouchPeelReadout::UpdateReticle(bool show) {
     Vec2 point{0, 0};
     bool onPotato = false;
     show = show && TouchShiftLink::Current().TryGetTouchBladeScreenPoint(point, onPotato);
-    RectTransform* rect = _reticle->Rect();
+    UiBox* rect = _reticle->Rect();
     const Canvas* canvas = rect->OwnerCanvas();
     show = show && canvas && canvas->PixelsPerUnit() > 0;
     if (show) {

@@ -3,16 +3,16 @@
 #include "engine/scene/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_box.h"
 
-RectTransform& TouchUiParts::Rect(SceneObject& parent, std::string name) {
+UiBox& TouchUiParts::Rect(SceneObject& parent, std::string name) {
     SceneObject& object = World::Current().CreateObject(std::move(name), &parent);
-    return object.AddComponent<RectTransform>();
+    return object.AddComponent<UiBox>();
 }
 
 Image& TouchUiParts::AddImage(SceneObject& parent, std::string name, std::shared_ptr<Sprite> sprite) {
-    RectTransform& rect = Rect(parent, std::move(name));
+    UiBox& rect = Rect(parent, std::move(name));
     Image& image = rect.Owner().AddComponent<Image>();
     image.SetSprite(std::move(sprite));
     image.raycastTarget = false;
@@ -21,7 +21,7 @@ Image& TouchUiParts::AddImage(SceneObject& parent, std::string name, std::shared
 
 Text& TouchUiParts::MakeDetail(SceneObject& parent, std::string name, float bottom, float top, float size,
                                std::string_view content) {
-    RectTransform& rect = Rect(parent, std::move(name));
+    UiBox& rect = Rect(parent, std::move(name));
     rect.SetAnchors({0.06f, bottom}, {0.94f, top});
     rect.SetSizeDelta({0, 0});
     Text& text = rect.Owner().AddComponent<Text>();
@@ -37,7 +37,7 @@ Text& TouchUiParts::MakeDetail(SceneObject& parent, std::string name, float bott
 Button& TouchUiParts::MakeCapsuleButton(SceneObject& parent, std::string name, const UiRect& region,
                                         std::shared_ptr<Sprite> capsule, std::function<void()> action, Text*& label,
                                         Subscriptions& keep) {
-    RectTransform& rect = Rect(parent, std::move(name));
+    UiBox& rect = Rect(parent, std::move(name));
     rect.SetRegion(region);
     Image& image = rect.Owner().AddComponent<Image>();
     image.SetSprite(std::move(capsule));

@@ -12,7 +12,7 @@
 
 class Button;
 class Image;
-class RectTransform;
+class UiBox;
 class SceneObject;
 class Sprite;
 class Text;
@@ -20,7 +20,7 @@ class Text;
 namespace TouchUiParts {
 inline constexpr Color PanelInk{1, 242 / 255.0f, 218 / 255.0f, 1};
 
-RectTransform& Rect(SceneObject& parent, std::string name);
+UiBox& Rect(SceneObject& parent, std::string name);
 /// An image that touches pass through, with `sprite` (may be null).
 Image& AddImage(SceneObject& parent, std::string name, std::shared_ptr<Sprite> sprite);
 /// A centred, auto-sized text from (0.06, bottom) to (0.94, top) of its parent, passing touches through.

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_box.h"
 
 #include <algorithm>
 #include <cmath>
@@ -92,7 +92,7 @@ void TouchVisualStyle::SetState(Image* ring, Image* plate, Image* icon, bool ava
     if (icon) icon->SetColor(available ? Ink : MutedInk);
 }
 
-float TouchVisualStyle::FitCircle(RectTransform& visual, const RectTransform& zone, float requestedDiameter) {
+float TouchVisualStyle::FitCircle(UiBox& visual, const UiBox& zone, float requestedDiameter) {
     const UiRect& area = zone.Rect();
     const float d = std::max(0.0f, std::min({requestedDiameter, area.width, area.height}));
     visual.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});

@@ -11,7 +11,7 @@
 #include <string_view>
 
 class Image;
-class RectTransform;
+class UiBox;
 
 enum class TouchGlyph : uint8_t {
     Move,
@@ -61,7 +61,7 @@ public:
     /// Tints ring, plate and icon (each may be null) for a control's state.
     static void SetState(Image* ring, Image* plate, Image* icon, bool available, bool pressed, bool gesture);
     /// Centres `visual` in `zone` as a square of the requested side, no larger than the zone; the side.
-    static float FitCircle(RectTransform& visual, const RectTransform& zone, float requestedDiameter);
+    static float FitCircle(UiBox& visual, const UiBox& zone, float requestedDiameter);
     /// Forgets the cache and the failed atlas load: for tests and new content folders.
     static void Clear();
 

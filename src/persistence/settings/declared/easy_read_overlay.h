@@ -4,9 +4,9 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_box.h"
+#include "engine/ui/ui_group.h"
 #include "frame/input/input_glyph_set.h"
 
 class EasyReadOverlay : public Component {
@@ -15,12 +15,12 @@ public:
     static constexpr const char* PrefKey = "letters.easyRead";
     static inline bool Enabled = false;
 
-    Ref<CanvasGroup> group;  ///< Fades the backdrop and the text panel.
-    Ref<RectTransform> panel;
+    Ref<UiGroup> group;  ///< Fades the backdrop and the text panel.
+    Ref<UiBox> panel;
     Ref<Text> body;
     float fadeSeconds = 0;
     float topMargin = 0, bottomMargin = 0;  ///< Canvas units.
-    Ref<CanvasGroup> hintGroup;
+    Ref<UiGroup> hintGroup;
     Ref<Component> hintRow;  ///< A copy of the HUD's hint row.
     Ref<SceneObject> checkMark;
     AssetRef<InputGlyphSet> glyphs;

@@ -10,9 +10,9 @@
 #include "engine/scene/component.h"
 #include "engine/scene/wired_event.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_box.h"
 #include "frame/input/input_action_reference.h"
 #include "frame/player/data_only/inert_interactable.h"
 
@@ -82,14 +82,14 @@ public:
 /// A paper ticket in the peel view, stamped approved or ruined for each potato.
 class PeelTicketFlow : public Component {
 public:
-    Ref<SceneObject> session;   ///< Empty: found in the scene.
-    Ref<RectTransform> ticket;  ///< The live ticket, cloned for the outgoing one.
+    Ref<SceneObject> session;  ///< Empty: found in the scene.
+    Ref<UiBox> ticket;         ///< The live ticket, cloned for the outgoing one.
     Ref<Image> stamp;
     AssetRef<Sprite> approvedSprite;
     Color approvedColor;
     AssetRef<Sprite> ruinedSprite;
     Color ruinedColor;
-    Ref<RectTransform> basinCoupon, rawCoupon;
+    Ref<UiBox> basinCoupon, rawCoupon;
     float stampDuration = 0, stampHold = 0, slideOutDuration = 0, slideInDuration = 0, fallbackSlide = 0;
     float ruinDrop = 0, punchScale = 0;
     AUTHORED(PeelTicketFlow, session, ticket, stamp, approvedSprite, approvedColor, ruinedSprite, ruinedColor,

@@ -2,7 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/physics/box_collider.h"
-#include "engine/physics/rigidbody.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/physics/scene_physics.h"
 #include "engine/scene/scene.h"
 #include "frame/loc.h"

@@ -3,7 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_queries.h"
-#include "engine/physics/rigidbody.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/physics/scene_physics.h"
 #include "engine/scene/layers.h"
 #include "potatoes/peeling/potato_instance.h"
@@ -19,7 +19,7 @@ constexpr float RisingSpeed = 0.15f;  ///< m/s: a potato still rising faster is 
 constexpr int IgnoreRaycastLayer = 2;
 
 Vec3 BodyVelocity(const PotatoInstance& potato) {
-    const Rigidbody* body = potato.Body();
+    const RigidBody* body = potato.Body();
     const PhysicsBody* live = body ? body->Body() : nullptr;
     return live ? live->Velocity() : Vec3(0.0f);
 }
@@ -143,7 +143,7 @@ void Workstation::CaptureRaw() {
     const PeelSession* session = PeelSession::Instance();
     const float threshold = session ? session->CompleteThreshold() : 1.0f;
     for (PotatoInstance* potato : PotatoInstance::All()) {
-        const Rigidbody* body = potato ? potato->Body() : nullptr;
+        const RigidBody* body = potato ? potato->Body() : nullptr;
         if (!body || body->IsKinematic() || !InWorldOf(*potato) || !potato->CanInteract() || potato->IsParked() ||
             potato->DeliveryCommitted() || !potatoMask.Contains(potato->Owner().Layer()))
             continue;

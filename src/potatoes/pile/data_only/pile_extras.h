@@ -5,7 +5,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/locale/localized_string.h"
-#include "engine/physics/rigidbody.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/template.h"
@@ -98,7 +98,7 @@ public:
     static constexpr const char* HintGroupId = "attractor.sack";
 
     Ref<SceneObject> player;
-    Ref<Rigidbody> capturedScak;
+    Ref<RigidBody> capturedScak;
     Ref<SceneObject> capturedHead;
     float captureDistance = 0;
     bool matchPotatoPullRange = false;

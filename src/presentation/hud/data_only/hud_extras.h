@@ -5,11 +5,11 @@
 
 #include "engine/locale/localized_string.h"
 #include "engine/scene/component.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_box.h"
+#include "engine/ui/ui_group.h"
 #include "frame/data_only/subtitle_cue.h"
 #include "frame/input/input_action_reference.h"
 #include "frame/input/input_glyph_set.h"
@@ -28,36 +28,36 @@ public:
     static constexpr float TickRise = 44;    ///< Canvas units.
 
     Ref<SceneObject> session;
-    Ref<CanvasGroup> root;
+    Ref<UiGroup> root;
     float fadeSpeed = 0;
-    Ref<RectTransform> barTrack;
+    Ref<UiBox> barTrack;
     Ref<Image> peelFill, wasteFill;
-    Ref<RectTransform> thresholdMark;
+    Ref<UiBox> thresholdMark;
     Ref<Image> rotFill, bloodFill;
     float fallbackThreshold = 0;
     Ref<Text> peeledLabel, wasteLabel, bloodLabel, rotLabel;
     Color rotColor, wasteColor, wasteFlashColor;
-    Ref<RectTransform> staminaRoot;
-    Ref<CanvasGroup> staminaGroup;
+    Ref<UiBox> staminaRoot;
+    Ref<UiGroup> staminaGroup;
     Ref<Image> staminaFill;
     Color staminaColor, exhaustedColor;
     float staminaIdleAlpha = 0, staminaLowPulseBelow = 0;
-    Ref<RectTransform> peelTickAnchor;
+    Ref<UiBox> peelTickAnchor;
     Color peelTickColor, peeledFlashColor;
     float peelTickStep = 0, progressTickStep = 0;
     bool showFloatingTicks = false;
-    Ref<RectTransform> tickAnchor;
+    Ref<UiBox> tickAnchor;
     Ref<Text> tickTemplate;
     AssetRef<PotatoPriceConfig> priceConfig;
     float tickMinDelta = 0;
     int64_t tickMinMoney = 0;  ///< Hundredths of a ruble.
     float tickInterval = 0;
     Ref<SceneObject> comboFire;
-    Ref<CanvasGroup> comboGroup;
+    Ref<UiGroup> comboGroup;
     Ref<Image> comboFill;
     Ref<Text> comboBonusText, comboLabel;
     bool tintComboTextByTier = false;
-    Ref<RectTransform> comboTickAnchor;
+    Ref<UiBox> comboTickAnchor;
     Ref<Text> valueText, gradeText;
     Color valueColor, valueRiseColor, valueDropColor;
     float gradeS = 0, gradeA = 0, gradeB = 0, gradeC = 0;  ///< Waste shares at which the grades end.
@@ -77,7 +77,7 @@ class PeelStationHUD : public Component {
 public:
     Ref<SceneObject> session;
     AssetRef<PotatoPriceConfig> priceConfig;
-    Ref<CanvasGroup> group;
+    Ref<UiGroup> group;
     float fadeSpeed = 0;
     Ref<Text> rawLine;
     LocalizedString rawFormat, rawEmptyText;
@@ -98,7 +98,7 @@ public:
 class PeelToolHUD : public Component {
 public:
     struct Slot {
-        Ref<RectTransform> root;
+        Ref<UiBox> root;
         Ref<Image> background, activeOutline, icon;
         Ref<Text> nameText, label;
         Ref<Image> keyIcon;
@@ -108,7 +108,7 @@ public:
     };
 
     Ref<SceneObject> peelSession, loadout;
-    Ref<RectTransform> panelRoot;
+    Ref<UiBox> panelRoot;
     std::vector<Ref<SceneObject>> hiddenWhileActive;
     std::vector<Slot> slots;
     Ref<Text> selectedNameText;
@@ -128,7 +128,7 @@ class ToolHUD : public Component {
 public:
     struct Slot {
         uint8_t tool = 0;  ///< A player tool.
-        Ref<RectTransform> root;
+        Ref<UiBox> root;
         bool hideWhileLocked = false;
         Ref<Image> background, activeOutline, icon;
         Ref<Text> label;
@@ -147,7 +147,7 @@ public:
     AssetRef<Sprite> activeBackground, inactiveBackground;
     float activeScale = 0;
     AssetRef<InputGlyphSet> glyphs;
-    Ref<RectTransform> padCycleRoot;
+    Ref<UiBox> padCycleRoot;
     Ref<Image> padPrevIcon, padNextIcon;
     InputActionReference toolPrevAction, toolNextAction;
     LocalizedString storedText;
@@ -167,18 +167,18 @@ public:
     AssetRef<InputGlyphSet> glyphs;
     InputActionReference action;
     std::string fallbackKey;
-    Ref<CanvasGroup> group;
+    Ref<UiGroup> group;
     Ref<Image> keyIcon;
     Ref<Text> keyText;
     LocalizedString keyTextFormat;
     LocalizedString label;
     Ref<Text> labelText;
     Ref<Image> track;
-    Ref<RectTransform> knob;
+    Ref<UiBox> knob;
     Ref<Image> lockIcon;
     Color trackOffColor, trackOnColor;
     float lockedAlpha = 0, knobTravel = 0, animateSpeed = 0;
-    std::vector<Ref<RectTransform>> pushedUp;
+    std::vector<Ref<UiBox>> pushedUp;
     float pushDistance = 0, pushSpacing = 0, riseDistance = 0, slideTime = 0, spotlightScale = 0;
     Vec2 spotlightOffset{0};
     float spotlightFlightTime = 0;
@@ -200,7 +200,7 @@ public:
 
     AssetRef<InputGlyphSet> glyphs;
     Ref<SceneObject> rowTemplate;
-    Ref<RectTransform> container;
+    Ref<UiBox> container;
     int32_t maxRows = 0;
     bool alwaysOn = false;
     float firstRunShowTime = 0, schemeSwitchShowTime = 0, standingFadeTime = 0, visibleAlpha = 0;
@@ -245,7 +245,7 @@ class ClawLoadHUD : public Component {
 public:
     Ref<Text> countText;
     Ref<Image> fill;
-    Ref<CanvasGroup> group;
+    Ref<UiGroup> group;
     Color idleColor, fullColor;
     float fadeSpeed = 0, fillRate = 0;
     AUTHORED(ClawLoadHUD, countText, fill, group, idleColor, fullColor, fadeSpeed, fillRate)
@@ -254,8 +254,8 @@ public:
 /// The alert plate of a running special event.
 class EventAlertHUD : public Component {
 public:
-    Ref<CanvasGroup> group;
-    Ref<RectTransform> shakeRoot;
+    Ref<UiGroup> group;
+    Ref<UiBox> shakeRoot;
     Ref<Image> badge, badgeFill, badgeMark;
     Ref<Text> titleText, progressText;
     Ref<Image> progressFill;
@@ -276,13 +276,13 @@ class HudFocusToggle : public Component {
 public:
     static constexpr float HintsFloorAlpha = 0.0009765625f;
 
-    Ref<CanvasGroup> hudRoot;
+    Ref<UiGroup> hudRoot;
     InputActionReference toggleAction;
     float fadeSpeed = 0;
-    Ref<CanvasGroup> widgetGroup;
+    Ref<UiGroup> widgetGroup;
     float focusedWidgetAlpha = 0, widgetHoldTime = 0;
     Ref<Image> track;
-    Ref<RectTransform> knob;
+    Ref<UiBox> knob;
     AssetRef<InputGlyphSet> glyphs;
     Ref<Image> keyIcon;
     Ref<Text> keyText;
@@ -291,7 +291,7 @@ public:
     float firstUseLineDuration = 0;
     Color trackOffColor, trackOnColor;
     float knobTravel = 0;
-    std::vector<Ref<CanvasGroup>> moneyWidgets;
+    std::vector<Ref<UiGroup>> moneyWidgets;
     AUTHORED(HudFocusToggle, hudRoot, toggleAction, fadeSpeed, widgetGroup, focusedWidgetAlpha, widgetHoldTime, track,
              knob, glyphs, keyIcon, keyText, keyTextFormat, firstUseLine, firstUseLineDuration, trackOffColor,
              trackOnColor, knobTravel, moneyWidgets)
@@ -300,11 +300,11 @@ public:
 /// Stacks badges in a column under the quest card.
 class HudBadgeStack : public Component {
 public:
-    std::vector<Ref<RectTransform>> badges;
-    Ref<RectTransform> firstSlot;
+    std::vector<Ref<UiBox>> badges;
+    Ref<UiBox> firstSlot;
     float spacing = 0;
-    Ref<RectTransform> below;
-    Ref<CanvasGroup> belowGroup;
+    Ref<UiBox> below;
+    Ref<UiGroup> belowGroup;
     float belowGap = 0;
     AUTHORED(HudBadgeStack, badges, firstSlot, spacing, below, belowGroup, belowGap)
 };
@@ -339,7 +339,7 @@ protected:
 class MysteryPromptHUD : public Component {
 public:
     Ref<SceneObject> peelSession;
-    Ref<CanvasGroup> group;
+    Ref<UiGroup> group;
     Ref<Text> label;
     LocalizedString prompt;
     float showDelay = 0, fadeSpeed = 0, pulseDepth = 0, pulseSpeed = 0;

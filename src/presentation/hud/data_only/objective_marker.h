@@ -3,25 +3,25 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "engine/ui/canvas_group.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_box.h"
+#include "engine/ui/ui_group.h"
 
 #include <string>
 
 class ObjectiveMarker : public Component {
 public:
-    Ref<RectTransform> pulseRoot;
+    Ref<UiBox> pulseRoot;
     Ref<Text> distanceText;
     float pulsePeriod = 0, pulseAmplitude = 0;
     float nearRange = 0;  ///< Metres within which the marker fades to `nearAlpha`.
     float nearAlpha = 0, fadeSpeed = 0;
     std::string distanceFormat;  ///< "{0} m".
-    Ref<CanvasGroup> starGroup;
+    Ref<UiGroup> starGroup;
     Ref<SceneObject> hintRowTemplate, hintContainer, glyphs;
     bool clampToEdges = false;
     Vec2 edgeInset{0}, edgeInsetWithHints{0};  ///< Canvas units.
-    Ref<RectTransform> edgeArrow;
+    Ref<UiBox> edgeArrow;
     float edgeArrowAngleOffset = 0;  ///< Degrees.
     AUTHORED(ObjectiveMarker, pulseRoot, distanceText, pulsePeriod, pulseAmplitude, nearRange, nearAlpha, fadeSpeed,
              distanceFormat, starGroup, hintRowTemplate, hintContainer, glyphs, clampToEdges, edgeInset,

@@ -4,7 +4,7 @@
 #include "engine/locale/localized_string.h"
 #include "engine/scene/field_readers.h"
 #include "engine/ui/button.h"
-#include "engine/ui/scroll_rect.h"
+#include "engine/ui/scroll_pane.h"
 #include "engine/ui/text.h"
 
 #include <vector>
@@ -18,7 +18,7 @@ struct LeaderboardLayout {
     Ref<Button> friendsButton;
     Ref<Text> friendsLabel;
     Ref<SceneObject> youCard;
-    Ref<ScrollRect> scrollRect;
+    Ref<ScrollPane> scrollRect;
     Ref<SceneObject> rowTemplate, gapTemplate;
     Ref<Text> statusText;
     Ref<Text> gamepadLegend;

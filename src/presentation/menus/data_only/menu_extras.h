@@ -10,13 +10,13 @@
 #include "engine/scene/layers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/scroll_rect.h"
+#include "engine/ui/scroll_pane.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_box.h"
+#include "engine/ui/ui_group.h"
 #include "frame/data_only/info_popup_content.h"
 #include "frame/input/input_glyph_set.h"
 #include "frame/panels/ui_panel.h"
@@ -52,7 +52,7 @@ public:
     };
 
     std::vector<Section> sections;
-    Ref<ScrollRect> scrollRect;
+    Ref<ScrollPane> scrollRect;
     Ref<SceneObject> rowTemplate;
     std::vector<Ref<Button>> tabButtons;
     Color tabActiveColor, tabInactiveColor, tabActiveTextColor, tabInactiveTextColor;
@@ -85,7 +85,7 @@ public:
     Ref<Button> closeButton;
     std::vector<Ref<Button>> tabButtons;
     Ref<SceneObject> tabTemplate;
-    Ref<RectTransform> tabContainer;
+    Ref<UiBox> tabContainer;
     Ref<Button> tabObjectives, tabUpgrades, tabCollection, tabSkills;
     bool showUpgradesTab = false, showCollectionTab = false;
     Ref<SceneObject> skillsTabBadge;
@@ -97,17 +97,17 @@ public:
     bool playSounds = false;
     float pagePitchSpread = 0;
     Ref<SceneObject> objectivesPage, pageRowTemplate;
-    Ref<RectTransform> pageRowContainer;
+    Ref<UiBox> pageRowContainer;
     Ref<Text> detailTitle, detailPage, detailFlavor, progressHeader;
     Ref<SceneObject> objectiveRowTemplate;
-    Ref<RectTransform> objectiveContainer;
+    Ref<UiBox> objectiveContainer;
     Ref<Text> rewardHeader;
     Ref<SceneObject> rewardRowTemplate;
-    Ref<RectTransform> rewardContainer;
+    Ref<UiBox> rewardContainer;
     Ref<Text> lockedText;
     AssetRef<Sprite> moneyRewardSprite;
     Ref<SceneObject> upgradesPage, upgradeRowTemplate;
-    Ref<RectTransform> upgradeContainer;
+    Ref<UiBox> upgradeContainer;
     Ref<Text> upgradesEmptyText;
     Ref<SceneObject> upgradeDetail;
     Ref<Text> upgradeDetailTitle, upgradeDetailDescription, upgradeDetailLevel;
@@ -115,7 +115,7 @@ public:
     Ref<SceneObject> upgradeDetailPerkStamp, upgradeDetailIssuedStamp;
     Ref<Text> upgradeDetailSource;
     Ref<SceneObject> collectionPage, itemRowTemplate;
-    Ref<RectTransform> itemContainer;
+    Ref<UiBox> itemContainer;
     AssetRef<Sprite> unknownItemSprite;
     Color unknownItemTint;
     Ref<SceneObject> itemDetail;
@@ -123,7 +123,7 @@ public:
     Ref<Image> itemDetailIcon;
     Ref<SceneObject> itemDetailFoundStamp, itemDetailLockedStamp;
     Ref<SceneObject> skillsPage, skillRowTemplate;
-    Ref<RectTransform> skillContainer;
+    Ref<UiBox> skillContainer;
     Ref<Text> skillPointsText;
     Color skillPointsReadyColor;
     Ref<SceneObject> skillDetail;
@@ -197,7 +197,7 @@ public:
 
     Row unstuckRow, wheelbarrowRow, sacksRow, repileRow, reportBugRow, reportTranslationRow;
     Ref<Button> backButton;
-    Ref<RectTransform> content;
+    Ref<UiBox> content;
     Ref<SceneObject> mailPrompt;
     Ref<Button> gmailButton, outlookButton, mailAppButton;
     Row copyAddressRow;
@@ -253,7 +253,7 @@ public:
 
     Ref<SceneObject> root;
     Ref<Text> titleText, valueText;
-    Ref<RectTransform> keyGrid;
+    Ref<UiBox> keyGrid;
     Ref<SceneObject> keyTemplate;
     Ref<Button> spaceButton, backspaceButton, shiftButton, doneButton, cancelButton;
     AUTHORED(OnScreenKeyboard, root, titleText, valueText, keyGrid, keyTemplate, spaceButton, backspaceButton,
@@ -263,8 +263,8 @@ public:
 /// The rank-up plate that fades in with a punch, holds and fades out.
 class RankUpOverlay : public Component {
 public:
-    Ref<CanvasGroup> group;
-    Ref<RectTransform> content;
+    Ref<UiGroup> group;
+    Ref<UiBox> content;
     Ref<Text> titleText, rankText, hintText;
     float fadeIn = 0, hold = 0, fadeOut = 0, punchScale = 0;
     std::string soundKey;
@@ -280,11 +280,11 @@ public:
         Ref<Button> button;
         Ref<Image> background;
         Ref<Text> label;
-        Ref<CanvasGroup> canvasGroup;
+        Ref<UiGroup> canvasGroup;
         Vec3 baseScale{1};
     };
 
-    Ref<RectTransform> mainPanel, arrow, commandRail;
+    Ref<UiBox> mainPanel, arrow, commandRail;
     Color normalTextColor, selectedTextColor, selectionColor;
     float transitionDuration = 0, introItemDuration = 0, introStagger = 0, introStartScale = 0;
     AssetRef<AudioClip> navigateSound, confirmSound;
@@ -302,7 +302,7 @@ class UIButtonFx : public Component {
 public:
     bool scaleOnHover = false;
     float hoverScale = 0, pressedScale = 0, hoverRise = 0;
-    Ref<RectTransform> target;
+    Ref<UiBox> target;
     Ref<Text> label;
     float labelHoverBrightness = 0;
     bool playHoverSound = false, playClickSound = false;
@@ -354,15 +354,15 @@ public:
 class UIGuideOverlay : public Component {
 public:
     Ref<Canvas> canvas;
-    Ref<CanvasGroup> group;
+    Ref<UiGroup> group;
     Ref<Image> dimTop, dimBottom, dimLeft, dimRight;
-    Ref<RectTransform> callout, arrow, arrowSlot;
+    Ref<UiBox> callout, arrow, arrowSlot;
     float arrowDownAngle = 0;
     Ref<Text> calloutText;
-    Ref<RectTransform> keyRow;
+    Ref<UiBox> keyRow;
     AssetRef<InputGlyphSet> glyphs;
     float padding = 0, calloutGap = 0;
-    Ref<RectTransform> promptAnchor;
+    Ref<UiBox> promptAnchor;
     float fadeSeconds = 0, bobAmplitude = 0, bobSpeed = 0;
     std::vector<Ref<Image>> dimImages;
     AUTHORED(UIGuideOverlay, canvas, group, dimTop, dimBottom, dimLeft, dimRight, callout, arrow, arrowSlot,

@@ -7,9 +7,9 @@
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_box.h"
 #include "frame/panels/ui_panel.h"
 
 /// Would show the upgrades by category with their details and a buy button.
@@ -22,9 +22,9 @@ public:
     AssetRef<AudioClipContainer> paperHoverSound, paperClickSound;
     float paperSoundVolume = 0;
     AssetRef<Template> rowPrefab;
-    Ref<RectTransform> rowContainer;  ///< A vertical layout.
-    Ref<SceneObject> tabTemplate;     ///< An inactive tab, cloned for each category.
-    Ref<RectTransform> tabContainer;  ///< Empty: the template's parent.
+    Ref<UiBox> rowContainer;       ///< A vertical layout.
+    Ref<SceneObject> tabTemplate;  ///< An inactive tab, cloned for each category.
+    Ref<UiBox> tabContainer;       ///< Empty: the template's parent.
     Color tabActiveColor, tabInactiveColor;
     AssetRef<Sprite> tabActiveSprite, tabInactiveSprite;
     Color tabActiveTextColor, tabInactiveTextColor;

@@ -4,9 +4,9 @@
 
 #include "engine/scene/component.h"
 #include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_box.h"
 #include "potatoes/economy/upgrade_id.h"
 
 #include <vector>
@@ -37,8 +37,8 @@ public:
 class SkillPointHUD : public Component {
 public:
     Ref<Text> pointsText;
-    Ref<Text> progressText;      ///< Empty: folded into `pointsText`.
-    Ref<RectTransform> rankRow;  ///< Holds the chevrons; empty: text only.
+    Ref<Text> progressText;  ///< Empty: folded into `pointsText`.
+    Ref<UiBox> rankRow;      ///< Holds the chevrons; empty: text only.
     AssetRef<Sprite> rankSprite;
     int32_t maxChevrons = 0;
     float chevronSize = 0;  ///< Canvas units.

@@ -7,8 +7,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/component.h"
 #include "engine/scene/curve.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_group.h"
 #include "frame/data_only/subtitle_cue.h"
 
 #include <string>
@@ -37,7 +37,7 @@ inline constexpr float SecondsPerCharacter = 0.06f;  ///< Seconds.
 /// Would show subtitle lines one at a time, above whatever covers the bottom of the screen.
 class SubtitleHUD : public Component {
 public:
-    Ref<CanvasGroup> group;
+    Ref<UiGroup> group;
     Ref<Text> label;
     Color textColor, speakerColor;
     std::string speakerSeparator;

@@ -7,8 +7,8 @@
 #include "engine/render/material.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_box.h"
 #include "progression/quests/hidden_item_inventory.h"
 #include "progression/story/data_only/snow_storm.h"
 #include "progression/story/data_only/story_choices.h"
@@ -111,7 +111,7 @@ public:
 
     Ref<Text> body, hint;
     AssetRef<Template> creditsPrefab, thirdPartyPrefab, leaderboardPrefab;
-    Ref<RectTransform> creditsParent;
+    Ref<UiBox> creditsParent;
     float secondsPerCharacter = 0, pauseAtLineEnd = 0, pauseBeforeFirstPage = 0;
     std::vector<AssetRef<AudioClip>> typeKeys;
     float typeClickVolume = 0, minKeyInterval = 0;

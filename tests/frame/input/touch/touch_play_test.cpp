@@ -1,6 +1,6 @@
 #include "engine/input/input_action.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_box.h"
 #include "frame/input/input_scheme_tracker.h"
 #include "frame/input/player_input_reader.h"
 #include "frame/input/touch/touch_gamepad_zone.h"

@@ -7,14 +7,14 @@
 
 class Canvas;
 
-class RectTransform : public Component {
+class UiBox : public Component {
 public:
     Vec2 anchorMin{0.5f, 0.5f};  ///< Fractions of the parent's rectangle, from its bottom left.
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};       ///< Fractions of this rectangle: the point that the offset places.
     Vec2 anchoredPosition{0, 0};  ///< Canvas units from the anchors' pivot point.
     Vec2 sizeDelta{100, 100};     ///< Canvas units added to the anchors' span.
-    AUTHORED(RectTransform, anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta)
+    AUTHORED(UiBox, anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta)
 
     void SetAnchors(Vec2 min, Vec2 max);
     void SetPivot(Vec2 value);

@@ -1,43 +1,43 @@
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_box.h"
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_group.h"
 
-void RectTransform::LayoutAsRoot(const UiRect& area) {
+void UiBox::LayoutAsRoot(const UiRect& area) {
     _rect = {0, 0, area.width, area.height};
     _placement = {area.Min(), {1, 1}};
     for (const auto& child : Owner().Children()) {
         if (!child->ActiveSelf()) continue;
-        if (auto* rect = child->GetComponent<RectTransform>()) rect->Layout(_rect, _placement);
+        if (auto* rect = child->GetComponent<UiBox>()) rect->Layout(_rect, _placement);
     }
 }
 
-void RectTransform::Wake() { MarkLayoutDirty(); }
+void UiBox::Wake() { MarkLayoutDirty(); }
 
-void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+void UiBox::SetAnchors(Vec2 min, Vec2 max) {
     anchorMin = min;
     anchorMax = max;
     MarkLayoutDirty();
 }
 
-void RectTransform::SetPivot(Vec2 value) {
+void UiBox::SetPivot(Vec2 value) {
     pivot = value;
     MarkLayoutDirty();
 }
 
-void RectTransform::SetAnchoredPosition(Vec2 value) {
+void UiBox::SetAnchoredPosition(Vec2 value) {
     if (anchoredPosition == value) return;
     anchoredPosition = value;
     MarkLayoutDirty();
 }
 
-void RectTransform::SetSizeDelta(Vec2 value) {
+void UiBox::SetSizeDelta(Vec2 value) {
     if (sizeDelta == value) return;
     sizeDelta = value;
     MarkLayoutDirty();
 }
 
-void RectTransform::SetRegion(const UiRect& fractions) {
+void UiBox::SetRegion(const UiRect& fractions) {
     anchorMin = fractions.Min();
     anchorMax = fractions.Max();
     anchoredPosition = {0, 0};
@@ -45,7 +45,7 @@ void RectTransform::SetRegion(const UiRect& fractions) {
     MarkLayoutDirty();
 }
 
-void RectTransform::Stretch(float inset) {
+void UiBox::Stretch(float inset) {
     anchorMin = {0, 0};
     anchorMax = {1, 1};
     pivot = {0.5f, 0.5f};
@@ -54,25 +54,25 @@ void RectTransform::Stretch(float inset) {
     MarkLayoutDirty();
 }
 
-void RectTransform::SetScale(const Vec3& scale) {
+void UiBox::SetScale(const Vec3& scale) {
     Owner().SetLocalScale(scale);
     MarkLayoutDirty();
 }
 
-UiRect RectTransform::ScreenRect() const {
+UiRect UiBox::ScreenRect() const {
     const Canvas* canvas = OwnerCanvas();
     const float factor = canvas ? canvas->PixelsPerUnit() : 1.0f;
     const UiRect rect = CanvasRect();
     return {rect.x * factor, rect.y * factor, rect.width * factor, rect.height * factor};
 }
 
-Canvas* RectTransform::OwnerCanvas() const { return Owner().GetComponentInParent<Canvas>(); }
+Canvas* UiBox::OwnerCanvas() const { return Owner().GetComponentInParent<Canvas>(); }
 
-void RectTransform::MarkLayoutDirty() {
+void UiBox::MarkLayoutDirty() {
     if (Canvas* canvas = OwnerCanvas()) canvas->MarkLayoutDirty();
 }
 
-void RectTransform::Place(const UiRect& parentRect, const UiPlacement& parentPlacement, bool ownScale) {
+void UiBox::Place(const UiRect& parentRect, const UiPlacement& parentPlacement, bool ownScale) {
     const Vec2 lowAnchor = parentRect.Min() + parentRect.Size() * anchorMin;
     const Vec2 highAnchor = parentRect.Min() + parentRect.Size() * anchorMax;
     const Vec2 size = glm::max(highAnchor - lowAnchor + sizeDelta, Vec2(0));
@@ -82,13 +82,13 @@ void RectTransform::Place(const UiRect& parentRect, const UiPlacement& parentPla
     _placement = {parentPlacement.Apply(pivotInParent), parentPlacement.scale * scale};
 }
 
-void RectTransform::Layout(const UiRect& parentRect, const UiPlacement& parentPlacement) {
+void UiBox::Layout(const UiRect& parentRect, const UiPlacement& parentPlacement) {
     Layout(parentRect, parentPlacement, true);
 }
 
-void RectTransform::LayoutAsWorldRoot() { Layout({0, 0, 0, 0}, {}, false); }
+void UiBox::LayoutAsWorldRoot() { Layout({0, 0, 0, 0}, {}, false); }
 
-void RectTransform::Layout(const UiRect& parentRect, const UiPlacement& parentPlacement, bool ownScale) {
+void UiBox::Layout(const UiRect& parentRect, const UiPlacement& parentPlacement, bool ownScale) {
     Place(parentRect, parentPlacement, ownScale);
     if (auto* group = GetComponent<LayoutGroup>(); group && group->IsActiveAndEnabled()) {
         // A group that fits its own size to its children is placed again at that size.
@@ -96,6 +96,6 @@ void RectTransform::Layout(const UiRect& parentRect, const UiPlacement& parentPl
     }
     for (const auto& child : Owner().Children()) {
         if (!child->ActiveSelf()) continue;
-        if (auto* rect = child->GetComponent<RectTransform>()) rect->Layout(_rect, _placement);
+        if (auto* rect = child->GetComponent<UiBox>()) rect->Layout(_rect, _placement);
     }
 }

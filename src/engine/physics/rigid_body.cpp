@@ -1,19 +1,19 @@
-#include "engine/physics/rigidbody.h"
+#include "engine/physics/rigid_body.h"
 
 #include "engine/physics/collider.h"
 #include "engine/physics/scene_physics.h"
 
-PhysicsBody* Rigidbody::Body() const {
+PhysicsBody* RigidBody::Body() const {
     ScenePhysics* physics = ScenePhysics::Current();
     return physics ? physics->Physics().Body(_id) : nullptr;
 }
 
-void Rigidbody::SetKinematic(bool kinematic) {
+void RigidBody::SetKinematic(bool kinematic) {
     isKinematic = kinematic;
     if (PhysicsBody* body = Body()) body->SetType(kinematic ? BodyType::Kinematic : BodyType::Dynamic);
 }
 
-void Rigidbody::Enabled() {
+void RigidBody::Enabled() {
     ScenePhysics* physics = ScenePhysics::Current();
     if (!physics) return;
     BodySettings settings;
@@ -33,7 +33,7 @@ void Rigidbody::Enabled() {
     AttachColliders(true);
 }
 
-void Rigidbody::Disabled() {
+void RigidBody::Disabled() {
     ScenePhysics* physics = ScenePhysics::Current();
     if (!physics) return;
     AttachColliders(false);
@@ -44,7 +44,7 @@ void Rigidbody::Disabled() {
     AttachColliders(true);
 }
 
-void Rigidbody::AttachColliders(bool attach) {
+void RigidBody::AttachColliders(bool attach) {
     std::vector<Collider*> colliders;
     Owner().GetComponentsInChildren(colliders);
     for (Collider* collider : colliders) {
@@ -56,7 +56,7 @@ void Rigidbody::AttachColliders(bool attach) {
     }
 }
 
-void Rigidbody::Follow() {
+void RigidBody::Follow() {
     PhysicsBody* body = Body();
     if (!body || Owner().PoseVersion() == _poseVersion) return;
     const Pose pose{Owner().Position(), Owner().Rotation()};
@@ -67,7 +67,7 @@ void Rigidbody::Follow() {
     _poseVersion = Owner().PoseVersion();
 }
 
-void Rigidbody::WriteBack(float alpha) {
+void RigidBody::WriteBack(float alpha) {
     PhysicsBody* body = Body();
     if (!body || body->Type() != BodyType::Dynamic || body->IsAsleep()) return;
     const Pose pose = body->InterpolatedPose(alpha);

@@ -16,16 +16,16 @@ class InputAction;
 class InputActionMap;
 class InputSystem;
 
-class EventSystem : public Component {
+class UiEventRouter : public Component {
 public:
     Ref<SceneObject> firstSelected;
     float dragThreshold = 10;      ///< Screen pixels a press must move to become a drag.
     float repeatDelay = 0.5f;      ///< Unscaled seconds before a held direction repeats.
     float repeatInterval = 0.12f;  ///< Unscaled seconds between repeats.
-    AUTHORED(EventSystem, firstSelected, dragThreshold, repeatDelay, repeatInterval)
+    AUTHORED(UiEventRouter, firstSelected, dragThreshold, repeatDelay, repeatInterval)
 
     /// The event system enabled last; null when none is.
-    static EventSystem* Current();
+    static UiEventRouter* Current();
 
     SceneObject* Selected() const { return _selected.Get(); }
     /// Moves the selection (null clears it), telling the old and the new object.
@@ -83,7 +83,7 @@ private:
     SceneObject* DefaultControl() const;
     bool InScope(const SceneObject* object) const;
 
-    static inline std::vector<EventSystem*> s_enabled;
+    static inline std::vector<UiEventRouter*> s_enabled;
     Ref<SceneObject> _selected, _scopeRoot, _scopeDefault, _markedDefault;
     InputActionMap* _map = nullptr;
     InputAction *_point = nullptr, *_click = nullptr, *_navigate = nullptr, *_submit = nullptr, *_scroll = nullptr;

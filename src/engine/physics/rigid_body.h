@@ -5,7 +5,7 @@
 #include "engine/physics/physics_body.h"
 #include "engine/scene/component.h"
 
-class Rigidbody : public Component {
+class RigidBody : public Component {
 public:
     float mass = 1;
     float linearDamping = 0;
@@ -18,7 +18,7 @@ public:
     float rollingFriction = 0;  ///< Metres of lever arm.
     float sleepSpeed = 0.1f;    ///< Metres a second.
     int layer = -1;             ///< -1: the object's layer.
-    AUTHORED(Rigidbody, mass, linearDamping, angularDamping, isKinematic, interpolate, continuous, friction,
+    AUTHORED(RigidBody, mass, linearDamping, angularDamping, isKinematic, interpolate, continuous, friction,
              restitution, rollingFriction, sleepSpeed, layer)
 
     BodyId Id() const { return _id; }

@@ -5,16 +5,16 @@
 #include "engine/scene/component.h"
 #include "engine/ui/pointer_events.h"
 
-class RectTransform;
+class UiBox;
 
-class ScrollRect : public Component, public IDragHandler, public IScrollHandler {
+class ScrollPane : public Component, public IDragHandler, public IScrollHandler {
 public:
-    Ref<RectTransform> content;
-    Ref<RectTransform> viewport;  ///< Empty: this object's rectangle.
+    Ref<UiBox> content;
+    Ref<UiBox> viewport;  ///< Empty: this object's rectangle.
     bool horizontal = false;
     bool vertical = true;
     float scrollSensitivity = 40;  ///< Canvas units a wheel notch scrolls.
-    AUTHORED(ScrollRect, content, viewport, horizontal, vertical, scrollSensitivity)
+    AUTHORED(ScrollPane, content, viewport, horizontal, vertical, scrollSensitivity)
 
     /// How far the content is scrolled, in canvas units from its top left resting place.
     Vec2 Offset() const;
@@ -23,12 +23,12 @@ public:
     /// 1 shows the top, 0 the bottom.
     void SetVerticalNormalizedPosition(float position);
     /// Scrolls the least that brings `target` wholly into view.
-    void EnsureVisible(const RectTransform& target);
+    void EnsureVisible(const UiBox& target);
     Vec2 MaxOffset() const;
 
     void OnDrag(const PointerEventData& data) override;
     void OnScroll(const PointerEventData& data) override;
 
 private:
-    RectTransform* View() const;
+    UiBox* View() const;
 };

@@ -1,24 +1,24 @@
-#include "engine/ui/scroll_rect.h"
+#include "engine/ui/scroll_pane.h"
 
 #include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_box.h"
 
-RectTransform* ScrollRect::View() const { return viewport ? viewport.Get() : GetComponent<RectTransform>(); }
+UiBox* ScrollPane::View() const { return viewport ? viewport.Get() : GetComponent<UiBox>(); }
 
-Vec2 ScrollRect::Offset() const {
-    const RectTransform* rect = content.Get();
+Vec2 ScrollPane::Offset() const {
+    const UiBox* rect = content.Get();
     return rect ? Vec2(-rect->anchoredPosition.x, rect->anchoredPosition.y) : Vec2(0);
 }
 
-Vec2 ScrollRect::MaxOffset() const {
-    const RectTransform *rect = content.Get(), *view = View();
+Vec2 ScrollPane::MaxOffset() const {
+    const UiBox *rect = content.Get(), *view = View();
     if (!rect || !view) return Vec2(0);
     if (Canvas* canvas = rect->OwnerCanvas()) canvas->ForceLayout();
     return glm::max(rect->Rect().Size() - view->Rect().Size(), Vec2(0));
 }
 
-void ScrollRect::SetOffset(Vec2 offset) {
-    RectTransform* rect = content.Get();
+void ScrollPane::SetOffset(Vec2 offset) {
+    UiBox* rect = content.Get();
     if (!rect) return;
     offset = glm::clamp(offset, Vec2(0), MaxOffset());
     if (!horizontal) offset.x = Offset().x;
@@ -28,12 +28,12 @@ void ScrollRect::SetOffset(Vec2 offset) {
     rect->SetAnchoredPosition({-offset.x, offset.y});
 }
 
-void ScrollRect::SetVerticalNormalizedPosition(float position) {
+void ScrollPane::SetVerticalNormalizedPosition(float position) {
     SetOffset({Offset().x, MaxOffset().y * (1 - Math::Clamp01(position))});
 }
 
-void ScrollRect::EnsureVisible(const RectTransform& target) {
-    const RectTransform* view = View();
+void ScrollPane::EnsureVisible(const UiBox& target) {
+    const UiBox* view = View();
     if (!view || !content) return;
     if (Canvas* canvas = view->OwnerCanvas()) canvas->ForceLayout();
     const UiRect shown = view->CanvasRect(), wanted = target.CanvasRect();
@@ -45,14 +45,14 @@ void ScrollRect::EnsureVisible(const RectTransform& target) {
     SetOffset(offset);
 }
 
-void ScrollRect::OnDrag(const PointerEventData& data) {
-    const RectTransform* view = View();
+void ScrollPane::OnDrag(const PointerEventData& data) {
+    const UiBox* view = View();
     const Canvas* canvas = view ? view->OwnerCanvas() : nullptr;
     if (!canvas) return;
     const Vec2 delta = data.delta / canvas->PixelsPerUnit();
     SetOffset(Offset() + Vec2(-delta.x, delta.y));
 }
 
-void ScrollRect::OnScroll(const PointerEventData& data) {
+void ScrollPane::OnScroll(const PointerEventData& data) {
     SetOffset(Offset() + Vec2(data.scroll.x, -data.scroll.y) * scrollSensitivity);
 }

@@ -9,7 +9,7 @@
 
 /// The active scene's settings (or else the first found) are applied to every view of a frame; with none,
 /// the defaults of `RenderEnvironment` are. Colours are sRGB.
-class RenderSettings : public Component {
+class SceneAtmosphere : public Component {
 public:
     Color ambientSky = RenderEnvironment{}.ambientSky;
     Color ambientEquator = RenderEnvironment{}.ambientEquator;
@@ -31,7 +31,7 @@ public:
     float exposure = 1;
     /// The directional light that is the sun; without one, the first live directional light is.
     Ref<Light> sun;
-    AUTHORED(RenderSettings, ambientSky, ambientEquator, ambientGround, ambientIntensity, fogColor, fogDensity,
+    AUTHORED(SceneAtmosphere, ambientSky, ambientEquator, ambientGround, ambientIntensity, fogColor, fogDensity,
              fogStart, fogHeightFalloff, fogHeight, skyZenith, skyHorizon, skyGround, sunGlow, sunGlowSize, drawSky,
              clearColor, shadowStrength, exposure, sun)
 

@@ -1,6 +1,6 @@
-#include "engine/render/render_settings.h"
+#include "engine/render/scene_atmosphere.h"
 
-RenderEnvironment RenderSettings::Environment() const {
+RenderEnvironment SceneAtmosphere::Environment() const {
     RenderEnvironment e;
     e.ambientSky = ambientSky, e.ambientEquator = ambientEquator, e.ambientGround = ambientGround;
     e.ambientIntensity = ambientIntensity;

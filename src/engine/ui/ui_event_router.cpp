@@ -1,13 +1,13 @@
-#include "engine/ui/event_system.h"
+#include "engine/ui/ui_event_router.h"
 
 #include "engine/core/time.h"
 #include "engine/input/input_system.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/scroll_rect.h"
+#include "engine/ui/scroll_pane.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/ui_box.h"
+#include "engine/ui/ui_group.h"
 #include "engine/ui/ui_system.h"
 
 #include <algorithm>
@@ -45,16 +45,16 @@ bool IsUsableControl(SceneObject* object) {
 }
 }  // namespace
 
-EventSystem* EventSystem::Current() { return s_enabled.empty() ? nullptr : s_enabled.back(); }
+UiEventRouter* UiEventRouter::Current() { return s_enabled.empty() ? nullptr : s_enabled.back(); }
 
-void EventSystem::Enabled() { s_enabled.push_back(this); }
+void UiEventRouter::Enabled() { s_enabled.push_back(this); }
 
-void EventSystem::Disabled() {
+void UiEventRouter::Disabled() {
     CancelAllPointers();
     std::erase(s_enabled, this);
 }
 
-void EventSystem::SetSelected(SceneObject* object) {
+void UiEventRouter::SetSelected(SceneObject* object) {
     if (_changing || object == _selected.Get()) return;
     _changing = true;
     SceneObject* old = _selected.Get();
@@ -62,19 +62,19 @@ void EventSystem::SetSelected(SceneObject* object) {
     SendTo<ISelectionHandler>(old, [](ISelectionHandler& h) { h.OnDeselect(); });
     SendTo<ISelectionHandler>(object, [](ISelectionHandler& h) { h.OnSelect(); });
     if (object) {
-        if (auto* scroll = object->GetComponentInParent<ScrollRect>()) {
-            if (auto* rect = object->GetComponent<RectTransform>()) scroll->EnsureVisible(*rect);
+        if (auto* scroll = object->GetComponentInParent<ScrollPane>()) {
+            if (auto* rect = object->GetComponent<UiBox>()) scroll->EnsureVisible(*rect);
         }
     }
     _changing = false;
 }
 
-void EventSystem::SetScope(SceneObject* root, SceneObject* defaultControl) {
+void UiEventRouter::SetScope(SceneObject* root, SceneObject* defaultControl) {
     _scopeRoot = root;
     _scopeDefault = defaultControl;
 }
 
-bool EventSystem::FindActions() {
+bool UiEventRouter::FindActions() {
     if (_map) return true;
     UiSystem* system = UiSystem::Current();
     if (!system) return false;
@@ -93,7 +93,7 @@ bool EventSystem::FindActions() {
     return false;
 }
 
-void EventSystem::Process(bool mouseAllowed) {
+void UiEventRouter::Process(bool mouseAllowed) {
     if (!FindActions()) return;
     ProcessPointers(mouseAllowed);
     ProcessNavigation();
@@ -101,7 +101,7 @@ void EventSystem::Process(bool mouseAllowed) {
     UpdateMarkedDefault();
 }
 
-void EventSystem::UpdateMarkedDefault() {
+void UiEventRouter::UpdateMarkedDefault() {
     SceneObject* marked = _marksDefault && !IsUsableControl(_selected.Get()) ? DefaultControl() : nullptr;
     SceneObject* old = _markedDefault.Get();
     if (marked == old) return;
@@ -111,7 +111,7 @@ void EventSystem::UpdateMarkedDefault() {
     }
 }
 
-SceneObject* EventSystem::Raycast(Vec2 screenPoint) {
+SceneObject* UiEventRouter::Raycast(Vec2 screenPoint) {
     std::vector<Canvas*> canvases = UiSystem::SortedCanvases();
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
         if ((*canvas)->renderMode != CanvasMode::ScreenOverlay) continue;
@@ -121,21 +121,21 @@ SceneObject* EventSystem::Raycast(Vec2 screenPoint) {
             Graphic* graphic = entry->graphic;
             if (!graphic->raycastTarget || !graphic->IsActiveAndEnabled()) continue;
             if (entry->clipped && !entry->clip.Contains(point)) continue;
-            if (!graphic->HitTest(point) || !CanvasGroup::BlocksRaycastsAt(graphic->Owner())) continue;
+            if (!graphic->HitTest(point) || !UiGroup::BlocksRaycastsAt(graphic->Owner())) continue;
             return &graphic->Owner();
         }
     }
     return nullptr;
 }
 
-void EventSystem::ProcessPointers(bool mouseAllowed) {
+void UiEventRouter::ProcessPointers(bool mouseAllowed) {
     _dispatching = true;
     DispatchPointers(mouseAllowed);
     _dispatching = false;
     if (_cancelAsked) CancelAllPointers();
 }
 
-void EventSystem::DispatchPointers(bool mouseAllowed) {
+void UiEventRouter::DispatchPointers(bool mouseAllowed) {
     for (auto& [id, pointer] : _pointers) pointer.seen = false;
     bool touched = false;
     for (InputDevice* device : UiSystem::Current()->Input().Devices()) {
@@ -169,7 +169,7 @@ void EventSystem::DispatchPointers(bool mouseAllowed) {
     }
 }
 
-void EventSystem::UpdatePointer(int64_t id, PointerType type, Vec2 position, bool down, Vec2 scroll) {
+void UiEventRouter::UpdatePointer(int64_t id, PointerType type, Vec2 position, bool down, Vec2 scroll) {
     if (_cancelAsked) return;
     Pointer& pointer = _pointers[id];
     pointer.Load();
@@ -211,7 +211,7 @@ void EventSystem::UpdatePointer(int64_t id, PointerType type, Vec2 position, boo
     pointer.Store();
 }
 
-void EventSystem::Press(Pointer& pointer) {
+void UiEventRouter::Press(Pointer& pointer) {
     PointerEventData& data = pointer.data;
     SceneObject* hit = Raycast(data.position);
     SceneObject* holder = nullptr;
@@ -230,7 +230,7 @@ void EventSystem::Press(Pointer& pointer) {
     }
 }
 
-void EventSystem::Release(Pointer& pointer) {
+void UiEventRouter::Release(Pointer& pointer) {
     PointerEventData& data = pointer.data;
     pointer.down = false;
     SceneObject* pressed = data.pressed;
@@ -247,7 +247,7 @@ void EventSystem::Release(Pointer& pointer) {
     data.dragging = false;
 }
 
-void EventSystem::Cancel(Pointer& pointer) {
+void UiEventRouter::Cancel(Pointer& pointer) {
     pointer.Load();
     PointerEventData& data = pointer.data;
     SendTo<IPointerCancelHandler>(data.pressed, [&](auto& h) { h.OnPointerCancel(data); });
@@ -258,7 +258,7 @@ void EventSystem::Cancel(Pointer& pointer) {
     pointer.Store();
 }
 
-void EventSystem::CancelAllPointers() {
+void UiEventRouter::CancelAllPointers() {
     if (_dispatching) {
         _cancelAsked = true;
         return;
@@ -268,17 +268,17 @@ void EventSystem::CancelAllPointers() {
     _pointers.clear();
 }
 
-bool EventSystem::InScope(const SceneObject* object) const {
+bool UiEventRouter::InScope(const SceneObject* object) const {
     const SceneObject* root = _scopeRoot.Get();
     return object && (!root || object == root || object->IsChildOf(*root));
 }
 
-SceneObject* EventSystem::DefaultControl() const {
+SceneObject* UiEventRouter::DefaultControl() const {
     SceneObject* preferred = _scopeDefault ? _scopeDefault.Get() : firstSelected.Get();
     return IsUsableControl(preferred) && InScope(preferred) ? preferred : nullptr;
 }
 
-void EventSystem::ProcessNavigation() {
+void UiEventRouter::ProcessNavigation() {
     const Vec2 value = _navigate ? _navigate->ReadVector2() : Vec2(0);
     int direction = -1;
     if (glm::length(value) >= 0.5f) {
@@ -311,7 +311,7 @@ void EventSystem::ProcessNavigation() {
     if (Selectable* next = current->FindSelectable(move, _scopeRoot.Get())) SetSelected(&next->Owner());
 }
 
-void EventSystem::ProcessSubmit() {
+void UiEventRouter::ProcessSubmit() {
     if (!_submit || !_submit->WasPressedThisFrame()) return;
     SceneObject* target = _selected.Get();
     if (!IsUsableControl(target) || !InScope(target)) target = DefaultControl();

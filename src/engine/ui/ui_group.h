@@ -4,13 +4,13 @@
 
 #include "engine/scene/component.h"
 
-class CanvasGroup : public Component {
+class UiGroup : public Component {
 public:
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
-    AUTHORED(CanvasGroup, alpha, interactable, blocksRaycasts, ignoreParentGroups)
+    AUTHORED(UiGroup, alpha, interactable, blocksRaycasts, ignoreParentGroups)
 
     float Alpha() const { return alpha; }
     void SetAlpha(float value);

@@ -3,10 +3,10 @@
 
 #include "engine/scene/component.h"
 
-class LayoutElement : public Component {
+class LayoutHint : public Component {
 public:
     float preferredWidth = -1, preferredHeight = -1;
     float flexibleWidth = 0, flexibleHeight = 0;  ///< Share of the room left over, among the children.
     bool ignoreLayout = false;
-    AUTHORED(LayoutElement, preferredWidth, preferredHeight, flexibleWidth, flexibleHeight, ignoreLayout)
+    AUTHORED(LayoutHint, preferredWidth, preferredHeight, flexibleWidth, flexibleHeight, ignoreLayout)
 };

@@ -1,11 +1,16 @@
 // The shift's directive: laid on the desk, read in the reader, put down, and kept as the restored
 // archive says.
 #include "engine/input/keyboard.h"
+#include "engine/scene/content_value.h"
+#include "engine/scene/field_readers.h"
+#include "engine/scene/load_context.h"
+#include "frame/game_session.h"
 #include "frame/player/interactor.h"
 #include "frame/player/player_look.h"
 #include "progression/letters/desk_document.h"
 #include "progression/letters/letter_clipboard_page.h"
 #include "progression/letters/letter_mailbox.h"
+#include "progression/letters/story_beats.h"
 #include "shift_fixture.h"
 
 namespace {
@@ -123,6 +128,39 @@ TEST(LetterArchiveTest, KeepsOneRecordAnIdAndRaisesTheFirstReadingOnly) {
     LetterArchive::Import({{"d", LetterState::Queued, {}, {}}, {"d", LetterState::Read, {}, {}}});
     EXPECT_FALSE(LetterArchive::IsRead("d")) << "of two records with one id, the first counts";
     LetterArchive::Clear();
+}
+
+TEST(StoryBeatsTest, OnlyAnUnconditionedFirstLetterOpensTheShift) {
+    const auto directive = std::make_shared<LetterDefinition>();
+    directive->id = "directive";
+    const struct {
+        const char* entry;  ///< The timeline's first beat, as content writes it.
+        Difficulty difficulty;
+        bool opens;
+    } cases[] = {
+        {R"({"kind": "Letter"})", Difficulty::Normal, true},
+        {R"({"kind": "Letter", "skipOnHard": true})", Difficulty::Normal, true},
+        {R"({"kind": "Letter", "skipOnHard": true})", Difficulty::Hard, false},
+        {R"({"kind": "Letter", "atPeeled": 1})", Difficulty::Normal, false},
+        {R"({"kind": "Letter", "atQuota": 0.5})", Difficulty::Normal, false},
+        {R"({"kind": "Letter", "holdForMail": true})", Difficulty::Normal, false},
+        {R"({"kind": "Note", "note": null})", Difficulty::Normal, false},
+        {R"({"kind": "VegetableCrate", "crate": null, "id": "crate_1"})", Difficulty::Normal, false},
+        {R"({"kind": "VillagerCrate", "villager": null})", Difficulty::Normal, false},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        const ContentValue node = ContentValue::Parse(c.entry, error);
+        ProgressionTimeline timeline;
+        timeline.entries.resize(1);
+        LoadContext context("ProgressionTimeline.json");
+        EXPECT_TRUE(ReadValue(node, timeline.entries[0], context)) << c.entry;
+        EXPECT_TRUE(context.Errors().empty()) << c.entry << ": " << context.Errors().front();
+        timeline.entries[0].letter = AssetRef<LetterDefinition>(directive, "letters/directive.json", 1);
+        GameDifficulty::SetCurrent(c.difficulty);
+        EXPECT_EQ(StoryBeats::OpeningLetter(timeline) == directive.get(), c.opens) << c.entry;
+    }
+    GameDifficulty::SetCurrent(Difficulty::Normal);
 }
 
 }  // namespace

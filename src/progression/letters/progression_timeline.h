@@ -3,7 +3,10 @@
 #pragma once
 
 #include "engine/scene/assets.h"
+#include "engine/scene/template.h"
 #include "progression/letters/letter_definition.h"
+#include "progression/quests/hidden_item_inventory.h"
+#include "progression/story/data_only/story_events.h"
 
 #include <cstdint>
 #include <string>
@@ -35,9 +38,12 @@ struct ProgressionTimeline {
         bool holdForMail = false;
         bool skipOnHard = false;
         AssetRef<LetterDefinition> letter;
-        std::string id;     ///< Crates and smoke breaks: saved once done.
-        std::string label;  ///< For designers' reports only.
-        RECORD(Entry, kind, atPeeled, atQuota, holdForMail, skipOnHard, letter, id, label)
+        AssetRef<HiddenItemDefinition> note;           ///< Notes only.
+        AssetRef<Template> crate;                      ///< Vegetable crates only: the crate set down.
+        AssetRef<VillagerRequestDefinition> villager;  ///< Villager crates only: the plea.
+        std::string id;                                ///< Crates and smoke breaks: saved once done.
+        std::string label;                             ///< For designers' reports only.
+        RECORD(Entry, kind, atPeeled, atQuota, holdForMail, skipOnHard, letter, note, crate, villager, id, label)
 
         /// A letter that opens the shift: at once, unconditioned.
         bool OpensShift() const;

@@ -9,6 +9,7 @@
 #include "persistence/save_fixture.h"
 #include "persistence/saves/slot_ownership.h"
 #include "progression/letters/letter_archive.h"
+#include "progression/story/data_only/snow_storm.h"
 #include "shift_save_fixture.h"
 
 #include <algorithm>
@@ -292,4 +293,17 @@ TEST_F(ShiftSaveTest, AShiftThatCouldNotBeRestoredIsNotWritten) {
     EXPECT_TRUE(log.Contains("Cannot save shift: The shift makes no sacks."));
     EXPECT_TRUE(SlotBytes(0).empty());
     Localization::Main().SelectLocale("zh-Hans");
+}
+
+TEST_F(ShiftSaveTest, AStormUnderWayIsNotSavedAndTheSlotStaysEmpty) {
+    StartFresh();
+    auto& storm = TheWorld().CreateObject("Storm").AddComponent<SnowStorm>();
+    storm.SetStruck(true);
+    EXPECT_FALSE(Manager().TrySave());
+    EXPECT_EQ(Manager().LastSaveProblem(), "unsupported");
+    EXPECT_TRUE(SlotBytes(0).empty());
+
+    storm.SetStruck(false);  // A storm that has not begun holds nothing the file would lose.
+    EXPECT_TRUE(Manager().TrySave());
+    EXPECT_FALSE(SlotBytes(0).empty());
 }

@@ -7,6 +7,7 @@
 #include "engine/locale/localization.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
+#include "engine/scene/world.h"
 #include "frame/game_session.h"
 #include "frame/shift_loading_overlay.h"
 #include "persistence/saves/save_game_io.h"
@@ -15,9 +16,27 @@
 #include "persistence/saves/shift_capture.h"
 #include "persistence/saves/shift_restore.h"
 #include "persistence/saves/slot_ownership.h"
+#include "potatoes/handling/data_only/sack_machines.h"
 #include "potatoes/peeling/session/peel_session.h"
+#include "presentation/sound/data_only/radio.h"
+#include "progression/story/data_only/snow_storm.h"
 
 #include <exception>
+
+namespace {
+
+/// A loaded wheelbarrow, a radio switched off or a storm under way: the body has no place for them, so
+/// a save would bring the shift back without them.
+bool HoldsStateTheBodyCannotCarry() {
+    World& world = World::Current();
+    const PotatoWheelbarrow* barrow = world.Find<PotatoWheelbarrow>();
+    const Radio* radio = world.Find<Radio>();
+    const SnowStorm* storm = world.Find<SnowStorm>();
+    return (barrow && barrow->HasObservedLoadState()) || (radio && radio->HasObservedSwitchOff()) ||
+           (storm && storm->HasObservedStormProgress());
+}
+
+}  // namespace
 
 bool SaveManager::IsOwnedSlot(int32_t slot) {
     return SaveSlots::IsValid(slot) &&
@@ -50,6 +69,7 @@ bool SaveManager::SaveToSlot(int32_t slot) {
     if (!CanSaveToSlot(slot) || !Parts().HasEssentials()) return Refuse(SaveProblem::Unavailable);
     if (const PeelSession* peel = PeelSession::Instance(); peel && peel->IsActive())
         return Refuse(SaveProblem::Peeling);
+    if (HoldsStateTheBodyCannotCarry()) return Refuse(SaveProblem::Unsupported);
     try {
         return WriteSlot(slot);
     } catch (const std::exception& failure) {
@@ -63,7 +83,7 @@ bool SaveManager::WriteSlot(int32_t slot) {
     Result<SaveSnapshot> built = ShiftCapture::Build(Parts(), _session, SaveTime::Now());
     if (!built.Ok()) {
         // A potato in the hand or a sack still pouring is the ordinary state of play, not a fault.
-        Log::Info("Cannot capture shift yet: {}", built.Error());
+        Log::Info("Cannot capture shift: {}", built.Error());
         return Refuse(SaveProblem::Busy);
     }
     SaveSnapshot& snapshot = built.Value();

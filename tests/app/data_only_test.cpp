@@ -117,6 +117,12 @@ TEST(DataOnlyTest, FieldsKeepTheirNamesAndKinds) {
         {"PuppyCompanion", "petHoldDuration", FieldKind::Number},
         {"SimpleInteractable", "displayName", FieldKind::Text},  // the interactable base's own
         {"BalanceTelemetry", "uploadKey", FieldKind::Text},
+        {"LetterMailbox", "envelopePrefab", FieldKind::Asset},  // the letter road's fields on live types
+        {"LetterMailbox", "arrival", FieldKind::Asset},
+        {"LetterMailbox", "bell", FieldKind::Asset},
+        {"DeskDocument", "sheet", FieldKind::Reference},
+        {"DeskDocument", "pickUpSound", FieldKind::Asset},
+        {"DeskDocument", "directiveFont", FieldKind::Text},
     };
     for (const auto& c : cases) EXPECT_EQ(kindOf(c.type, c.field), c.kind) << c.type << "." << c.field;
 }

@@ -13,6 +13,8 @@
 #include "progression/letters/story_beats.h"
 #include "shift_fixture.h"
 
+#include <set>
+
 namespace {
 
 class LetterTest : public ShiftTest {
@@ -54,6 +56,22 @@ TEST_F(LetterTest, ThePlayerReadsItByLookingAtTheDeskAndPressingInteract) {
     Input().Queue(keyboard->Id(), Keyboard::KeyEvent(Key::E, false));
     RunFrames(1);
     EXPECT_TRUE(Document().IsReading());
+}
+
+TEST_F(LetterTest, TheReaderPrintsInTheDocumentsFontWhenItNamesOne) {
+    const auto readerFonts = [this] {
+        std::vector<Text*> texts;
+        Page()->Owner().GetComponentsInChildren(texts);  // the open reader only: a closed one is inactive
+        std::set<std::string> fonts;
+        for (const Text* text : texts) {
+            if (!text->GetText().empty()) fonts.insert(text->font);
+        }
+        return fonts;
+    };
+    Document().directiveFont = "Noto Serif";
+    Document().Open();
+    ASSERT_TRUE(Document().IsReading());
+    EXPECT_EQ(readerFonts(), std::set<std::string>{"Noto Serif"}) << "heading, body, sender and button";
 }
 
 TEST_F(LetterTest, TheBackActionPutsTheLetterDownOnce) {
@@ -128,6 +146,18 @@ TEST(LetterArchiveTest, KeepsOneRecordAnIdAndRaisesTheFirstReadingOnly) {
     LetterArchive::Import({{"d", LetterState::Queued, {}, {}}, {"d", LetterState::Read, {}, {}}});
     EXPECT_FALSE(LetterArchive::IsRead("d")) << "of two records with one id, the first counts";
     LetterArchive::Clear();
+}
+
+TEST(LetterDefinitionTest, ALetterTakesItsPaperPictureAndDecisions) {
+    std::string error;
+    const ContentValue node = ContentValue::Parse(
+        R"({"id": "home", "paper": null, "choice": null, "picture": null, "recapOf": null, "pictureWidth": 0.5})",
+        error);
+    LetterDefinition letter;
+    LoadContext context("letters/home.json");
+    EXPECT_TRUE(ReadValue(node, letter, context));
+    EXPECT_TRUE(context.Errors().empty()) << context.Errors().front();
+    EXPECT_EQ(letter.pictureWidth, 0.5f);
 }
 
 TEST(StoryBeatsTest, OnlyAnUnconditionedFirstLetterOpensTheShift) {

@@ -34,6 +34,9 @@ void DeskDocument::Open() {
     _sender->SetText(Loc::Text(_letter->sender));
     const std::string caption = Loc::Text(closeHint);
     PaperUI::LabelOf(*_putDown)->SetText(caption.empty() ? "Put down" : caption);
+    if (!directiveFont.empty()) {
+        for (Text* printed : {_heading, _body, _sender, PaperUI::LabelOf(*_putDown)}) printed->SetFont(directiveFont);
+    }
     _canvas->SetActive(true);
     _phase = Phase::Read;
     _openedFrame = Time::FrameCount();

@@ -7,6 +7,7 @@
 #include "frame/interaction.h"
 #include "frame/modal_panels.h"
 #include "frame/panels/ui_focus_scope.h"
+#include "progression/letters/data_only/letter_road.h"
 #include "progression/letters/letter_definition.h"
 
 #include <functional>
@@ -19,18 +20,22 @@ public:
     static constexpr std::string_view HintGroupId = "desk_document";
     enum class Phase : int32_t { Idle = 0, Lift = 1, Read = 2, PutDown = 3, Arrive = 4 };
 
+    Ref<LetterSheet> sheet;  ///< The printed sheet of a reader that lifts it; the reader here draws on the screen.
     LocalizedString title, subtitle, body, closing, signature;  ///< The document's own print, unused by the reader.
     LocalizedString objectName;                                 ///< The name shown while a letter is bound.
     LocalizedString prompt;     ///< The verb offered while a letter is bound; empty offers nothing.
     LocalizedString closeHint;  ///< The reader's button; empty reads "Put down".
     InputActionReference closeHintAction, closePadHintAction;
     Vec3 readOffset{0, 0, 0};  ///< Metres in camera space, for a reader that lifts the sheet.
-    float liftSeconds = 0, putDownSeconds = 0, choiceDelay = 0;
+    float liftSeconds = 0, putDownSeconds = 0;
+    AssetRef<AudioClipContainer> pickUpSound, putDownSound;
+    float choiceDelay = 0;
     std::string boardKey;
     int32_t boardSlot = 0;
-    AUTHORED_EXTENDS(DeskDocument, InteractableBehaviour, title, subtitle, body, closing, signature, objectName, prompt,
-                     closeHint, closeHintAction, closePadHintAction, readOffset, liftSeconds, putDownSeconds,
-                     choiceDelay, boardKey, boardSlot)
+    std::string directiveFont;  ///< The reader's font family; empty: the paper panels' own.
+    AUTHORED_EXTENDS(DeskDocument, InteractableBehaviour, sheet, title, subtitle, body, closing, signature, objectName,
+                     prompt, closeHint, closeHintAction, closePadHintAction, readOffset, liftSeconds, putDownSeconds,
+                     pickUpSound, putDownSound, choiceDelay, boardKey, boardSlot, directiveFont)
 
     void BindLetter(const LetterDefinition* letter) { _letter = letter; }
     /// Called when the reader is put down.

@@ -3,6 +3,9 @@
 
 #include "engine/core/math.h"
 #include "engine/locale/localized_string.h"
+#include "engine/render/texture.h"
+#include "progression/letters/data_only/letter_road.h"
+#include "progression/story/data_only/story_choice_definition.h"
 
 #include <string>
 #include <vector>
@@ -17,12 +20,16 @@ struct LetterDefinition {
     std::string id;  ///< What the archive and the saves store; it never changes once shipped.
     LocalizedString title, body, sender;
     Color envelopeTint{1, 1, 1, 1};
-    float pictureWidth = 0;  ///< Fraction of the printable width.
-    float pictureAlign = 0;  ///< 0 the left margin, 1 the right.
+    AssetRef<LetterPaper> paper;              ///< Empty: the sheet's own paper.
+    AssetRef<StoryChoiceDefinition> choice;   ///< Put to the player once the letter is read; nothing asks it yet.
+    AssetRef<Texture> picture;                ///< A photograph at the head of the page.
+    float pictureWidth = 0;                   ///< Fraction of the printable width.
+    float pictureAlign = 0;                   ///< 0 the left margin, 1 the right.
+    AssetRef<StoryChoiceDefinition> recapOf;  ///< The earlier decision whose outcome the letter opens with.
     std::vector<LocalizedString> recapLines, pathBodies;
     LocalizedString hostageWarning;
-    RECORD(LetterDefinition, id, title, body, sender, envelopeTint, pictureWidth, pictureAlign, recapLines, pathBodies,
-           hostageWarning)
+    RECORD(LetterDefinition, id, title, body, sender, envelopeTint, paper, choice, picture, pictureWidth, pictureAlign,
+           recapOf, recapLines, pathBodies, hostageWarning)
 
     /// The body in the selected language with the player's number in place of "{comrade}".
     std::string BodyText() const;

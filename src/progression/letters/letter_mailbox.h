@@ -2,6 +2,7 @@
 // slot per drop point, and answer whether a letter lies unopened anywhere.
 #pragma once
 
+#include "engine/audio/audio_clip_container.h"
 #include "engine/locale/localized_string.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
@@ -12,19 +13,21 @@
 class LetterMailbox : public Component {
 public:
     bool booth = false;                      ///< The booth's mailbox, which the terminal opens letters from.
+    AssetRef<Template> envelopePrefab;       ///< Letters that come in envelopes; nothing delivers one yet.
     AssetRef<Template> clipboardPagePrefab;  ///< A page read in place; its object carries a desk document.
     std::vector<Ref<Transform>> dropPoints;  ///< One letter lands on each.
     Ref<Transform> replyDesk, replySlot;
     int32_t maxOnDesk = 0;
     Vec2 nextLetterDelay{0, 0};                       ///< Seconds, least and most.
     std::vector<AssetRef<LetterDefinition>> letters;  ///< Every letter this mailbox can deliver.
+    AssetRef<AudioClipContainer> arrival, bell;       ///< A letter landing; the bell alone, for reminders.
     float reminderInterval = 0;                       ///< Seconds.
     bool firstLetterGuide = false;
     std::string boothTargetId;
     LocalizedString firstLetterNotice, openLetterHint, firstDirectiveNotice, readDirectiveHint;
-    AUTHORED(LetterMailbox, booth, clipboardPagePrefab, dropPoints, replyDesk, replySlot, maxOnDesk, nextLetterDelay,
-             letters, reminderInterval, firstLetterGuide, boothTargetId, firstLetterNotice, openLetterHint,
-             firstDirectiveNotice, readDirectiveHint)
+    AUTHORED(LetterMailbox, booth, envelopePrefab, clipboardPagePrefab, dropPoints, replyDesk, replySlot, maxOnDesk,
+             nextLetterDelay, letters, arrival, bell, reminderInterval, firstLetterGuide, boothTargetId,
+             firstLetterNotice, openLetterHint, firstDirectiveNotice, readDirectiveHint)
 
     /// Some slot holds a page.
     bool HasUnopened() const;

@@ -123,6 +123,9 @@ TEST(DataOnlyTest, FieldsKeepTheirNamesAndKinds) {
         {"DeskDocument", "sheet", FieldKind::Reference},
         {"DeskDocument", "pickUpSound", FieldKind::Asset},
         {"DeskDocument", "directiveFont", FieldKind::Text},
+        {"QuestManager", "packager", FieldKind::Reference},
+        {"QuestManager", "boss", FieldKind::Reference},
+        {"QuestManager", "peelSession", FieldKind::Reference},
     };
     for (const auto& c : cases) EXPECT_EQ(kindOf(c.type, c.field), c.kind) << c.type << "." << c.field;
 }

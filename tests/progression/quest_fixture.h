@@ -28,6 +28,7 @@ protected:
         account = &accounts.AddComponent<EconomyManager>();
         stats = &accounts.AddComponent<PotatoTracker>();
         upgrades = &accounts.AddComponent<UpgradeManager>();
+        packager = &accounts.AddComponent<PotatoPackager>();
         upgrades->Levels().SetDefinitions(
             {Ladder(UpgradeId::KnifeRusty, {0, 40, 150}), Ladder(UpgradeId::CarryCapacity, {0, 50, 120})});
     }
@@ -95,6 +96,7 @@ protected:
     EconomyManager* account = nullptr;
     PotatoTracker* stats = nullptr;
     UpgradeManager* upgrades = nullptr;
+    PotatoPackager* packager = nullptr;  ///< Found by the quest manager; nothing here packs sacks by itself.
     Subscriptions subscriptions;
 
 private:

@@ -48,6 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
                  ObjectiveKind::SackRipped,
                  {},
                  [](PotatoTracker& tracker, QuestManager&) { tracker.HandleSackRipped(); }},
+        KindCase{"SackCount",  // each sack counts once, however many potatoes it holds
+                 ObjectiveKind::SackCount,
+                 {},
+                 [](PotatoTracker&, QuestManager& manager) { manager.packager->OnPackaged.Raise(25); }},
         KindCase{"BucketCarried",
                  ObjectiveKind::BucketCarried,
                  {},

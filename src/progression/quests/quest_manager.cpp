@@ -18,7 +18,11 @@ void QuestManager::Wake() {
         return;
     }
     s_instance = this;
+    World& world = World::Current();
     if (!tracker) tracker = PotatoTracker::Instance();
+    if (!packager) packager = world.Find<PotatoPackager>();
+    if (!boss) boss = world.Find<PotatoBoss>();
+    if (!peelSession) peelSession = world.Find<PeelSession>();
 }
 
 void QuestManager::Start() {
@@ -27,14 +31,16 @@ void QuestManager::Start() {
     if (!tracker) tracker = PotatoTracker::Instance();
     const auto recompute = [this](auto&&...) { Recompute(); };
     if (tracker) _subscriptions.Add(tracker->StatsChanged().Subscribe(recompute));
+    if (packager)
+        _subscriptions.Add(packager->OnPackaged.Subscribe([this](int32_t) { Bump(ObjectiveKind::SackCount, 1); }));
     _upgrades = UpgradeManager::FindForScene();
     if (_upgrades) _subscriptions.Add(_upgrades->Levels().Changed().Subscribe(recompute));
     _subscriptions.Add(HiddenItemInventory::Added().Subscribe(recompute));
     _subscriptions.Add(PlayerZoneTracker::ZoneChanged().Subscribe(recompute));
     _subscriptions.Add(
         PotatoBucket::OnAnyCollected().Subscribe([this](int32_t count) { HandleBucketCollected(count); }));
-    if (PeelSession* session = PeelSession::Instance())
-        _subscriptions.Add(session->OnBegan.Subscribe([this](PotatoInstance&) { HandlePeelBegan(); }));
+    if (!peelSession) peelSession = PeelSession::Instance();
+    if (peelSession) _subscriptions.Add(peelSession->OnBegan.Subscribe([this](PotatoInstance&) { HandlePeelBegan(); }));
     _subscriptions.Add(LetterArchive::LetterRead().Subscribe([this](const LetterDefinition& letter, LetterQuality) {
         Recompute();
         const QuestDefinition* page = ActiveQuest();
@@ -115,10 +121,7 @@ int64_t QuestManager::Value(const QuestObjective& objective, size_t index) const
     switch (objective.kind) {
         case ObjectiveKind::UpgradeOwned: return _upgrades ? _upgrades->Levels().Level(objective.upgrade) : 0;
         case ObjectiveKind::HiddenItemFound: return HiddenItemInventory::Count(objective.itemId);
-        case ObjectiveKind::BossPeeled: {
-            const PotatoBoss* boss = World::Current().Find<PotatoBoss>();
-            return boss && boss->State() == PotatoBoss::BossState::Defeated ? 1 : 0;
-        }
+        case ObjectiveKind::BossPeeled: return boss && boss->State() == PotatoBoss::BossState::Defeated ? 1 : 0;
         case ObjectiveKind::ZoneReached:
             return PlayerZoneTracker::CurrentId() == objective.itemId ? 1 : _progress[index];
         case ObjectiveKind::LetterRead: return LetterArchive::IsRead(objective.itemId) ? 1 : 0;

@@ -6,8 +6,11 @@
 #include "engine/scene/component.h"
 #include "potatoes/economy/potato_tracker.h"
 #include "potatoes/economy/upgrade_manager.h"
+#include "potatoes/handling/data_only/sack_machines.h"
+#include "potatoes/peeling/session/peel_session.h"
 #include "progression/quests/quest_definition.h"
 #include "progression/quests/quest_save_record.h"
+#include "progression/story/data_only/story_events.h"
 
 #include <cstdint>
 #include <set>
@@ -16,10 +19,13 @@
 
 class QuestManager : public Component {
 public:
-    AssetRef<QuestChain> chain;   ///< Such as "quests/MainChain.json"; none plays as a finished chain.
-    Ref<PotatoTracker> tracker;   ///< Empty: the registered tracker.
-    Ref<Transform> rewardOrigin;  ///< Where money rewards seem to come from; empty: this object.
-    AUTHORED(QuestManager, chain, tracker, rewardOrigin)
+    AssetRef<QuestChain> chain;    ///< Such as "quests/MainChain.json"; none plays as a finished chain.
+    Ref<PotatoTracker> tracker;    ///< Empty: the registered tracker.
+    Ref<PotatoPackager> packager;  ///< Whose sacks `SackCount` counts; empty: the scene's, if any.
+    Ref<Transform> rewardOrigin;   ///< Where money rewards seem to come from; empty: this object.
+    Ref<PotatoBoss> boss;          ///< Empty: the scene's, if any.
+    Ref<PeelSession> peelSession;  ///< Whose sessions `PeelStarted` counts; empty: the scene's.
+    AUTHORED(QuestManager, chain, tracker, packager, rewardOrigin, boss, peelSession)
 
     /// Asked of the peel session: the next potato taken for peeling is to carry a rot patch.
     static inline bool PlantRotInNextPotato = false;

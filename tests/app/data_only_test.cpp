@@ -124,6 +124,8 @@ TEST(DataOnlyTest, FieldsKeepTheirNamesAndKinds) {
         {"DeskDocument", "pickUpSound", FieldKind::Asset},
         {"DeskDocument", "directiveFont", FieldKind::Text},
         {"QuestManager", "packager", FieldKind::Reference},
+        {"UpgradeTerminal", "highlightRenderer", FieldKind::Reference},  // the booth tinted while aimed at
+        {"UpgradeTerminal", "panel", FieldKind::Reference},
         {"QuestManager", "boss", FieldKind::Reference},
         {"QuestManager", "peelSession", FieldKind::Reference},
     };

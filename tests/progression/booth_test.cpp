@@ -1,6 +1,7 @@
 // The booth as a player meets it: shut behind its shutter until deliveries begin, then a market
 // bought from with the mouse, a gamepad or a finger.
 #include "engine/input/touchscreen.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/assets.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -117,6 +118,21 @@ TEST_F(BoothTest, TheTerminalIsInReachOnlyOnceItsShutterHasRolledUp) {
     RunFor(std::chrono::seconds(2));
     ASSERT_TRUE(Shutter("Booth shutter").IsOpen());
     EXPECT_EQ(hand.Focused(), static_cast<IInteractable*>(&Terminal()));
+}
+
+TEST_F(BoothTest, AimingAtTheTerminalTintsTheBoothUntilTheAimMovesOn) {
+    MeshRenderer& booth = Find<MeshRenderer>("Booth");
+    Terminal().highlightRenderer = &booth;
+    Terminal().highlightColor = {1, 0.8f, 0.4f, 1};
+    const Material* material = booth.MaterialAt(0);
+    ASSERT_NE(material, nullptr);
+    const std::string property = material->HasProperty("_BaseColor") ? "_BaseColor" : "_Color";
+    Interactor& hand = *TheWorld().Find<Interactor>();
+    Terminal().OnFocusEnter(hand);
+    ASSERT_NE(booth.Properties().Find(property), nullptr);
+    EXPECT_EQ(booth.Properties().Find(property)->isColor, true);
+    Terminal().OnFocusExit(hand);
+    EXPECT_EQ(booth.Properties().Find(property), nullptr) << "the booth's own look comes back";
 }
 
 TEST_F(BoothTest, TheMarketSellsByMouse) {

@@ -12,6 +12,7 @@
 #include "frame/player/player.h"
 #include "potatoes/economy/economy_manager.h"
 #include "potatoes/economy/upgrade_manager.h"
+#include "progression/market/data_only/upgrade_panel.h"
 
 #include <array>
 #include <optional>
@@ -27,12 +28,14 @@ public:
                                                         UpgradeId::ToolBucket};
 
     LocalizedString prompt;               ///< The use verb of an open booth.
+    Ref<UpgradePanel> panel;              ///< An authored shop that the market stands in for; not shown.
     LocalizedString closedPrompt;         ///< Shown while the booth is closed.
     bool closed = false;                  ///< Offers its prompt but cannot be used.
     Ref<MeshRenderer> highlightRenderer;  ///< Tinted while aimed at; optional.
     Color highlightColor{1, 1, 1, 1};
     LocalizedString letterPrompt;  ///< Shown while a letter waits at the booth's mailbox.
-    AUTHORED_EXTENDS(UpgradeTerminal, InteractableBehaviour, prompt, closedPrompt, closed, highlightColor, letterPrompt)
+    AUTHORED_EXTENDS(UpgradeTerminal, InteractableBehaviour, prompt, panel, closedPrompt, closed, highlightRenderer,
+                     highlightColor, letterPrompt)
 
     struct ShopRow {
         SceneObject* root = nullptr;

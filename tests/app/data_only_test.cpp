@@ -126,6 +126,10 @@ TEST(DataOnlyTest, FieldsKeepTheirNamesAndKinds) {
         {"QuestManager", "packager", FieldKind::Reference},
         {"UpgradeTerminal", "highlightRenderer", FieldKind::Reference},  // the booth tinted while aimed at
         {"UpgradeTerminal", "panel", FieldKind::Reference},
+        {"SaveManager", "snowStorm", FieldKind::Reference},  // what refuses a save, and what it never reads
+        {"SaveManager", "radio", FieldKind::Reference},
+        {"SaveManager", "surface", FieldKind::Reference},
+        {"SaveManager", "enterThroughDoorOnLoad", FieldKind::Bool},
         {"QuestManager", "boss", FieldKind::Reference},
         {"QuestManager", "peelSession", FieldKind::Reference},
     };

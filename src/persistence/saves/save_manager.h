@@ -13,21 +13,24 @@
 #include "frame/player/player.h"
 #include "frame/shift_readiness.h"
 #include "frame/shift_saving.h"
+#include "persistence/saves/data_only/save_manager_links.h"
 #include "persistence/saves/save_slots.h"
 #include "persistence/saves/shift_parts.h"
 #include "potatoes/economy/economy_manager.h"
 #include "potatoes/economy/potato_tracker.h"
 #include "potatoes/economy/upgrade_manager.h"
+#include "potatoes/handling/data_only/sack_machines.h"
 #include "potatoes/peeling/tools/peel_tool_loadout.h"
 #include "potatoes/pile/potato_pile_activator.h"
 #include "potatoes/pile/potato_pile_renderer.h"
 #include "progression/quests/quest_manager.h"
+#include "progression/story/data_only/snow_storm.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
 
-class SaveManager : public Component, public IShiftEntry, public IShiftSaving {
+class SaveManager : public Component, public SaveManagerLinks, public IShiftEntry, public IShiftSaving {
 public:
     Ref<PotatoPileRenderer> pileRenderer;  ///< Empty: found in the scene, like the five below.
     Ref<EconomyManager> economy;
@@ -37,13 +40,19 @@ public:
     Ref<Player> player;
     Ref<PotatoPileActivator> activator;  ///< Empty: found in the scene, like the loadout.
     Ref<PeelToolLoadout> loadout;
+    /// Empty: found in the scene. A storm under way, a loaded wheelbarrow or a radio switched off keep a
+    /// shift from being saved, since the body has no place for them.
+    Ref<SnowStorm> snowStorm;
+    Ref<PotatoWheelbarrow> wheelbarrow;
+    Ref<SceneObject> radio;                        ///< The object of the camp radio.
     AssetRef<Template> sackPrefab;                 ///< What restored sacks are made from, such as "props/sack".
     float autosaveInterval = 30;                   ///< Seconds between autosaves; 0 or less: none.
     static constexpr double BusyRetrySeconds = 2;  ///< Unscaled seconds before an autosave refused as busy is retried.
     float fallResetDepth = 25;  ///< Metres below the last safe pose that put the player back; 0 or less: never.
     bool loadOnStart = true;    ///< A resume without a pending slot takes the autosave when there is one.
-    AUTHORED(SaveManager, pileRenderer, economy, upgrades, tracker, quests, player, activator, loadout, sackPrefab,
-             autosaveInterval, fallResetDepth, loadOnStart)
+    AUTHORED(SaveManager, pileRenderer, activator, surface, containment, peelSession, economy, upgrades, loadout,
+             tracker, boss, quests, pileEnforcer, snowStorm, endGame, perimeter, entrance, enterThroughDoorOnLoad,
+             wheelbarrow, radio, puppy, player, sackPrefab, autosaveInterval, fallResetDepth, loadOnStart)
 
     /// The live manager of the shift scene, or null.
     static SaveManager* Instance() { return s_instance; }
@@ -93,6 +102,7 @@ private:
     void EndPeeling();
     void Restore(int32_t slot);
     bool Refuse(std::string_view problem);
+    bool HoldsStateTheBodyCannotCarry() const;
     bool WriteSlot(int32_t slot);
 
     static inline SaveManager* s_instance = nullptr;

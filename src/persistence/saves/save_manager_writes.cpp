@@ -16,31 +16,26 @@
 #include "persistence/saves/shift_capture.h"
 #include "persistence/saves/shift_restore.h"
 #include "persistence/saves/slot_ownership.h"
-#include "potatoes/handling/data_only/sack_machines.h"
 #include "potatoes/peeling/session/peel_session.h"
 #include "presentation/sound/data_only/radio.h"
-#include "progression/story/data_only/snow_storm.h"
 
 #include <exception>
-
-namespace {
-
-/// A loaded wheelbarrow, a radio switched off or a storm under way: the body has no place for them, so
-/// a save would bring the shift back without them.
-bool HoldsStateTheBodyCannotCarry() {
-    World& world = World::Current();
-    const PotatoWheelbarrow* barrow = world.Find<PotatoWheelbarrow>();
-    const Radio* radio = world.Find<Radio>();
-    const SnowStorm* storm = world.Find<SnowStorm>();
-    return (barrow && barrow->HasObservedLoadState()) || (radio && radio->HasObservedSwitchOff()) ||
-           (storm && storm->HasObservedStormProgress());
-}
-
-}  // namespace
 
 bool SaveManager::IsOwnedSlot(int32_t slot) {
     return SaveSlots::IsValid(slot) &&
            SlotOwnership::IsOwned(Preferences::Main(), Files(), slot, Slots().PathFor(slot));
+}
+
+/// A loaded wheelbarrow, a radio switched off or a storm under way: the body has no place for them, so
+/// a save would bring the shift back without them.
+bool SaveManager::HoldsStateTheBodyCannotCarry() const {
+    // Looked for at the save, not at waking: a part that comes to the scene later counts too.
+    World& world = World::Current();
+    const PotatoWheelbarrow* barrow = wheelbarrow ? wheelbarrow.Get() : world.Find<PotatoWheelbarrow>();
+    const Radio* set = radio ? radio->GetComponent<Radio>() : world.Find<Radio>();
+    const SnowStorm* storm = snowStorm ? snowStorm.Get() : world.Find<SnowStorm>();
+    return (barrow && barrow->HasObservedLoadState()) || (set && set->HasObservedSwitchOff()) ||
+           (storm && storm->HasObservedStormProgress());
 }
 
 bool SaveManager::Refuse(std::string_view problem) {

@@ -105,7 +105,9 @@ TEST_F(SaveSlotsPanelTest, TheMainMenusListOnlyLoads) {
 
     Panel().OnRowClicked(0);
     EXPECT_FALSE(Panel().PromptShown()) << "an empty slot offers nothing without a shift to save";
+    Panel().deleteButton = &TheWorld().CreateObject("Delete", Panel().prompt.Get()).AddComponent<Button>();
     Panel().OnRowClicked(2);
+    EXPECT_FALSE(Shown(Panel().deleteButton)) << "slots are never deleted from the list";
     ASSERT_TRUE(Panel().PromptShown());
     EXPECT_FALSE(Shown(Panel().loadButton) || Shown(Panel().overwriteButton)) << "an unreadable slot: cancel only";
     EXPECT_TRUE(Shown(Panel().cancelButton));

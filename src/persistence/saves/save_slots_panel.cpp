@@ -171,6 +171,7 @@ void SaveSlotsPanel::OnRowClicked(int32_t slot) {
             localized->SetEnabled(false);
         if (label) label->SetText(SelectedLocaleIsChinese() ? "保存当前游戏" : "Save current shift");
     }
+    for (const Ref<Button>* unused : {&deleteButton, &confirmButton, &renameButton}) SetButtonVisible(*unused, false);
     SetButtonVisible(cancelButton, true);
     prompt->SetActive(true);
     UIFocus::Refresh();

@@ -23,11 +23,16 @@ public:
     Ref<SceneObject> prompt;  ///< Over the list, with its own focus.
     Ref<Text> promptTitle, promptMessage;
     Ref<Text> promptShift;  ///< Optional: the chosen save's duty, page and date under the prompt's title.
-    Ref<Button> loadButton, overwriteButton, cancelButton;
+    Ref<Button> loadButton, overwriteButton;
+    Ref<Button> deleteButton, confirmButton;  ///< Always hidden: slots are not deleted from the list.
+    Ref<Button> cancelButton;
+    Ref<Button> renameButton;   ///< Always hidden: slots are not renamed from the list.
+    Ref<SceneObject> keyboard;  ///< An on-screen keyboard for naming a slot; not used.
     /// The shift's pages, which name the page a save was made on; none leaves the page out of the rows.
     AssetRef<QuestChain> questChain;
     AUTHORED_EXTENDS(SaveSlotsPanel, UIPanel, rows, backButton, prompt, promptTitle, promptMessage, loadButton,
-                     overwriteButton, cancelButton, questChain, promptShift)
+                     overwriteButton, deleteButton, confirmButton, cancelButton, renameButton, keyboard, questChain,
+                     promptShift)
 
     /// Raised with the slot when Load is chosen on a readable slot.
     Event<int32_t>& LoadRequested() { return _loadRequested; }

@@ -105,6 +105,21 @@ TEST(DataOnlyTest, FieldsKeepTheirNamesAndKinds) {
         FieldKind kind;
     } cases[] = {
         {"ControlsRebindList", "template", FieldKind::Reference},  // a word C++ keeps for itself
+        {"LetterMailbox", "envelopePrefab", FieldKind::Asset},     // the letter road's fields on live types
+        {"LetterMailbox", "arrival", FieldKind::Asset},
+        {"LetterMailbox", "bell", FieldKind::Asset},
+        {"DeskDocument", "sheet", FieldKind::Reference},
+        {"DeskDocument", "pickUpSound", FieldKind::Asset},
+        {"DeskDocument", "directiveFont", FieldKind::Text},
+        {"QuestManager", "packager", FieldKind::Reference},
+        {"QuestManager", "boss", FieldKind::Reference},
+        {"QuestManager", "peelSession", FieldKind::Reference},
+        {"UpgradeTerminal", "highlightRenderer", FieldKind::Reference},  // the booth tinted while aimed at
+        {"UpgradeTerminal", "panel", FieldKind::Reference},
+        {"SaveManager", "snowStorm", FieldKind::Reference},  // what refuses a save, and what it never reads
+        {"SaveManager", "radio", FieldKind::Reference},
+        {"SaveManager", "surface", FieldKind::Reference},
+        {"SaveManager", "enterThroughDoorOnLoad", FieldKind::Bool},
         {"PeelComboFire", "tierBonuses", FieldKind::List},
         {"PotatoSqueezeVolume", "mode", FieldKind::Enumeration},
         {"PotatoPackager", "maxSacks", FieldKind::Integer},
@@ -117,21 +132,6 @@ TEST(DataOnlyTest, FieldsKeepTheirNamesAndKinds) {
         {"PuppyCompanion", "petHoldDuration", FieldKind::Number},
         {"SimpleInteractable", "displayName", FieldKind::Text},  // the interactable base's own
         {"BalanceTelemetry", "uploadKey", FieldKind::Text},
-        {"LetterMailbox", "envelopePrefab", FieldKind::Asset},  // the letter road's fields on live types
-        {"LetterMailbox", "arrival", FieldKind::Asset},
-        {"LetterMailbox", "bell", FieldKind::Asset},
-        {"DeskDocument", "sheet", FieldKind::Reference},
-        {"DeskDocument", "pickUpSound", FieldKind::Asset},
-        {"DeskDocument", "directiveFont", FieldKind::Text},
-        {"QuestManager", "packager", FieldKind::Reference},
-        {"UpgradeTerminal", "highlightRenderer", FieldKind::Reference},  // the booth tinted while aimed at
-        {"UpgradeTerminal", "panel", FieldKind::Reference},
-        {"SaveManager", "snowStorm", FieldKind::Reference},  // what refuses a save, and what it never reads
-        {"SaveManager", "radio", FieldKind::Reference},
-        {"SaveManager", "surface", FieldKind::Reference},
-        {"SaveManager", "enterThroughDoorOnLoad", FieldKind::Bool},
-        {"QuestManager", "boss", FieldKind::Reference},
-        {"QuestManager", "peelSession", FieldKind::Reference},
     };
     for (const auto& c : cases) EXPECT_EQ(kindOf(c.type, c.field), c.kind) << c.type << "." << c.field;
 }

@@ -122,6 +122,7 @@ struct PeelingShift : TouchShiftLink {
 
 TEST_F(TouchTest, ASwipeOnThePotatoCutsInTheFrameItArrives) {
     PeelingShift shift;
+    TouchShiftLink* const installed = &TouchShiftLink::Current();
     TouchShiftLink::Set(&shift);
     RunFrames(2);
     EXPECT_TRUE(Overlay().Visual("Rotate")->slot->Owner().ActiveInHierarchy()) << "the workbench layout shows";
@@ -137,7 +138,7 @@ TEST_F(TouchTest, ASwipeOnThePotatoCutsInTheFrameItArrives) {
     ASSERT_TRUE(pad.TryReadPeelSample(sample)) << "a move of three pixels already cuts: no drag threshold";
     EXPECT_EQ(sample.phase, TouchGamepad::PeelPhase::Move);
     EXPECT_EQ(sample.point, Free({0.5f, 0.6f}) + Vec2(3, 0));
-    TouchShiftLink::Set(nullptr);
+    TouchShiftLink::Set(installed);
 }
 
 class DesktopTouchTest : public TouchTest {

@@ -1,6 +1,6 @@
 // The settings menu in the game: every control previews at once and stores nothing, saving stores what
 // the next start loads, leaving with edits asks first, and the resets touch only what they should.
-#include "settings_menu_fixture.h"
+#include "settings_fixture.h"
 
 #include "carving/peel_settings.h"
 #include "engine/locale/localization.h"

@@ -15,40 +15,14 @@
 #include "persistence/settings/hud_settings.h"
 #include "persistence/settings/screen_gamma.h"
 #include "persistence/settings/settings_store.h"
+#include "settings_fixture.h"
 #include "support/game_fixture.h"
 
 #include <fstream>
 #include <iterator>
 
 namespace {
-class SettingsServiceTest : public GameTest {
-protected:
-    void SetUp() override {
-        StartGame("Floor");
-        service = SettingsService::Instance();
-        ASSERT_NE(service, nullptr);
-        player = &Find<Player>("Player");
-    }
-
-    int LocaleIndex(const std::string& code) {
-        const auto& locales = service->Locales();
-        return int(std::ranges::find(locales, code) - locales.begin());
-    }
-    float MusicGain() {
-        AudioMixer& mixer = SceneAudio::Current()->System().Mixer();
-        return mixer.Gain(*mixer.FindGroup("Music"));
-    }
-    std::string StoredText() {
-        std::ifstream file(Preferences::Main().FilePath());
-        return {std::istreambuf_iterator<char>(file), {}};
-    }
-    float PlayerFov() { return player->Camera()->GetComponent<Camera>()->fieldOfView; }
-
-    /// Paced frames need an application; the test's stands in for the game's.
-    Application application{ApplicationOptions{.headless = true}};
-    SettingsService* service = nullptr;
-    Player* player = nullptr;
-};
+class SettingsServiceTest : public SettingsServiceFixture {};
 }  // namespace
 
 TEST_F(SettingsServiceTest, AFirstStartIsInChineseOnThePotatoLevel) {

@@ -8,6 +8,8 @@
 #include "frame/modal_panels.h"
 #include "touch_fixture.h"
 
+#include <cmath>
+
 namespace {
 
 TEST_F(TouchTest, FingersAloneWalkLookJumpInteractAndOpenTheJournal) {
@@ -48,6 +50,20 @@ TEST_F(TouchTest, FingersAloneWalkLookJumpInteractAndOpenTheJournal) {
     RunFrames(1);
     EXPECT_FALSE(Overlay().IsOpen()) << "the back button closes the journal";
     EXPECT_FALSE(Pad().IsDown(GamepadButton::Start)) << "and does not reach the game as Menu";
+}
+
+TEST_F(TouchTest, ASwipeAcrossTheWholeSafeAreaTurns240DegreesScaledAsTheMouseIs) {
+    const float yaw = Look().Yaw(), pitch = Look().Pitch();
+    const float k = std::sqrt(4 * player->Input().mouseSensitivity);
+    // A quarter of the width to the right and a tenth of the height up; the free look owes nothing to
+    // the look action's own rotation speed.
+    Drag(2, Free({0.4f, 0.5f}), Free({0.65f, 0.6f}), 5);
+    RunFrames(1);
+    EXPECT_NEAR(PlayerLook::Normalize180(Look().Yaw() - yaw), 60 * k, 0.5f);
+    const float up = 0.1f * UiScreen::SafeArea().height * 240 / UiScreen::SafeArea().width;
+    EXPECT_NEAR(Look().Pitch() - pitch, -up * k, 0.5f) << "a swipe up looks up";
+    Finger(2, Free({0.65f, 0.6f}), TouchPhase::Ended);
+    RunFrames(1);
 }
 
 TEST_F(TouchTest, AGamepadAlonePlaysTheSameActions) {

@@ -1,6 +1,8 @@
 #include "engine/input/input_action.h"
+#include "engine/scene/scene_loader.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_box.h"
+#include "engine/ui/ui_group.h"
 #include "frame/input/input_scheme_tracker.h"
 #include "frame/input/player_input_reader.h"
 #include "frame/input/touch/touch_gamepad_zone.h"
@@ -64,6 +66,42 @@ TEST_F(TouchTest, ASwipeAcrossTheWholeSafeAreaTurns240DegreesScaledAsTheMouseIs)
     EXPECT_NEAR(Look().Pitch() - pitch, -up * k, 0.5f) << "a swipe up looks up";
     Finger(2, Free({0.65f, 0.6f}), TouchPhase::Ended);
     RunFrames(1);
+}
+
+/// The phone with a desktop display in its scene: two roots named "UI", each with the tool widget and a
+/// peel toggle, and a focus switch in the first.
+class TouchOverDisplayTest : public TouchTest {
+protected:
+    void SetUp() override {
+        Subscription built = SceneLoader::Loaded().Subscribe([this](Scene& scene) {
+            for (SceneObject** root : {&first, &second}) {
+                *root = &TheWorld().CreateInactiveObject("UI", scene, nullptr);
+                SceneObject& hud = TheWorld().CreateInactiveObject("HUD", scene, *root);
+                TheWorld().CreateInactiveObject("ToolHUD", scene, &hud).AddComponent<UiGroup>();
+                TheWorld().CreateInactiveObject("AutoHoldToggle", scene, &hud);
+            }
+            TheWorld().CreateInactiveObject("FocusUI", scene, first);
+            TheWorld().Activate(*first);
+            TheWorld().Activate(*second);
+        });
+        TouchTest::SetUp();
+    }
+    UiGroup* GroupAt(SceneObject* root, std::string_view path) { return root->Find(path)->GetComponent<UiGroup>(); }
+
+    SceneObject *first = nullptr, *second = nullptr;
+};
+
+TEST_F(TouchOverDisplayTest, TheFirstDisplaysToolWidgetTogglesAndFocusSwitchGiveWayToTheControls) {
+    ASSERT_NE(second, nullptr);
+    for (const char* path : {"HUD/ToolHUD", "HUD/AutoHoldToggle", "FocusUI"}) {
+        const UiGroup* group = GroupAt(first, path);
+        ASSERT_NE(group, nullptr) << path << " gets a group";
+        EXPECT_EQ(group->Alpha(), 0) << path;
+        EXPECT_FALSE(group->BlocksRaycasts()) << path;
+        EXPECT_FALSE(group->Interactable()) << path;
+    }
+    EXPECT_EQ(GroupAt(second, "HUD/ToolHUD")->Alpha(), 1) << "a later root is not looked at";
+    EXPECT_EQ(GroupAt(second, "HUD/AutoHoldToggle"), nullptr);
 }
 
 TEST_F(TouchTest, AGamepadAlonePlaysTheSameActions) {

@@ -1,5 +1,6 @@
 // The loading cover over a shift: it holds play back until every part is ready, and when the shift
 // cannot become ready it leads back to a working menu by tap, Submit or the gamepad.
+#include "engine/host/engine.h"
 #include "engine/locale/localization.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/ui/button.h"
@@ -86,6 +87,8 @@ TEST_F(LoadingGateTest, AFailedEntryLeadsBackToTheMenuByEveryRoad) {
         EXPECT_TRUE(Overlay()->HasFailed()) << road.name;
         EXPECT_NE(Overlay()->Caption()->GetText().find("存档"), std::string::npos) << "the save-kept caption";
         EXPECT_TRUE(log.Contains("[Shift loading] Not ready: player=True, input=True, save=False, carve=True"));
+        RunFrames(1);
+        EXPECT_FALSE(Engine::Current().HostInput().MouseCaptured()) << road.name << ": the desktop frees the mouse";
         if (road.press == Press::Click) Overlay()->Caption()->GetComponent<Button>()->Press();
         if (road.press == Press::Enter) keys.Key(Key::Enter, true);
         if (road.press == Press::South) keys.PadButton(GamepadButton::South, true);

@@ -1,5 +1,6 @@
 #include "engine/input/input_action.h"
 #include "engine/scene/scene_loader.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_box.h"
 #include "engine/ui/ui_group.h"
@@ -102,6 +103,21 @@ TEST_F(TouchOverDisplayTest, TheFirstDisplaysToolWidgetTogglesAndFocusSwitchGive
     }
     EXPECT_EQ(GroupAt(second, "HUD/ToolHUD")->Alpha(), 1) << "a later root is not looked at";
     EXPECT_EQ(GroupAt(second, "HUD/AutoHoldToggle"), nullptr);
+}
+
+TEST_F(TouchTest, EveryControlPillsIncludedGlowsWhileAFingerHoldsIt) {
+    const Color pressed{1, 0.8f, 0.55f, 1}, rest{1, 1, 1, 1};
+    for (const char* caption : {"Menu", "Journal", "Jump"}) {
+        const Image& plate = *Overlay().Visual(caption)->plate;
+        Finger(3, At(caption), TouchPhase::Began);
+        RunFrames(1);
+        EXPECT_EQ(plate.color, pressed) << caption;
+        Finger(3, At(caption), TouchPhase::Ended);
+        RunFrames(2);
+        Overlay().Close();  // The journal's button opened it.
+        RunFrames(2);
+        EXPECT_EQ(plate.color, rest) << caption;
+    }
 }
 
 TEST_F(TouchTest, AGamepadAlonePlaysTheSameActions) {

@@ -109,7 +109,8 @@ TEST_F(PhoneSkinTest, ButtonsOfThePanelGetThePlateAndIvoryTextOthersStayAsTheyAr
 }
 
 TEST_F(PhoneSkinTest, DeclaredComponentsAreMadeAndStayInert) {
-    for (const char* name : {"GamepadFocusScope", "ScaleTransition", "SlideTransition", "EasyReadOverlay"}) {
+    for (const char* name :
+         {"GamepadFocusScope", "UIFocusTarget", "ScaleTransition", "SlideTransition", "EasyReadOverlay"}) {
         const ComponentType* type = ComponentRegistry::Instance().Find(name);
         ASSERT_NE(type, nullptr) << name;
         EXPECT_TRUE(type->declared);

@@ -173,7 +173,9 @@ void MainMenuController::StartShiftTransition() {
 }
 
 void MainMenuController::HandleBack() {
-    if (IsLoading()) return;
+    // While the brightness sheet asks, back has nothing to go back to: the sheet has no cancel.
+    const GammaCalibrationPanel* brightness = gammaCalibration.Get();
+    if (IsLoading() || (brightness && brightness->Owner().ActiveInHierarchy())) return;
     for (UIPanel* panel : {SettingsMenu(), static_cast<UIPanel*>(savesPanel.Get()), leaderboardPanel.Get()}) {
         if (panel && panel->IsOpen()) {
             panel->Close();

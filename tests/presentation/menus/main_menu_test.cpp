@@ -107,6 +107,10 @@ TEST_F(MenuTest, AFirstStartAsksForTheBrightnessFirstAndEnterConfirmsIt) {
     StartMenu(true);
     EXPECT_EQ(Page(), "") << "the pages wait for the brightness";
     EXPECT_TRUE(FindObject("/Brightness")->ActiveSelf());
+    Press(Key::Escape);
+    Tap(GamepadButton::East);
+    EXPECT_EQ(Page(), "") << "back does not bring the pages up under the sheet";
+    EXPECT_TRUE(FindObject("/Brightness")->ActiveSelf());
     Press(Key::Enter);
     EXPECT_FALSE(FindObject("/Brightness")->ActiveSelf());
     EXPECT_TRUE(Preferences::Main().HasKey(SettingsStore::KeyGamma));

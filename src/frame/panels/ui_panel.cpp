@@ -74,7 +74,7 @@ void UIPanel::CompleteShow() {
     SetLive(true);
     OnShowCompleted();
     if (WearsPhoneSkin() && Engine::Exists() && Engine::Current().IsPhone())
-        StartRoutine(AndroidMenuSkin::Apply(Ref<UIPanel>(this)));
+        StartRoutine(AndroidMenuSkin::Apply(Ref<SceneObject>(&Owner())));
     UIFocus::Push(this);
 }
 

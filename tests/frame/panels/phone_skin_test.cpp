@@ -51,7 +51,7 @@ protected:
     std::vector<Vec2> Grown(const std::vector<Image*>& faces) {
         UIPanel& own = panel->AddComponent<UIPanel>();
         canvas->GetComponent<Canvas>()->MarkLayoutDirty();
-        EXPECT_TRUE(AndroidMenuSkin::SkinNow(own));
+        EXPECT_TRUE(AndroidMenuSkin::SkinNow(own.Owner()));
         std::vector<Vec2> grown;
         for (const Image* face : faces) grown.emplace_back(-face->raycastPadding.y, -face->raycastPadding.w);
         return grown;

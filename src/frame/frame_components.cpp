@@ -12,6 +12,7 @@
 #include "frame/panels/declared/gamepad_focus_scope.h"
 #include "frame/panels/declared/scale_transition.h"
 #include "frame/panels/declared/slide_transition.h"
+#include "frame/panels/declared/ui_focus_target.h"
 #include "frame/panels/fade_transition.h"
 #include "frame/panels/ui_manager.h"
 #include "frame/panels/ui_panel.h"
@@ -40,6 +41,7 @@ void RegisterFrameComponents(ComponentRegistry& registry) {
     registry.Declare<GamepadFocusScope>();
     registry.Declare<ScaleTransition>();
     registry.Declare<SlideTransition>();
+    registry.Declare<UIFocusTarget>();
     RegisterDeclaredPlayer(registry);
     registry.Add<PlayerInputReader>();
     registry.Add<TouchGamepad>();

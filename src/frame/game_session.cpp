@@ -19,6 +19,6 @@ void GameDifficulty::SwitchHardToNormal() {
     if (IShiftSaving* saves = World::Current().Find<IShiftSaving>()) saves->TrySave();
 }
 
-const LocalizedString& GameDifficulty::Name() {
-    return s_current == Difficulty::Hard ? UIText::DifficultyHard : UIText::DifficultyNormal;
+const LocalizedString& GameDifficulty::Name(Difficulty difficulty) {
+    return difficulty == Difficulty::Hard ? UIText::DifficultyHard : UIText::DifficultyNormal;
 }

@@ -30,8 +30,8 @@ public:
     }
     static float IncomeMultiplier() { return s_current == Difficulty::Hard ? HardIncome : 1.0f; }
     static bool NoPeelForgiveness() { return s_current == Difficulty::Hard; }
-    /// The current difficulty's name as the player reads it.
-    static const LocalizedString& Name();
+    /// A difficulty's name as the player reads it: `Hard`'s, or `Normal`'s for any other value.
+    static const LocalizedString& Name(Difficulty difficulty);
     /// The settings menu's one-way switch: Hard becomes Normal; nothing happens on Normal.
     static void SwitchHardToNormal();
 

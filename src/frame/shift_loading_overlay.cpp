@@ -12,6 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_group.h"
+#include "frame/localized_text.h"
 #include "frame/panels/ui_focus.h"
 #include "frame/shift_readiness_gate.h"
 
@@ -77,6 +78,8 @@ void ShiftLoadingOverlay::PrepareMobileCover() {
     }
     if (UiBox* turning = spinner.Get()) turning->Owner().SetActive(false);
     if (Text* caption = _caption.Get()) {
+        // The cover writes its own caption; a table entry bound to it would overwrite it on a language change.
+        if (auto* binding = caption->Owner().GetComponent<LocalizedText>()) binding->SetEnabled(false);
         caption->Owner().SetParent(&canvas->Owner(), false);
         UiBox& rect = AddRect(caption->Owner(), {0.5f, 0.3f}, {0.5f, 0.3f});
         rect.SetAnchoredPosition({0, 0});

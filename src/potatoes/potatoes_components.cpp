@@ -13,6 +13,7 @@
 #include "potatoes/economy/economy_manager.h"
 #include "potatoes/economy/potato_price_config.h"
 #include "potatoes/economy/potato_tracker.h"
+#include "potatoes/economy/tool_unlock_gate.h"
 #include "potatoes/economy/upgrade_manager.h"
 #include "potatoes/hand/potato_attractor.h"
 #include "potatoes/hand/potato_bucket.h"
@@ -39,6 +40,7 @@ void RegisterPotatoesComponents(ComponentRegistry& registry) {
     registry.Add<EconomyManager>();
     registry.Add<UpgradeManager>();
     registry.Add<PotatoTracker>();
+    registry.Add<ToolUnlockGate>();
     registry.Add<PotatoPileRenderer>();
     registry.Add<PotatoPileActivator>();
     registry.Add<PatatoSack>();

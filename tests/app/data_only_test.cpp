@@ -132,6 +132,7 @@ TEST(DataOnlyTest, FieldsKeepTheirNamesAndKinds) {
         {"PuppyCompanion", "petHoldDuration", FieldKind::Number},
         {"SimpleInteractable", "displayName", FieldKind::Text},  // the interactable base's own
         {"BalanceTelemetry", "uploadKey", FieldKind::Text},
+        {"PileSurfaceHole", "size", FieldKind::Vector2},
     };
     for (const auto& c : cases) EXPECT_EQ(kindOf(c.type, c.field), c.kind) << c.type << "." << c.field;
 }

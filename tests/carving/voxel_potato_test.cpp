@@ -29,6 +29,9 @@ std::shared_ptr<Material> PotatoSkin(const std::string& name) {
 class VoxelPotatoTest : public ::testing::Test {
 protected:
     VoxelPotatoTest() {
+        // The potato materials are cached for the life of the program, keyed by mesh: a shift played
+        // earlier in this process would have decided this mesh's skin.
+        PotatoMaterials::Clear();
         Time::Reset();
         Time::SetRealClock([this] { return now; });
     }

@@ -1,8 +1,15 @@
 // The loading cover over a shift: it holds play back until every part is ready, and when the shift
 // cannot become ready it leads back to a working menu by tap, Submit or the gamepad.
+#include "engine/host/engine.h"
+#include "engine/locale/localization.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_box.h"
+#include "frame/data_only/ui_text.h"
 #include "frame/input/input_driver.h"
+#include "frame/localized_text.h"
 #include "frame/player/player.h"
 #include "frame/shift_loading_overlay.h"
 #include "frame/shift_readiness.h"
@@ -80,6 +87,8 @@ TEST_F(LoadingGateTest, AFailedEntryLeadsBackToTheMenuByEveryRoad) {
         EXPECT_TRUE(Overlay()->HasFailed()) << road.name;
         EXPECT_NE(Overlay()->Caption()->GetText().find("存档"), std::string::npos) << "the save-kept caption";
         EXPECT_TRUE(log.Contains("[Shift loading] Not ready: player=True, input=True, save=False, carve=True"));
+        RunFrames(1);
+        EXPECT_FALSE(Engine::Current().HostInput().MouseCaptured()) << road.name << ": the desktop frees the mouse";
         if (road.press == Press::Click) Overlay()->Caption()->GetComponent<Button>()->Press();
         if (road.press == Press::Enter) keys.Key(Key::Enter, true);
         if (road.press == Press::South) keys.PadButton(GamepadButton::South, true);
@@ -91,4 +100,26 @@ TEST_F(LoadingGateTest, AFailedEntryLeadsBackToTheMenuByEveryRoad) {
         EXPECT_NE(TheWorld().FindScene("MainMenu"), nullptr) << road.name;
         EXPECT_EQ(Overlay(), nullptr) << road.name;
     }
+}
+
+TEST_F(LoadingGateTest, TheCoverKeepsItsOwnCaptionWhenTheLanguageChanges) {
+    SceneObject& cover = TheWorld().CreateObject("Cover");
+    cover.AddComponent<UiBox>();
+    cover.AddComponent<Canvas>();
+    SceneObject& signal = TheWorld().CreateObject("ShiftLoadingSignal", &cover);
+    signal.AddComponent<UiBox>();
+    SceneObject& label = TheWorld().CreateObject("LoadingLabel", &signal);
+    label.AddComponent<UiBox>();
+    const Text& caption = label.AddComponent<Text>();
+    label.AddComponent<LocalizedText>().SetEntry(UIText::DifficultyHard);
+    cover.AddComponent<ShiftLoadingOverlay>().PrepareMobileCover();
+    const std::string prepared = caption.GetText();
+    EXPECT_TRUE(prepared == "Preparing your workstation…" || prepared == "正在准备工位…") << prepared;
+    const std::string before = Localization::Main().SelectedLocale();
+    for (const char* locale : {"en", "zh-Hans"}) {
+        Localization::Main().SelectLocale(locale);
+        RunFrames(1);
+        EXPECT_EQ(caption.GetText(), prepared) << locale;
+    }
+    Localization::Main().SelectLocale(before);
 }

@@ -60,13 +60,15 @@ TEST(SessionFlagsTest, DifficultyKeepsOnlyHardAndRaisesChangedOncePerChange) {
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(GameDifficulty::IncomeMultiplier(), 0.5f);
     EXPECT_TRUE(GameDifficulty::NoPeelForgiveness());
-    EXPECT_EQ(GameDifficulty::Name(), UIText::DifficultyHard);
+    EXPECT_EQ(GameDifficulty::Name(Difficulty::Hard), UIText::DifficultyHard);
+    EXPECT_EQ(GameDifficulty::Name(Difficulty::Easy), UIText::DifficultyNormal);
+    EXPECT_EQ(GameDifficulty::Name(static_cast<Difficulty>(7)), UIText::DifficultyNormal);
     EXPECT_EQ(GameDifficulty::Sanitize(static_cast<Difficulty>(7)), Difficulty::Normal);
     GameDifficulty::SwitchHardToNormal();
     GameDifficulty::SwitchHardToNormal();
     EXPECT_EQ(changes, 2);
     EXPECT_EQ(GameDifficulty::IncomeMultiplier(), 1.0f);
-    EXPECT_EQ(GameDifficulty::Name(), UIText::DifficultyNormal);
+    EXPECT_EQ(GameDifficulty::Name(Difficulty::Normal), UIText::DifficultyNormal);
 }
 
 TEST(StartUpWithoutContentTest, AMissingSystemsResourceIsOneErrorAndTheGameRunsOn) {

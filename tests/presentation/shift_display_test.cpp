@@ -2,6 +2,7 @@
 #include "../progression/shift_fixture.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_group.h"
+#include "frame/input/touch/touch_control_overlay.h"
 #include "frame/loc.h"
 #include "frame/player/interactor.h"
 #include "presentation/hud/mail_indicator_hud.h"
@@ -54,6 +55,28 @@ TEST_F(ShiftDisplayTest, ThePlateShowsTheActivePageAndWhatItPaysInRubles) {
     PlacePlayer({6.8f, 0.02f, -0.5f});
     EXPECT_EQ(Rows(), std::vector<std::string>{"Paring knife issued: 0/1 *"})
         << "the booth's shutter reported its flag; the done line folds away";
+}
+
+TEST_F(ShiftDisplayTest, TheTouchJournalListsTheActivePageWithItsPlaceAndObjectives) {
+    TouchControlOverlay& overlay = *TheWorld().Find<TouchControlOverlay>();
+    const auto journal = [&] {
+        overlay.OpenJournal();
+        EXPECT_TRUE(overlay.Panels().JournalOpen());
+        const std::string text = overlay.Panels().JournalText()->GetText();
+        overlay.Close();
+        RunFrames(1);
+        return text;
+    };
+    std::string text = journal();
+    EXPECT_NE(text.find("<b>Reveille</b>  1/9"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n–  Directive read: 0/1"), std::string::npos) << text;
+    CompletePagesThrough(QuestId::Deliver);
+    RunFor(std::chrono::milliseconds(300));
+    PlacePlayer({6.8f, 0.02f, -0.5f});
+    text = journal();
+    EXPECT_NE(text.find("<b>Requisition</b>  "), std::string::npos) << text;
+    EXPECT_NE(text.find("\n✓  Report to the requisition booth"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n–  Paring knife issued: 0/1"), std::string::npos) << text;
 }
 
 TEST_F(ShiftDisplayTest, CompactLinesFollowTheFirstAndTheTextsFollowTheLanguage) {

@@ -56,8 +56,7 @@ void FingerHands::Look(Vec2 degrees) {
     const UiRect safe = UiScreen::SafeArea();
     const Player& player = ThePlayer();
     // A swipe across the whole safe area turns 240 degrees, scaled as the mouse's sensitivity is.
-    const float perPixel =
-        240.0f / safe.width * std::sqrt(4 * player.Input().mouseSensitivity) * player.Look().rotationSpeed;
+    const float perPixel = 240.0f / safe.width * std::sqrt(4 * player.Input().mouseSensitivity);
     const Vec2 home = safe.Min() + LookHome * safe.Size();
     if (_lookFinger && glm::length(*_lookFinger - home) > LookReach * safe.height) StopLooking();
     if (!_lookFinger) {

@@ -67,7 +67,7 @@ void ShowStates(SceneObject& root, const Sheet& sheet) {
     }
     if (SceneObject* marked = sheet.marked ? root.Find(sheet.marked) : nullptr) marked->SetActive(true);
     if (UIPanel* panel = sheet.phone ? root.GetComponentInChildren<UIPanel>() : nullptr)
-        AndroidMenuSkin::SkinNow(*panel);
+        AndroidMenuSkin::SkinNow(panel->Owner());
 }
 
 /// A camera standing in front of the board, at eye height.

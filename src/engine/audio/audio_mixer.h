@@ -64,7 +64,7 @@ public:
     /// The gain at 5 kHz left by the low-pass of `group` and every group above it.
     float GainHf(MixerGroupId group) const { return _groups[Index(group)].gainHf; }
     /// A property's value in force: decibels or hertz.
-    float Value(MixerGroupId group, MixerProperty property) const;
+    float Value(MixerGroupId id, MixerProperty property) const;
 
 private:
     static constexpr int PropertyCount = 2;

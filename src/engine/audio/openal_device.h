@@ -21,12 +21,12 @@ public:
 
     std::string_view Name() const override;
     int VoiceCount() const override;
-    void Start(int voice, const ClipPtr& clip, float offset, bool loop) override;
-    void Stop(int voice) override;
-    void SetPaused(int voice, bool paused) override;
-    void SetMix(int voice, const VoiceMix& mix) override;
-    float Offset(int voice) const override;
-    bool Finished(int voice) const override;
+    void Start(int index, const ClipPtr& clip, float offset, bool loop) override;
+    void Stop(int index) override;
+    void SetPaused(int index, bool paused) override;
+    void SetMix(int index, const VoiceMix& mix) override;
+    float Offset(int index) const override;
+    bool Finished(int index) const override;
     void Advance(float deltaSeconds) override;
 
     /// Loopback only: mixes the next `interleaved.size() / 2` stereo frames into `interleaved`.

@@ -1,6 +1,7 @@
 #include "engine/scene/content_files.h"
 
 #include "engine/scene/assets.h"
+#include "engine/scene/content_value.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -71,5 +72,14 @@ bool ReadText(std::string_view path, std::string& text, std::string& error) {
     buffer << stream.rdbuf();
     text = buffer.str();
     return true;
+}
+
+bool ReadValue(std::string_view path, ContentValue& value, std::string& error) {
+    std::string text;
+    if (!ReadText(path, text, error)) return false;
+    value = ContentValue::Parse(text, error);
+    if (error.empty()) return true;
+    error = std::string(path) + ": " + error;
+    return false;
 }
 }  // namespace ContentFiles

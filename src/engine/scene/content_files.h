@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+class ContentValue;
+
 namespace ContentFiles {
 /// An installed copy keeps its data here, relative to the folder above the program's own:
 /// PREFIX/bin/marvolk reads PREFIX/share/marvolk/content and PREFIX/share/marvolk/generated.
@@ -28,4 +30,6 @@ std::filesystem::path Resolve(std::string_view path);
 bool IsSafe(std::string_view path);
 /// Reads a whole file; false and a reason when it cannot be read.
 bool ReadText(std::string_view path, std::string& text, std::string& error);
+/// Reads and parses a JSON file; false and a reason that names the file when it cannot be read or parsed.
+bool ReadValue(std::string_view path, ContentValue& value, std::string& error);
 }  // namespace ContentFiles

@@ -139,13 +139,8 @@ bool ReportErrors(const LoadContext& context) {
 
 void RegisterAssetLoaders() {
     Assets::RegisterLoader<Template>([](const std::string& path, std::string& error) -> std::shared_ptr<Template> {
-        std::string text;
-        if (!ContentFiles::ReadText(path, text, error)) return nullptr;
-        ContentValue root = ContentValue::Parse(text, error);
-        if (!error.empty()) {
-            error = path + ": " + error;
-            return nullptr;
-        }
+        ContentValue root;
+        if (!ContentFiles::ReadValue(path, root, error)) return nullptr;
         return std::make_shared<Template>(path, std::move(root));
     });
 }

@@ -29,9 +29,8 @@ void SetNames(const std::array<std::string, 32>& names) {
 }
 
 bool Load(std::string& error) {
-    std::string text;
-    if (!ContentFiles::ReadText("layers.json", text, error)) return false;
-    const ContentValue document = ContentValue::Parse(text, error);
+    ContentValue document;
+    if (!ContentFiles::ReadValue("layers.json", document, error)) return false;
     const ContentValue list = document.Get("layers");
     if (!list.IsArray() || list.Size() > 32) {
         error = "layers.json: \"layers\" must be an array of at most 32 names";

@@ -17,13 +17,8 @@ namespace Assets {
 template <typename T>
 void RegisterRecordLoader(std::function<void(T&, const std::string& path)> named = nullptr) {
     RegisterLoader<T>([named](const std::string& path, std::string& error) -> std::shared_ptr<T> {
-        std::string text;
-        if (!ContentFiles::ReadText(path, text, error)) return nullptr;
-        const ContentValue root = ContentValue::Parse(text, error);
-        if (!error.empty()) {
-            error = path + ": " + error;
-            return nullptr;
-        }
+        ContentValue root;
+        if (!ContentFiles::ReadValue(path, root, error)) return nullptr;
         auto record = std::make_shared<T>();
         LoadContext context(path);
         ReadFields(root, *record, context);

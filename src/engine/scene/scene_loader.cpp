@@ -49,14 +49,10 @@ std::string ScenePath(std::string_view name) { return "scenes/" + std::string(na
 
 /// Reads a scene file and the files it includes, depth first, in order.
 bool ReadFiles(const std::string& path, int depth, std::vector<SceneFile>& files) {
-    std::string text, error;
-    if (!ContentFiles::ReadText(path, text, error)) {
+    std::string error;
+    ContentValue document;
+    if (!ContentFiles::ReadValue(path, document, error)) {
         Log::Error("{}", error);
-        return false;
-    }
-    const ContentValue document = ContentValue::Parse(text, error);
-    if (!error.empty()) {
-        Log::Error("{}: {}", path, error);
         return false;
     }
     for (const std::string& key : document.Keys()) {

@@ -29,13 +29,8 @@ const InputGlyphSet::Entry* InputGlyphSet::Find(std::string_view scheme, std::st
 void InputGlyphSet::RegisterLoader() {
     Assets::RegisterLoader<InputGlyphSet>(
         [](const std::string& path, std::string& error) -> std::shared_ptr<InputGlyphSet> {
-            std::string text;
-            if (!ContentFiles::ReadText(path, text, error)) return nullptr;
-            const ContentValue root = ContentValue::Parse(text, error);
-            if (!error.empty()) {
-                error = path + ": " + error;
-                return nullptr;
-            }
+            ContentValue root;
+            if (!ContentFiles::ReadValue(path, root, error)) return nullptr;
             auto glyphs = std::make_shared<InputGlyphSet>();
             LoadContext context(path);
             if (!ReadFields(root, *glyphs, context)) {

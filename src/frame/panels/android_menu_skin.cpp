@@ -1,5 +1,6 @@
 #include "frame/panels/android_menu_skin.h"
 
+#include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -7,7 +8,6 @@
 #include "engine/ui/ui_box.h"
 #include "engine/ui/ui_screen.h"
 #include "frame/panels/ui_focus.h"
-#include "frame/panels/ui_panel.h"
 
 #include <algorithm>
 
@@ -31,15 +31,14 @@ std::shared_ptr<Sprite> AndroidMenuSkin::Plate() {
     return s_plate;
 }
 
-Routine AndroidMenuSkin::Apply(Ref<UIPanel> panel) {
+Routine AndroidMenuSkin::Apply(Ref<SceneObject> page) {
     co_await NextFrame();
-    if (panel && panel->Owner().ActiveInHierarchy()) SkinNow(*panel);
+    if (page && page->ActiveInHierarchy()) SkinNow(*page);
 }
 
-bool AndroidMenuSkin::SkinNow(UIPanel& panel) {
+bool AndroidMenuSkin::SkinNow(SceneObject& own) {
     const std::shared_ptr<Sprite> plate = Plate();
     if (!plate) return false;
-    SceneObject& own = panel.Owner();
     Canvas* canvas = RootCanvas(own);
     if (canvas) canvas->ForceLayout();
     SceneObject& root = canvas ? canvas->Owner() : own;

@@ -12,9 +12,9 @@
 #include <vector>
 
 class Image;
+class SceneObject;
 class UiBox;
 class Sprite;
-class UIPanel;
 
 class AndroidMenuSkin {
 public:
@@ -22,10 +22,11 @@ public:
     static constexpr const char* PlatePath = "P27Touch/MenuPlate.png";
     static constexpr float PlateBorder = 29;  ///< Pixels on every side.
 
-    /// Waits a frame, then skins the panel's buttons; the panel runs it when it has finished showing.
-    static Routine Apply(Ref<UIPanel> panel);
+    /// Waits a frame, then skins the buttons under `page` if it still shows: a panel runs it when it has
+    /// finished showing, and the main menu when it shows one of its plain pages.
+    static Routine Apply(Ref<SceneObject> page);
     /// The skin itself, at once; false when the plate cannot be read (it is tried again next time).
-    static bool SkinNow(UIPanel& panel);
+    static bool SkinNow(SceneObject& page);
     /// A rectangle on the screen, in pixels from the bottom left.
     static UiRect ScreenBounds(const UiBox& rect);
     /// Grows the touch area of the button `index` of `bounds`, whose face is `face`.

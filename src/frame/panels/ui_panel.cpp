@@ -20,8 +20,8 @@ void UIPanel::Wake() {
     if (Component* behaviour = transitionBehaviour.Get()) {
         _transition = dynamic_cast<IUITransition*>(behaviour);
         if (!_transition) {
-            Log::Warning("{}: the transition behaviour is not a transition; the panel opens and closes at once.",
-                         Name());
+            // The panel opens and closes at once.
+            Log::Warning("{}: transitionBehaviour IUITransition uygulamıyor, animasyonsuz çalışılacak.", Name());
         }
     }
     if (UIManager* manager = UIManager::Instance()) manager->RegisterPanel(*this);
@@ -74,7 +74,7 @@ void UIPanel::CompleteShow() {
     SetLive(true);
     OnShowCompleted();
     if (WearsPhoneSkin() && Engine::Exists() && Engine::Current().IsPhone())
-        StartRoutine(AndroidMenuSkin::Apply(Ref<UIPanel>(this)));
+        StartRoutine(AndroidMenuSkin::Apply(Ref<SceneObject>(&Owner())));
     UIFocus::Push(this);
 }
 

@@ -40,8 +40,9 @@ void PlayerLook::Resolve(Player& player) {
 }
 
 void PlayerLook::Tick(float deltaTime) {
-    const Vec2 look = (_player ? _player->Input().Look() : Vec2(0)) + TakeFreeLook();
-    const float dx = look.x * rotationSpeed, dy = look.y * rotationSpeed;
+    // The touch layer's free look is in degrees already: only the look action takes `rotationSpeed`.
+    const Vec2 look = (_player ? _player->Input().Look() : Vec2(0)) * rotationSpeed + TakeFreeLook();
+    const float dx = look.x, dy = look.y;
     _pitch = ClampPitch(_pitch - dy);
     _yaw = Normalize180(_yaw + dx);
     if (_smoothing <= 0) {

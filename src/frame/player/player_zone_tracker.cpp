@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/core/time.h"
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "frame/player/zone_volume.h"
 
@@ -12,7 +13,11 @@ std::string PlayerZoneTracker::CurrentId() {
 
 Transform* PlayerZoneTracker::Target() {
     if (!target) {
-        if (const AudioListener* listener = World::Current().Find<AudioListener>()) target = &listener->Owner();
+        if (const AudioListener* listener = World::Current().Find<AudioListener>()) {
+            target = &listener->Owner();
+        } else if (const Camera* camera = Camera::Main()) {
+            target = &camera->Owner();
+        }
     }
     return target.Get();
 }

@@ -11,7 +11,7 @@ class ZoneVolume;
 
 class PlayerZoneTracker : public Component {
 public:
-    Ref<Transform> target;        ///< Empty: the sound listener's object.
+    Ref<Transform> target;        ///< Empty: the sound listener's object, else the main camera's.
     float checkInterval = 0.15f;  ///< Seconds of unscaled time between polls.
     AUTHORED(PlayerZoneTracker, target, checkInterval)
 

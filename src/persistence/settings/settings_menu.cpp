@@ -118,6 +118,8 @@ void SettingsMenu::RefreshHardState() {
     const bool locked = GameDifficulty::NoPeelForgiveness();
     if (Slider* strictness = peelStrictnessSlider.Get()) strictness->SetInteractable(!locked);
     if (SceneObject* note = peelStrictnessLockNote.Get()) note->SetActive(locked);
+    // The switch only acts on a Hard shift; elsewhere its prompt would ask for a change that cannot happen.
+    if (Button* toNormal = switchToNormalButton.Get()) toNormal->SetInteractable(locked);
     for (const Ref<SceneObject>& hidden : peelStrictnessHideWhenLocked)
         if (SceneObject* object = hidden.Get()) object->SetActive(!locked);
 }

@@ -51,7 +51,7 @@ BasinSellSummary BasinSellSummary::Of(const PotatoPriceConfig& rules, float inco
 
 std::string BasinSellSummary::PriceLine() const {
     return fmt::format("{} x {} = {}", Currency::Format(FullPrice), Count,
-                       Currency::Format(FullPrice * static_cast<int64_t>(Count)));
+                       Currency::Format(SaturatingMultiply(FullPrice, static_cast<int64_t>(Count))));
 }
 
 std::string BasinSellSummary::WasteLine() const {

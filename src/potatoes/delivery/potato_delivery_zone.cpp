@@ -19,12 +19,6 @@
 #include <algorithm>
 
 namespace {
-TrackedPotato KindOf(const PotatoInstance& potato) {
-    if (potato.worldPeelOnly) return TrackedPotato::WorldPeelOnly;
-    if (potato.GetComponent<Vegetable>()) return TrackedPotato::Vegetable;
-    return TrackedPotato::Stock;
-}
-
 /// Keeps a sound's object until its clip has played out.
 Routine RemoveAfter(Ref<SceneObject> object, double seconds) {
     co_await WaitSeconds(seconds);
@@ -71,7 +65,7 @@ void PotatoDeliveryZone::Accept(PotatoInstance& potato) {
     if (PotatoPileActivator* pile = World::Current().Find<PotatoPileActivator>()) pile->NoteSold(potato);
     World::Current().Destroy(potato.Owner());
     account->AddIncome(amount, position);
-    if (PotatoTracker* tracker = PotatoTracker::Instance()) tracker->HandleDelivered(KindOf(potato), amount);
+    if (PotatoTracker* tracker = PotatoTracker::Instance()) tracker->HandleDelivered(TrackedPotatoOf(potato), amount);
     if (ParticleSystem* effect = acceptVfx.Get()) {
         effect->Owner().SetPosition(position);
         effect->Play();

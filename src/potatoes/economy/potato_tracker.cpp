@@ -1,6 +1,8 @@
 #include "potatoes/economy/potato_tracker.h"
 
 #include "potatoes/economy/saturating.h"
+#include "potatoes/peeling/potato_instance.h"
+#include "potatoes/peeling/vegetable.h"
 #include "potatoes/sacks/patato_sack_interactable.h"
 
 namespace {
@@ -8,6 +10,12 @@ bool IsStock(TrackedPotato potato) { return potato == TrackedPotato::Missing || 
 
 void Count(int32_t& counter) { counter = SaturatingAdd(counter, 1); }
 }  // namespace
+
+TrackedPotato TrackedPotatoOf(const PotatoInstance& potato) {
+    if (potato.worldPeelOnly) return TrackedPotato::WorldPeelOnly;
+    if (potato.GetComponent<Vegetable>()) return TrackedPotato::Vegetable;
+    return TrackedPotato::Stock;
+}
 
 void PotatoTracker::Wake() {
     if (s_instance && s_instance != this) {

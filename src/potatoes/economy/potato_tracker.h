@@ -14,6 +14,11 @@ enum class PeelSource : uint8_t { Hand = 0, Machine = 1, Puppy = 2, Vacuum = 3 }
 /// still count. A missing potato counts as stock.
 enum class TrackedPotato : uint8_t { Missing, Stock, WorldPeelOnly, Vegetable };
 
+class PotatoInstance;
+
+/// What the statistics make of a live potato.
+TrackedPotato TrackedPotatoOf(const PotatoInstance& potato);
+
 /// The shift's counters: potatoes peeled, sold, ruined and peeled by machine, hidden items found, sacks
 /// ripped, and the hundredths earned from sales. Counters stop at the top of their range.
 class PotatoTracker : public Component {

@@ -79,7 +79,7 @@ public:
     // Cells, for drawing.
     const std::vector<PileCell>& Cells() const { return _cells; }
     /// The cell's transforms that are not buried, grouped by variant, rebuilt when anything near changed.
-    const PileCell& VisibleCell(int32_t cell);
+    const PileCell& VisibleCell(int32_t index);
     /// The upward normal of the surface over a cell's square, zero where it is unknown; current after
     /// `VisibleCell`.
     const Vec3& SurfaceNormal(const PileCell& cell) const { return _columns[static_cast<size_t>(cell.column)].normal; }

@@ -12,6 +12,7 @@
 #include "frame/death_reload.h"
 #include "frame/game_session.h"
 #include "frame/loc.h"
+#include "frame/panels/android_menu_skin.h"
 #include "frame/panels/ui_focus.h"
 #include "frame/ui_event_bus.h"
 #include "frame/ui_events.h"
@@ -81,7 +82,15 @@ void MainMenuController::Show(SceneObject* page) {
     for (const Ref<SceneObject>* each : {&mainPanel, &creditsPanel, &quitPanel, &difficultyPanel, &newShiftPanel}) {
         if (SceneObject* object = each->Get()) object->SetActive(object == page);
     }
-    if (page) UIFocus::Push(this);
+    if (!page) return;
+    UIFocus::Push(this);
+    // On the phone a page is skinned for a finger as it shows, like the framework's panels; so is the
+    // records button when it sits outside the main page.
+    if (!Engine::Exists() || !Engine::Current().IsPhone()) return;
+    StartRoutine(AndroidMenuSkin::Apply(Ref<SceneObject>(page)));
+    Button* records = recordsButton.Get();
+    if (page == mainPanel.Get() && records && !records->Owner().IsChildOf(*page) && &records->Owner() != page)
+        StartRoutine(AndroidMenuSkin::Apply(Ref<SceneObject>(&records->Owner())));
 }
 
 void MainMenuController::ShowModal(UIPanel* panel) {
@@ -173,7 +182,9 @@ void MainMenuController::StartShiftTransition() {
 }
 
 void MainMenuController::HandleBack() {
-    if (IsLoading()) return;
+    // While the brightness sheet asks, back has nothing to go back to: the sheet has no cancel.
+    const GammaCalibrationPanel* brightness = gammaCalibration.Get();
+    if (IsLoading() || (brightness && brightness->Owner().ActiveInHierarchy())) return;
     for (UIPanel* panel : {SettingsMenu(), static_cast<UIPanel*>(savesPanel.Get()), leaderboardPanel.Get()}) {
         if (panel && panel->IsOpen()) {
             panel->Close();

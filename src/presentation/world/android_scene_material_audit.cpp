@@ -5,6 +5,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/quality_level.h"
 #include "engine/render/scene_atmosphere.h"
 #include "engine/render/scene_renderer.h"
 #include "engine/render/shader.h"
@@ -106,9 +107,11 @@ Routine AndroidSceneMaterialAudit::Sample(std::string sceneName) {
             ++found->count;
         }
     }
+    // The drawing has no pipeline asset and no per-camera renderer types, so those two fields stay empty.
     SceneRenderer* drawing = SceneRenderer::Current();
-    Log::Info("[Android materials] {}: camera={} quality={} gpu={} materials={} missing={}.", sceneName,
-              camera->Owner().Name(), drawing ? drawing->GetRenderer().Quality().name : "",
+    Log::Info("[Android materials] {}: camera={} pipeline= renderer= quality={} gpu={} materials={} missing={}.",
+              sceneName, camera->Owner().Name(),
+              drawing ? QualityLevel::IndexOf(drawing->GetRenderer().Quality().name) : 0,
               drawing ? drawing->GetRenderer().Device().Describe() : "", tallies.size(), missing);
     std::ranges::stable_sort(tallies, [](const Tally& a, const Tally& b) {
         if (Supported(*a.material) != Supported(*b.material)) return !Supported(*a.material);
@@ -117,8 +120,10 @@ Routine AndroidSceneMaterialAudit::Sample(std::string sceneName) {
     for (size_t i = 0; i < std::min(tallies.size(), MaterialLines); ++i) {
         const Tally& t = tallies[i];
         const Shader* shader = t.material->GetShader().get();
-        Log::Info("[Android materials] {}: shader={} supported={} count={} example={}.", t.material->Name(),
-                  shader ? shader->Name() : "", Log::Bool(Supported(*t.material)), t.count, t.example);
+        // A shader here is one pass and carries no pipeline tag.
+        Log::Info("[Android materials] {}: shader={} supported={} passes={} pipeline= count={} example={}.",
+                  t.material->Name(), shader ? shader->Name() : "", Log::Bool(Supported(*t.material)), shader ? 1 : 0,
+                  t.count, t.example);
     }
     world.Destroy(Owner());
 }

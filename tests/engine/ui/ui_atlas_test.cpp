@@ -39,15 +39,25 @@ TEST(UiAtlasTest, AReleasedRegionIsGivenOnlyToARequestOfItsSize) {
 TEST(UiAtlasTest, PicturesMadeAndDroppedForEveryLoadFillNoNewPages) {
     const IVec2 sizes[] = {{600, 420}, {192, 192}, {96, 96}, {512, 140}};
     const size_t pagesBefore = UiAtlas::Main().Pages().size();
-    AtlasRegion firstRound[std::size(sizes)];
+    // Where each page would cut its next room: unchanged once the first load has made its pictures, so
+    // every later load found room given back. The main atlas may already hold rooms given back by other
+    // scenes, so which of them a picture gets is not fixed.
+    const auto cuts = [] {
+        std::vector<IVec3> marks;
+        for (const UiAtlas::Page& page : UiAtlas::Main().Pages())
+            marks.emplace_back(page.cursorX, page.shelfY, page.shelfHeight);
+        return marks;
+    };
+    std::vector<IVec3> afterFirstLoad;
     for (int load = 0; load < 60; ++load) {
         std::vector<std::shared_ptr<Sprite>> scene;
         for (size_t i = 0; i < std::size(sizes); ++i) {
             scene.push_back(Sprite::Create(Filled(sizes[i], uint8_t(load))));
             ASSERT_TRUE(scene.back());
-            if (load == 0) firstRound[i] = scene.back()->Region();
-            EXPECT_TRUE(SameRoom(scene.back()->Region(), firstRound[i])) << "load " << load << ", picture " << i;
+            EXPECT_EQ(scene.back()->Region().size, sizes[i]);
         }
+        if (load == 0) afterFirstLoad = cuts();
+        EXPECT_EQ(cuts(), afterFirstLoad) << "load " << load << " cut new room";
     }
     // Sixty loads of these would fill more than six pages if no room were found again.
     EXPECT_LE(UiAtlas::Main().Pages().size(), pagesBefore + 1);

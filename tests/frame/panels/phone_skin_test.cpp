@@ -51,7 +51,7 @@ protected:
     std::vector<Vec2> Grown(const std::vector<Image*>& faces) {
         UIPanel& own = panel->AddComponent<UIPanel>();
         canvas->GetComponent<Canvas>()->MarkLayoutDirty();
-        EXPECT_TRUE(AndroidMenuSkin::SkinNow(own));
+        EXPECT_TRUE(AndroidMenuSkin::SkinNow(own.Owner()));
         std::vector<Vec2> grown;
         for (const Image* face : faces) grown.emplace_back(-face->raycastPadding.y, -face->raycastPadding.w);
         return grown;
@@ -109,7 +109,8 @@ TEST_F(PhoneSkinTest, ButtonsOfThePanelGetThePlateAndIvoryTextOthersStayAsTheyAr
 }
 
 TEST_F(PhoneSkinTest, DeclaredComponentsAreMadeAndStayInert) {
-    for (const char* name : {"GamepadFocusScope", "ScaleTransition", "SlideTransition", "EasyReadOverlay"}) {
+    for (const char* name :
+         {"GamepadFocusScope", "UIFocusTarget", "ScaleTransition", "SlideTransition", "EasyReadOverlay"}) {
         const ComponentType* type = ComponentRegistry::Instance().Find(name);
         ASSERT_NE(type, nullptr) << name;
         EXPECT_TRUE(type->declared);

@@ -102,3 +102,17 @@ TEST_F(TransitionTest, ChildContentScalesWithoutMovingAndDisablingPutsItBackAtRe
     EXPECT_EQ(ContentAlpha(), 1);
     EXPECT_EQ(content->LocalScale().x, 1);
 }
+
+TEST_F(TransitionTest, ABehaviourThatIsNoTransitionIsNamedInAWarningAndThePanelSnaps) {
+    auto& image = *content->GetComponent<Image>();
+    UIPanel& panel = Panel(image);
+    RunFrames(1, Step);
+    EXPECT_TRUE(
+        log.Contains("warning: Panel: transitionBehaviour IUITransition uygulamıyor, animasyonsuz çalışılacak."));
+    panel.Open();
+    EXPECT_EQ(group->Alpha(), 1);
+    EXPECT_FALSE(panel.IsTransitioning());
+    EXPECT_EQ(UIFocus::TopScope(), &panel) << "shown at once, focus included";
+    panel.Close();
+    EXPECT_FALSE(object->ActiveSelf());
+}

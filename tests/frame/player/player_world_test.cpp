@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_listener.h"
+#include "engine/render/camera.h"
 #include "frame/player/data_only/ground_surface.h"
 #include "frame/player/player_footsteps.h"
 #include "frame/player/player_platform.h"
@@ -91,6 +92,20 @@ TEST_F(PlayerTest, ZonesAreEnteredAndLeftOnceEachTheRoomAboveTheHall) {
     RunFor(0.5s);
     EXPECT_EQ(changes, (std::vector<std::string>{"->hall", "hall>room", "room>hall", "hall>-"}));
     EXPECT_EQ(PlayerZoneTracker::CurrentId(), "");
+}
+
+TEST_F(PlayerTest, WithoutASoundListenerTheZoneTrackerFollowsTheMainCamera) {
+    TheWorld().Destroy(*TheWorld().Find<AudioListener>());
+    RunFrames(1);
+    PlayerZoneTracker& tracker = *TheWorld().Find<PlayerZoneTracker>();
+    tracker.target = nullptr;
+    SceneObject& hall = Box("hall", Body().Position() + Vec3(0, 1, 0), {6, 4, 6});
+    hall.GetComponent<BoxCollider>()->isTrigger = true;
+    hall.GetComponent<BoxCollider>()->Refresh();
+    hall.AddComponent<ZoneVolume>().zoneId = "hall";
+    RunFor(0.5s);
+    EXPECT_EQ(PlayerZoneTracker::CurrentId(), "hall");
+    EXPECT_EQ(tracker.Target(), &Camera::Main()->Owner());
 }
 
 /// A container of a short click, under a made-up asset id.

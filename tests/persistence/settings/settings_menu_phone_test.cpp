@@ -1,6 +1,6 @@
 // The settings menu's phone layout: the graphics block in place of the display rows, its texts in the
 // selected language, its cards marking what is in force, and rows grown for a thumb.
-#include "settings_menu_fixture.h"
+#include "settings_fixture.h"
 
 #include "engine/locale/localization.h"
 #include "engine/ui/layout_hint.h"

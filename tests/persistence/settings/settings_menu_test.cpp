@@ -1,6 +1,6 @@
 // The settings menu in the game: every control previews at once and stores nothing, saving stores what
 // the next start loads, leaving with edits asks first, and the resets touch only what they should.
-#include "settings_menu_fixture.h"
+#include "settings_fixture.h"
 
 #include "carving/peel_settings.h"
 #include "engine/locale/localization.h"
@@ -150,6 +150,10 @@ TEST_F(SettingsMenuTest, ResetTabResetsOnlyTheRowsThePlayerSees) {
 }
 
 TEST_F(SettingsMenuTest, AHardShiftLocksTheStrictnessUntilItIsSwitchedToNormal) {
+    Button& toNormal = Find<Button>("Menu canvas/Settings/Sheet/Rows/Content/Difficulty/Switch");
+    menu->ShowTab(3);
+    EXPECT_FALSE(toNormal.Press()) << "on a Normal shift there is nothing to switch";
+    EXPECT_FALSE(Prompt("Difficulty prompt").IsVisible());
     GameDifficulty::SetCurrent(Difficulty::Hard);
     menu->ShowTab(3);
     menu->Revert();
@@ -161,11 +165,12 @@ TEST_F(SettingsMenuTest, AHardShiftLocksTheStrictnessUntilItIsSwitchedToNormal) 
     EXPECT_TRUE(FindObject("Menu canvas/Settings/Sheet/Rows/Content/Strictness/Locked")->ActiveSelf());
     menu->ResetTab();
     EXPECT_EQ(menu->Pending().PeelStrictness, 0) << "a locked slider is left alone";
-    Find<Button>("Menu canvas/Settings/Sheet/Rows/Content/Difficulty/Switch").Press();
+    EXPECT_TRUE(toNormal.Press());
     SettingsConfirmPanel& prompt = Prompt("Difficulty prompt");
     ASSERT_TRUE(prompt.IsVisible());
     prompt.OnApplyClicked();
     EXPECT_FALSE(GameDifficulty::NoPeelForgiveness());
+    EXPECT_FALSE(toNormal.Interactable()) << "once on Normal the switch is spent";
     EXPECT_TRUE(strictness.Interactable());
     EXPECT_EQ(strictness.Value(), 0) << "the pending strictness shows again";
     RunFrames(1);

@@ -1,6 +1,7 @@
 // The settings service in the running game: what a first start shows, and every live effect of an apply.
 #include "persistence/settings/settings_service.h"
 #include "carving/peel_settings.h"
+#include "engine/audio/audio_mixer_volumes.h"
 #include "engine/audio/scene_audio.h"
 #include "engine/core/preferences.h"
 #include "engine/host/application.h"
@@ -15,40 +16,15 @@
 #include "persistence/settings/hud_settings.h"
 #include "persistence/settings/screen_gamma.h"
 #include "persistence/settings/settings_store.h"
+#include "settings_fixture.h"
 #include "support/game_fixture.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
 namespace {
-class SettingsServiceTest : public GameTest {
-protected:
-    void SetUp() override {
-        StartGame("Floor");
-        service = SettingsService::Instance();
-        ASSERT_NE(service, nullptr);
-        player = &Find<Player>("Player");
-    }
-
-    int LocaleIndex(const std::string& code) {
-        const auto& locales = service->Locales();
-        return int(std::ranges::find(locales, code) - locales.begin());
-    }
-    float MusicGain() {
-        AudioMixer& mixer = SceneAudio::Current()->System().Mixer();
-        return mixer.Gain(*mixer.FindGroup("Music"));
-    }
-    std::string StoredText() {
-        std::ifstream file(Preferences::Main().FilePath());
-        return {std::istreambuf_iterator<char>(file), {}};
-    }
-    float PlayerFov() { return player->Camera()->GetComponent<Camera>()->fieldOfView; }
-
-    /// Paced frames need an application; the test's stands in for the game's.
-    Application application{ApplicationOptions{.headless = true}};
-    SettingsService* service = nullptr;
-    Player* player = nullptr;
-};
+class SettingsServiceTest : public SettingsServiceFixture {};
 }  // namespace
 
 TEST_F(SettingsServiceTest, AFirstStartIsInChineseOnThePotatoLevel) {
@@ -101,6 +77,44 @@ TEST_F(SettingsServiceTest, EveryLiveSettingTakesEffectAndRevertingPutsItBack) {
     EXPECT_EQ(PeelSettings::Strictness(), 0);
     EXPECT_EQ(Localization::Main().SelectedLocale(), "zh-Hans");
     EXPECT_EQ(application.TargetFrameRate(), 30);
+}
+
+TEST_F(SettingsServiceTest, AnUnknownFrameRateChangesNothingAndTheMysteryChannelFollowsTheMusic) {
+    GameSettings s = service->Current();
+    s.FpsIndex = 1, s.MusicVolume = 0.35f;
+    service->Apply(s, false);
+    EXPECT_EQ(application.TargetFrameRate(), 60);
+    s.FpsIndex = 5;
+    service->Apply(s, false);
+    EXPECT_EQ(application.TargetFrameRate(), 60) << "an index past the options keeps the rate in force";
+    const AudioMixer& mixer = SceneAudio::Current()->System().Mixer();
+    EXPECT_NEAR(*mixer.GetFloat(AudioMixerVolumes::MysteryParam), -9.118f, 1e-3f);
+    EXPECT_EQ(mixer.GetFloat(AudioMixerVolumes::MysteryParam), mixer.GetFloat(AudioMixerVolumes::MusicParam));
+    s.LocaleIndex = LocaleIndex("en");
+    service->Apply(s, false);
+    EXPECT_EQ(
+        std::ranges::count_if(
+            log.lines, [](const std::string& line) { return line.find("[Settings] Startup locale") != line.npos; }),
+        1)
+        << "the start-up line is written once, not on a later change of language";
+}
+
+TEST_F(SettingsServiceTest, AResetKeepsTheDisplayAndTheLanguageAndPacesAtThirty) {
+    GameSettings from = service->Current();
+    from.ResolutionIndex = 3, from.WindowMode = 0, from.LocaleIndex = 1, from.FpsIndex = 1;
+    from.Gamma = 1.5f, from.VSync = false, from.Fov = 70, from.QualityIndex = 2, from.BindingOverrides = "x";
+    const GameSettings reset = service->DefaultsFrom(from);
+    EXPECT_EQ(reset.ResolutionIndex, 3);
+    EXPECT_EQ(reset.WindowMode, 0);
+    EXPECT_EQ(reset.LocaleIndex, 1);
+    EXPECT_EQ(reset.FpsIndex, 0);
+    EXPECT_EQ(reset.QualityIndex, std::clamp(SettingsStore::DefaultQualityForVram(), 0, 2));
+    GameSettings expected = GameSettings::Default();
+    expected.ResolutionIndex = 3, expected.WindowMode = 0, expected.LocaleIndex = 1;
+    expected.QualityIndex = reset.QualityIndex, expected.FpsIndex = 0;
+    EXPECT_TRUE(reset.Equals(expected)) << "every other field is at its default, vertical sync on";
+    EXPECT_TRUE(reset.VSync);
+    EXPECT_TRUE(reset.BindingOverrides.empty());
 }
 
 TEST_F(SettingsServiceTest, GammaPassIsNeutralWithinItsEpsilon) {

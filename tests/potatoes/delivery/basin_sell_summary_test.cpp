@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 class BasinSellSummaryTest : public ::testing::Test {
@@ -69,6 +71,17 @@ TEST_F(BasinSellSummaryTest, OnHardThePricesAreHalvedButNotTheBonus) {
     EXPECT_EQ(summary.FullPrice, 5);
     EXPECT_EQ(summary.Total, 5 + 20 + 5);
     EXPECT_EQ(summary.PriceLine(), Currency::Format(5) + " x 2 = " + Currency::Format(10));
+}
+
+TEST_F(BasinSellSummaryTest, APriceNearTheTopOfTheRangeStopsThereInsteadOfWrapping) {
+    PotatoPriceConfig dear;
+    dear.basePrice = std::numeric_limits<int64_t>::max();
+    const PotatoSale sales[] = {{{0, 0, 0}, 0}, {{0, 0, 0}, 0}};
+    const BasinSellSummary summary = BasinSellSummary::Of(dear, 1, sales);
+    const std::string most = Currency::Format(std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(summary.Total, std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(summary.TotalLine(), most);
+    EXPECT_EQ(summary.PriceLine(), most + " x 2 = " + most);
 }
 
 }  // namespace

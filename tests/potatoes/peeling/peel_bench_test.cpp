@@ -1,6 +1,7 @@
 // Peeling at the bench as a player does it, through the devices alone: every knife cleans a potato by
 // mouse, gamepad and touch, each potato is counted once and the next comes to hand, better knives
-// waste less, and leaving half-way puts the potato back to be finished later.
+// waste less, a vegetable is not counted as stock, and leaving half-way puts the potato back to be
+// finished later.
 #include "carving/peel_settings.h"
 #include "carving/potato_carve_state.h"
 #include "frame/game_session.h"
@@ -8,6 +9,7 @@
 #include "potatoes/economy/potato_tracker.h"
 #include "potatoes/economy/upgrade_manager.h"
 #include "potatoes/peeling/tools/peel_tool_loadout.h"
+#include "potatoes/peeling/vegetable.h"
 
 namespace {
 
@@ -111,6 +113,20 @@ TEST_F(PeelBenchTest, StricterPeelingLeavesNoLargeSkinIslandAndHardIsStrictest) 
         }
         RunFrames(2);
     }
+}
+
+TEST_F(PeelBenchTest, AVegetablePeeledCleanAtTheBenchIsNotCountedAsAPotato) {
+    FillRawBox(1);
+    potatoes.front()->Owner().AddComponent<Vegetable>();
+    int reached = 0;
+    Subscription counted = session->OnPeelThresholdReached.Subscribe([&](PotatoInstance&) { ++reached; });
+    StartAtBench();
+    ASSERT_TRUE(session->IsActive());
+    PotatoInstance* vegetable = session->Current();
+    PeelByMouse([&] { return vegetable->PeelCounted(); });
+    EXPECT_TRUE(vegetable->PeelCounted());
+    EXPECT_EQ(reached, 1) << "the session still finishes it";
+    EXPECT_EQ(PotatoTracker::Instance()->PeeledCount(), 0) << "the shift's count is of its own stock";
 }
 
 TEST_F(PeelBenchTest, LeavingHalfWayPutsThePotatoBackToBeFinishedLater) {

@@ -2,9 +2,14 @@
 // selects, and the flags a shift is begun or resumed with.
 #include "engine/core/preferences.h"
 #include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_box.h"
 #include "frame/death_reload.h"
 #include "frame/game_session.h"
+#include "frame/panels/android_menu_skin.h"
 #include "frame/player/player.h"
 #include "menu_fixture.h"
 
@@ -107,6 +112,10 @@ TEST_F(MenuTest, AFirstStartAsksForTheBrightnessFirstAndEnterConfirmsIt) {
     StartMenu(true);
     EXPECT_EQ(Page(), "") << "the pages wait for the brightness";
     EXPECT_TRUE(FindObject("/Brightness")->ActiveSelf());
+    Press(Key::Escape);
+    Tap(GamepadButton::East);
+    EXPECT_EQ(Page(), "") << "back does not bring the pages up under the sheet";
+    EXPECT_TRUE(FindObject("/Brightness")->ActiveSelf());
     Press(Key::Enter);
     EXPECT_FALSE(FindObject("/Brightness")->ActiveSelf());
     EXPECT_TRUE(Preferences::Main().HasKey(SettingsStore::KeyGamma));
@@ -173,4 +182,44 @@ TEST_F(MenuTest, TheMenuLooksAtTheGreatPileFromItsMoonlitSideBesideThePanel) {
     EXPECT_LT(seen.x, screen.x);
     EXPECT_GT(seen.y, 0);
     EXPECT_LT(seen.y, screen.y * 0.6f) << "below the horizon";
+}
+
+namespace {
+class PhoneMenuTest : public MenuTest {
+protected:
+    PhoneMenuTest() : MenuTest(HostProfile::Phone) {}
+    Color LabelInk(const std::string& button) { return FindObject(button)->GetComponentInChildren<Text>()->color; }
+};
+
+/// A corner button beside the pages rather than on one of them.
+Button& CornerButton(World& world, SceneObject& canvas) {
+    SceneObject& object = world.CreateObject("Corner records", &canvas);
+    auto& rect = object.AddComponent<UiBox>();
+    rect.SetSizeDelta({160, 40});
+    Image& face = object.AddComponent<Image>();
+    Button& button = object.AddComponent<Button>();
+    button.targetGraphic = &face;
+    SceneObject& label = world.CreateObject("Label", &object);
+    label.AddComponent<UiBox>().Stretch();
+    label.AddComponent<Text>().SetText("Records");
+    return button;
+}
+}  // namespace
+
+TEST_F(PhoneMenuTest, EachPageIsSkinnedForAFingerAsItShowsAndSoIsACornerRecordsButton) {
+    StartMenu();
+    EXPECT_EQ(LabelInk("/Menu Canvas/Main/New shift"), AndroidMenuSkin::Ivory);
+    Menu().ShowCredits();
+    RunFrames(2);
+    EXPECT_EQ(LabelInk("/Menu Canvas/Credits/Back"), AndroidMenuSkin::Ivory);
+    Button& corner = CornerButton(TheWorld(), *FindObject("/Menu Canvas"));
+    Menu().recordsButton = &corner;
+    Menu().ShowMain();
+    RunFrames(2);
+    EXPECT_EQ(corner.Owner().GetComponentInChildren<Text>()->color, AndroidMenuSkin::Ivory);
+}
+
+TEST_F(MenuTest, TheDesktopKeepsThePagesPaperButtons) {
+    StartMenu();
+    EXPECT_NE(FindObject("/Menu Canvas/Main/New shift")->GetComponentInChildren<Text>()->color, AndroidMenuSkin::Ivory);
 }

@@ -30,7 +30,7 @@ public:
 
 class MenuTest : public GameTest {
 protected:
-    MenuTest() : keys(Input()) {}
+    explicit MenuTest(HostProfile profile = HostProfile::Desktop) : GameTest(profile), keys(Input()) {}
     ~MenuTest() override { SaveSlotSource::Set(nullptr); }
 
     /// A player who has set the brightness before starts at the pages; on a first start the brightness

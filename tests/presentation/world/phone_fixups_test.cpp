@@ -40,7 +40,9 @@ TEST_F(PhoneFixupsTest, EachMainSceneLogsAShortSampleOfItsMaterialsAndOtherScene
     StartGame("Gameplay");
     RunFrames(2);
     EXPECT_EQ(LinesWith(log, "[Android materials] Gameplay: camera="), 1);
+    EXPECT_EQ(LinesWith(log, " pipeline= renderer= quality=0 gpu="), 1) << "a first start draws on level 0";
     const int lines = LinesWith(log, "[Android materials]");
+    EXPECT_EQ(LinesWith(log, " passes=1 pipeline= count="), lines - 1) << "each material line names its passes";
     EXPECT_GT(lines, 1);
     EXPECT_LE(lines, 1 + int(AndroidSceneMaterialAudit::MaterialLines));
     EXPECT_EQ(LinesWith(log, "supported=False"), 0) << "every shader of the camp works here";

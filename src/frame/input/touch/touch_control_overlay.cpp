@@ -5,6 +5,7 @@
 #include "engine/input/input_action_map.h"
 #include "engine/input/input_system.h"
 #include "engine/locale/localization.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -147,6 +148,26 @@ std::vector<UiRect> TouchControlOverlay::ShownButtonRects() const {
     const SceneObject* help = _panels.HelpButton();
     if (help && help->ActiveInHierarchy()) rects.push_back(help->GetComponent<UiBox>()->ScreenRect());
     return rects;
+}
+
+void TouchControlOverlay::Start() { HideDesktopDisplay(); }
+
+void TouchControlOverlay::HideDesktopDisplay() {
+    const Scene* scene = Owner().OwnerScene();
+    if (!scene) return;
+    // Only the first root named "UI" holds the display; later ones are not looked at.
+    const auto root = std::find_if(scene->Roots().begin(), scene->Roots().end(),
+                                   [](const auto& object) { return object->Name() == "UI"; });
+    if (root == scene->Roots().end()) return;
+    for (const char* path : {"HUD/ToolHUD", "HUD/AutoHoldToggle", "HUD/AutoRotateToggle", "FocusUI"}) {
+        SceneObject* part = (*root)->Find(path);
+        if (!part) continue;
+        auto* group = part->GetComponent<UiGroup>();
+        if (!group) group = &part->AddComponent<UiGroup>();
+        group->SetAlpha(0);
+        group->SetBlocksRaycasts(false);
+        group->SetInteractable(false);
+    }
 }
 
 void TouchControlOverlay::Destroyed() {

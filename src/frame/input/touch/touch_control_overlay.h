@@ -56,8 +56,11 @@ public:
     bool IsChinese() const { return _chinese; }
 
 private:
+    void Start() override;
     void Destroyed() override;
     void Frame() override;
+    /// The display's own tool widget, peel toggles and focus switch give way to the touch controls.
+    void HideDesktopDisplay();
     void LateFrame() override;
 
     void CreateZones(TouchGamepad& pad);

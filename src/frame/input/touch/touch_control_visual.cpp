@@ -132,7 +132,7 @@ void TouchControlVisual::Refresh() {
     Color face{1, 1, 1, 1};
     if (!available) face = {0.62f, 0.64f, 0.61f, 0.78f};
     if (available && pressed) face = {1, 0.8f, 0.55f, 1};
-    if (!isPill) plate->SetColor(face);
+    plate->SetColor(face);
     icon->SetColor(available ? Color{1, 1, 1, 1} : Color{218 / 255.0f, 208 / 255.0f, 188 / 255.0f, 155 / 255.0f});
     if (!knob) return;
     const Vec2 offset = pressed ? input->StickValue() * circle->Rect().width * 0.25f : Vec2(0);

@@ -22,13 +22,8 @@ BrushOp KnifeBehaviour::BuildBrush(std::span<const Vec3> contacts, std::span<con
 void PeelToolBehaviour::RegisterLoader() {
     Assets::RegisterLoader<PeelToolBehaviour>(
         [](const std::string& path, std::string& error) -> std::shared_ptr<PeelToolBehaviour> {
-            std::string text;
-            if (!ContentFiles::ReadText(path, text, error)) return nullptr;
-            const ContentValue root = ContentValue::Parse(text, error);
-            if (!error.empty()) {
-                error = path + ": " + error;
-                return nullptr;
-            }
+            ContentValue root;
+            if (!ContentFiles::ReadValue(path, root, error)) return nullptr;
             const std::string kind = root.IsObject() && root.Get("kind").IsString() ? root.Get("kind").String() : "";
             if (kind == "Knife") return Read<KnifeBehaviour>(root, path, error);
             if (kind == "YPeeler") return Read<YPeelerBehaviour>(root, path, error);

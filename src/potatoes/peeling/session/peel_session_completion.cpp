@@ -11,8 +11,7 @@ void PeelSession::TryCompleteCurrent() {
     if (_station) _completion.SetDue(potato);
     if (potato->PeelCounted()) return;
     potato->MarkPeelCounted();
-    if (PotatoTracker* statistics = PotatoTracker::Instance())
-        statistics->HandlePeeled(potato->worldPeelOnly ? TrackedPotato::WorldPeelOnly : TrackedPotato::Stock);
+    if (PotatoTracker* statistics = PotatoTracker::Instance()) statistics->HandlePeeled(TrackedPotatoOf(*potato));
     OnPeelThresholdReached.Raise(*potato);
 }
 

@@ -10,4 +10,5 @@ void RegisterDeclaredPile(ComponentRegistry& registry) {
     registry.Declare<PotatoPileSurface>();
     registry.Declare<HopperShaker>();
     registry.Declare<PatatoSackAttractor>();
+    registry.Declare<PileSurfaceHole>();
 }

@@ -1,5 +1,5 @@
 // The pile's declared neighbours: buried grenades, the recovery of strays, the walkable surface, a hopper
-// shaker and the sack attractor. Authored data only.
+// shaker, the sack attractor and hand-placed surface holes. Authored data only.
 #pragma once
 
 #include "engine/audio/audio_clip.h"
@@ -90,6 +90,15 @@ public:
     float wanderRate = 0;  ///< 1/s.
     float vertical = 0;    ///< Share of the radius that also goes up and down.
     AUTHORED(HopperShaker, radius, frequency, randomness, wanderRate, vertical)
+};
+
+/// A footprint placed by hand where the pile's ground should stay open, as the water channel keeps its
+/// own open.
+class PileSurfaceHole : public Component {
+public:
+    Vec3 center{0};  ///< Local space; its height only places the marker in an editor.
+    Vec2 size{0};    ///< Metres along local x and z.
+    AUTHORED(PileSurfaceHole, center, size)
 };
 
 /// The hand pull for sacks: catches a sack under the crosshair, holds it on a spring and throws it.

@@ -1,12 +1,17 @@
 #include "engine/input/input_action.h"
+#include "engine/scene/scene_loader.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_box.h"
+#include "engine/ui/ui_group.h"
 #include "frame/input/input_scheme_tracker.h"
 #include "frame/input/player_input_reader.h"
 #include "frame/input/touch/touch_gamepad_zone.h"
 #include "frame/input/touch/touch_shift_link.h"
 #include "frame/modal_panels.h"
 #include "touch_fixture.h"
+
+#include <cmath>
 
 namespace {
 
@@ -48,6 +53,71 @@ TEST_F(TouchTest, FingersAloneWalkLookJumpInteractAndOpenTheJournal) {
     RunFrames(1);
     EXPECT_FALSE(Overlay().IsOpen()) << "the back button closes the journal";
     EXPECT_FALSE(Pad().IsDown(GamepadButton::Start)) << "and does not reach the game as Menu";
+}
+
+TEST_F(TouchTest, ASwipeAcrossTheWholeSafeAreaTurns240DegreesScaledAsTheMouseIs) {
+    const float yaw = Look().Yaw(), pitch = Look().Pitch();
+    const float k = std::sqrt(4 * player->Input().mouseSensitivity);
+    // A quarter of the width to the right and a tenth of the height up; the free look owes nothing to
+    // the look action's own rotation speed.
+    Drag(2, Free({0.4f, 0.5f}), Free({0.65f, 0.6f}), 5);
+    RunFrames(1);
+    EXPECT_NEAR(PlayerLook::Normalize180(Look().Yaw() - yaw), 60 * k, 0.5f);
+    const float up = 0.1f * UiScreen::SafeArea().height * 240 / UiScreen::SafeArea().width;
+    EXPECT_NEAR(Look().Pitch() - pitch, -up * k, 0.5f) << "a swipe up looks up";
+    Finger(2, Free({0.65f, 0.6f}), TouchPhase::Ended);
+    RunFrames(1);
+}
+
+/// The phone with a desktop display in its scene: two roots named "UI", each with the tool widget and a
+/// peel toggle, and a focus switch in the first.
+class TouchOverDisplayTest : public TouchTest {
+protected:
+    void SetUp() override {
+        Subscription built = SceneLoader::Loaded().Subscribe([this](Scene& scene) {
+            for (SceneObject** root : {&first, &second}) {
+                *root = &TheWorld().CreateInactiveObject("UI", scene, nullptr);
+                SceneObject& hud = TheWorld().CreateInactiveObject("HUD", scene, *root);
+                TheWorld().CreateInactiveObject("ToolHUD", scene, &hud).AddComponent<UiGroup>();
+                TheWorld().CreateInactiveObject("AutoHoldToggle", scene, &hud);
+            }
+            TheWorld().CreateInactiveObject("FocusUI", scene, first);
+            TheWorld().Activate(*first);
+            TheWorld().Activate(*second);
+        });
+        TouchTest::SetUp();
+    }
+    UiGroup* GroupAt(SceneObject* root, std::string_view path) { return root->Find(path)->GetComponent<UiGroup>(); }
+
+    SceneObject *first = nullptr, *second = nullptr;
+};
+
+TEST_F(TouchOverDisplayTest, TheFirstDisplaysToolWidgetTogglesAndFocusSwitchGiveWayToTheControls) {
+    ASSERT_NE(second, nullptr);
+    for (const char* path : {"HUD/ToolHUD", "HUD/AutoHoldToggle", "FocusUI"}) {
+        const UiGroup* group = GroupAt(first, path);
+        ASSERT_NE(group, nullptr) << path << " gets a group";
+        EXPECT_EQ(group->Alpha(), 0) << path;
+        EXPECT_FALSE(group->BlocksRaycasts()) << path;
+        EXPECT_FALSE(group->Interactable()) << path;
+    }
+    EXPECT_EQ(GroupAt(second, "HUD/ToolHUD")->Alpha(), 1) << "a later root is not looked at";
+    EXPECT_EQ(GroupAt(second, "HUD/AutoHoldToggle"), nullptr);
+}
+
+TEST_F(TouchTest, EveryControlPillsIncludedGlowsWhileAFingerHoldsIt) {
+    const Color pressed{1, 0.8f, 0.55f, 1}, rest{1, 1, 1, 1};
+    for (const char* caption : {"Menu", "Journal", "Jump"}) {
+        const Image& plate = *Overlay().Visual(caption)->plate;
+        Finger(3, At(caption), TouchPhase::Began);
+        RunFrames(1);
+        EXPECT_EQ(plate.color, pressed) << caption;
+        Finger(3, At(caption), TouchPhase::Ended);
+        RunFrames(2);
+        Overlay().Close();  // The journal's button opened it.
+        RunFrames(2);
+        EXPECT_EQ(plate.color, rest) << caption;
+    }
 }
 
 TEST_F(TouchTest, AGamepadAlonePlaysTheSameActions) {
@@ -122,6 +192,7 @@ struct PeelingShift : TouchShiftLink {
 
 TEST_F(TouchTest, ASwipeOnThePotatoCutsInTheFrameItArrives) {
     PeelingShift shift;
+    TouchShiftLink* const installed = &TouchShiftLink::Current();
     TouchShiftLink::Set(&shift);
     RunFrames(2);
     EXPECT_TRUE(Overlay().Visual("Rotate")->slot->Owner().ActiveInHierarchy()) << "the workbench layout shows";
@@ -137,7 +208,7 @@ TEST_F(TouchTest, ASwipeOnThePotatoCutsInTheFrameItArrives) {
     ASSERT_TRUE(pad.TryReadPeelSample(sample)) << "a move of three pixels already cuts: no drag threshold";
     EXPECT_EQ(sample.phase, TouchGamepad::PeelPhase::Move);
     EXPECT_EQ(sample.point, Free({0.5f, 0.6f}) + Vec2(3, 0));
-    TouchShiftLink::Set(nullptr);
+    TouchShiftLink::Set(installed);
 }
 
 class DesktopTouchTest : public TouchTest {

@@ -24,7 +24,9 @@ protected:
         pad = TouchGamepad::Active();
         ASSERT_NE(pad, nullptr);
     }
-    void TearDown() override { TouchShiftLink::Set(nullptr); }
+    // The shift's own link, which the game installs once for the whole program, comes back after a test.
+    void TearDown() override { TouchShiftLink::Set(installedLink); }
+    TouchShiftLink* const installedLink = &TouchShiftLink::Current();
     TouchGamepadZone& Zone(Mode mode, int button = 0) {
         auto& zone = TheWorld().CreateObject("Zone").AddComponent<TouchGamepadZone>();
         zone.Configure(*pad, mode, button);

@@ -1,5 +1,5 @@
-// The settings menu on the open floor with the player: the menu's own template under a canvas of its
-// own, opened, so that a test moves its controls and looks at what the game does.
+// The settings service on the open floor with the player, and the settings menu's own template under a
+// canvas of its own, opened, so that a test moves its controls and looks at what the game does.
 #pragma once
 
 #include "engine/audio/scene_audio.h"
@@ -19,16 +19,46 @@
 #include <fstream>
 #include <iterator>
 
-class SettingsMenuTest : public GameTest {
+/// The settings service in the game on the open floor, with what its tests read of the live effects.
+class SettingsServiceFixture : public GameTest {
 protected:
-    explicit SettingsMenuTest(HostProfile profile = HostProfile::Desktop) : GameTest(profile) {}
+    explicit SettingsServiceFixture(HostProfile profile = HostProfile::Desktop) : GameTest(profile) {}
 
     void SetUp() override {
-        GameDifficulty::SetCurrent(Difficulty::Normal);
         StartGame("Floor");
         service = SettingsService::Instance();
         ASSERT_NE(service, nullptr);
         player = &Find<Player>("Player");
+    }
+
+    int LocaleIndex(const std::string& code) {
+        const auto& locales = service->Locales();
+        return int(std::ranges::find(locales, code) - locales.begin());
+    }
+    float MusicGain() {
+        AudioMixer& mixer = SceneAudio::Current()->System().Mixer();
+        return mixer.Gain(*mixer.FindGroup("Music"));
+    }
+    std::string StoredText() {
+        std::ifstream file(Preferences::Main().FilePath());
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+    float PlayerFov() { return player->Camera()->GetComponent<Camera>()->fieldOfView; }
+
+    /// Paced frames need an application; the test's stands in for the game's.
+    Application application{ApplicationOptions{.headless = true}};
+    SettingsService* service = nullptr;
+    Player* player = nullptr;
+};
+
+class SettingsMenuTest : public SettingsServiceFixture {
+protected:
+    explicit SettingsMenuTest(HostProfile profile = HostProfile::Desktop) : SettingsServiceFixture(profile) {}
+
+    void SetUp() override {
+        GameDifficulty::SetCurrent(Difficulty::Normal);
+        SettingsServiceFixture::SetUp();
+        if (HasFatalFailure()) return;
         SceneObject& canvas = TheWorld().CreateObject("Menu canvas");
         canvas.AddComponent<UiBox>();
         canvas.AddComponent<Canvas>();
@@ -56,23 +86,5 @@ protected:
         return Find<SettingsConfirmPanel>(std::string("Menu canvas/Settings/") + std::string(name));
     }
 
-    int LocaleIndex(const std::string& code) {
-        const auto& locales = service->Locales();
-        return int(std::ranges::find(locales, code) - locales.begin());
-    }
-    float MusicGain() {
-        AudioMixer& mixer = SceneAudio::Current()->System().Mixer();
-        return mixer.Gain(*mixer.FindGroup("Music"));
-    }
-    std::string StoredText() {
-        std::ifstream file(Preferences::Main().FilePath());
-        return {std::istreambuf_iterator<char>(file), {}};
-    }
-    float PlayerFov() { return player->Camera()->GetComponent<Camera>()->fieldOfView; }
-
-    /// Paced frames need an application; the test's stands in for the game's.
-    Application application{ApplicationOptions{.headless = true}};
-    SettingsService* service = nullptr;
     SettingsMenu* menu = nullptr;
-    Player* player = nullptr;
 };

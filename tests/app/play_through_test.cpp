@@ -273,7 +273,10 @@ protected:
                 if (focused) break;
             }
         }
-        ASSERT_TRUE(focused) << "the sack is under the crosshair";
+        const auto at = [](Vec3 p) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", p.x, p.y, p.z); };
+        ASSERT_TRUE(focused) << "the sack is under the crosshair: feet " << at(steer->Feet()) << ", sack "
+                             << at(sack->Owner().Position()) << ", focused "
+                             << (Focused() ? Focused()->DisplayName() : std::string("nothing"));
         steer->Device().Use();
     }
 

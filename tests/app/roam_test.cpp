@@ -24,6 +24,7 @@
 #include "progression/letters/letter_archive.h"
 #include "progression/quests/quest_manager.h"
 #include "roam_player.h"
+#include "support/camp_bounds.h"
 #include "support/game_fixture.h"
 #include "support/keyboard_mouse_hands.h"
 
@@ -37,8 +38,7 @@
 using namespace std::chrono_literals;
 
 namespace {
-/// The camp from fence to fence and from below its floors to the lid over the yard, metres.
-const Bounds Camp = Bounds{{-7.2f, -0.3f, -4.0f}, {27.2f, 20.0f, 36.2f}};
+using CampBounds::Camp;
 /// The floors the player may stand on: the three rooms and the fenced yard, metres.
 const Bounds Floors[] = {
     Bounds{{-2.5f, -0.1f, 2}, {2.5f, 0.1f, 6}},      // office

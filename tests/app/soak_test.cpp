@@ -16,10 +16,13 @@
 #include "persistence/saves/save_slots_panel.h"
 #include "persistence/shift_save_fixture.h"
 #include "potatoes/hand/potato_puller.h"
+#include "potatoes/peeling/potato_instance.h"
 #include "potatoes/peeling/session/peel_session.h"
 #include "potatoes/pile/potato_pile_activator.h"
+#include "potatoes/sacks/patato_sack_interactable.h"
 #include "presentation/menus/pause_ui.h"
 #include "soak_player.h"
+#include "support/camp_bounds.h"
 
 #include <fmt/format.h>
 #include <malloc.h>
@@ -128,6 +131,16 @@ protected:
         if (activator && activator->ExpectedTotal() >= 0 && !activator->Balances())
             return fmt::format("the pile's count does not balance: expected {}, lost {}", activator->ExpectedTotal(),
                                activator->LostCount());
+        if (++_checks % 30 == 0) {
+            const auto at = [](Vec3 p) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", p.x, p.y, p.z); };
+            for (const PotatoInstance* potato : PotatoInstance::All())
+                if (!CampBounds::Camp.Contains(potato->Owner().Position()))
+                    return "a potato left the camp at " + at(potato->Owner().Position());
+            for (const PatatoSackInteractable* sack : TheWorld().FindAll<PatatoSackInteractable>())
+                if (!CampBounds::Camp.Contains(sack->PhysicalCenter()))
+                    return fmt::format("a sack {}left the camp at {}", sack->IsCarried() ? "carried " : "",
+                                       at(sack->PhysicalCenter()));
+        }
         const Player* player = TheWorld().Find<Player>();
         const bool held = PanelOpen() || SessionRunning() || ShiftLoadingOverlay::BlocksGameplay;
         _offFrames = player && !held && !player->ControlsEnabled() ? _offFrames + 1 : 0;
@@ -170,6 +183,7 @@ protected:
 
     size_t _seenLines = 0;
     int _offFrames = 0;
+    int64_t _checks = 0;
 };
 
 TEST_F(SoakTest, ARandomPlayerCannotBreakTheShift) {

@@ -135,7 +135,8 @@ void Notice(MeshBuilder& mesh, NoticeSheets::Sheet sheet, const Vec3& centre, co
     mesh.Decal(Paint::Notices, centre - u / 2.0f - v / 2.0f, u, v, {area.x, area.y}, {area.z, area.w});
     if (sheet >= NoticeSheets::Sheet::HallSign) return;
     mesh.SetTint({0.7f, 0.2f, 0.15f});
-    mesh.Box(Paint::Enamel, centre + v * 0.45f + facing * 0.004f, Vec3(0.012f), 0.004f, 1);
+    // The pin goes through the margin above the heading.
+    mesh.Box(Paint::Enamel, centre + v * 0.476f + facing * 0.004f, Vec3(0.01f), 0.003f, 1);
     mesh.SetTint(Vec3(1));
 }
 

@@ -138,8 +138,12 @@ void Notice(MeshBuilder& mesh, NoticeSheets::Sheet sheet, const Vec3& centre, co
     const Vec3 up = Math::Up * std::cos(turn) - level * std::sin(turn);
     const Vec4 area = NoticeSheets::Area(sheet);
     const Vec3 u = right * size.x, v = up * size.y;
+    // Paper is whiter than any paint in the room: a little shade keeps a sheet by a lamp from burning
+    // out to a blank glare once the lamp's pool lifts it.
+    const bool paper = sheet < NoticeSheets::Sheet::HallSign;
+    if (paper) mesh.SetTint(Vec3(0.8f));
     mesh.Decal(Paint::Notices, centre - u / 2.0f - v / 2.0f, u, v, {area.x, area.y}, {area.z, area.w});
-    if (sheet >= NoticeSheets::Sheet::HallSign) return;
+    if (!paper) return;
     mesh.SetTint({0.7f, 0.2f, 0.15f});
     // The pin goes through the margin above the heading.
     mesh.Box(Paint::Enamel, centre + v * 0.476f + facing * 0.004f, Vec3(0.01f), 0.003f, 1);

@@ -8,6 +8,8 @@
 namespace CampLayout {
 namespace {
 constexpr Vec3 LampWarm{1.0f, 0.78f, 0.52f};
+/// The dusk through a window: a faint cold light on the sill, the desk and the wall beside it.
+constexpr Vec3 WindowCold{0.34f, 0.42f, 0.6f};
 /// The outer boarding, weathered silver-grey by snow and wind, so that it still reads in the dusk's shade.
 constexpr Paint Outside = Paint::Timber;
 constexpr Vec3 Weathered{0.74f, 0.76f, 0.82f};
@@ -126,11 +128,14 @@ void Office(Place& place) {
     place.shell.SetTint(Vec3(1));
     using NoticeSheets::Sheet;
     const Vec3 intoRoom(0, 0, -1);
-    Props::Notice(place.shell, Sheet::Orders, {0.95f, 1.55f, 5.912f}, intoRoom, {0.3f, 0.42f}, -1.2f);
+    // The orders are a poster, big enough to be read from the desk; the rota and the quota are plain sheets.
+    Props::Notice(place.shell, Sheet::Orders, {1.05f, 1.6f, 5.912f}, intoRoom, {0.4f, 0.56f}, -1.2f);
     Props::Notice(place.shell, Sheet::Rota, {-1.08f, 1.58f, 5.912f}, intoRoom, {0.3f, 0.42f}, 1.5f);
     Props::Notice(place.shell, Sheet::Quota, {-1.58f, 1.47f, 5.912f}, intoRoom, {0.3f, 0.42f}, -2.5f);
     SignBoard(place, Sheet::HallSign, {2.41f, 2.22f, 3.55f}, {-1, 0, 0}, {0.9f, 0.13f});
-    place.bake.lamps = {{{0, 1.75f, 5.3f}, LampWarm, 4.5f}, {{1.85f, 0.4f, 5.0f}, {1.0f, 0.55f, 0.25f}, 2.2f}};
+    place.bake.lamps = {{{0, 1.75f, 5.3f}, LampWarm, 4.5f},
+                        {{1.85f, 0.4f, 5.0f}, {1.0f, 0.55f, 0.25f}, 2.2f},
+                        {{0, 1.5f, 5.8f}, WindowCold, 2.2f}};
     place.bake.air = {1.0f, 0.93f, 0.84f};
 }
 
@@ -156,7 +161,8 @@ void Hall(Place& place) {
     SignBoard(place, NoticeSheets::Sheet::BoothSign, {6.8f, 2.7f, -1.9f}, Math::Forward, {1.3f, 0.18f});
     SignBoard(place, NoticeSheets::Sheet::YardSign, {4.6f, 2.9f, 5.9f}, -Math::Forward, {1.2f, 0.18f});
     SignBoard(place, NoticeSheets::Sheet::HatchSign, {ChannelX, 1.0f, -1.9f}, Math::Forward, {0.86f, 0.12f});
-    Props::Notice(place.shell, NoticeSheets::Sheet::Standard, {6.9f, 1.55f, 5.912f}, -Math::Forward, {0.3f, 0.42f},
+    // Big enough to be read from the bench's stand.
+    Props::Notice(place.shell, NoticeSheets::Sheet::Standard, {6.9f, 1.6f, 5.912f}, -Math::Forward, {0.4f, 0.56f},
                   1.0f);
     place.shell.Box(Paint::Iron, {10.0f, 0.62f, -1.88f}, {0.9f, 0.06f, 0.1f}, 0.01f);
     DeliveryChute(place, {ChannelX, -2.0f});

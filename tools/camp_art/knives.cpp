@@ -31,7 +31,8 @@ void Handle(MeshBuilder& m, Paint paint, float from, float length, float height,
 
 void Rusty(MeshBuilder& m) {
     m.SetTransform(HeldPose());
-    m.SetTint({0.78f, 0.55f, 0.42f});
+    // Rust that still shows orange under the work lamp, not a blade gone black.
+    m.SetTint({0.98f, 0.7f, 0.52f});
     Blade(m, Paint::Iron, 0.07f, 0.017f, 0.0016f);
     m.SetTint({0.85f, 0.75f, 0.65f});
     Handle(m, Paint::Timber, 0.07f, 0.095f, 0.02f, 0.016f);

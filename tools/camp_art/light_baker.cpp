@@ -146,8 +146,10 @@ void BakeVertex(Vertex& vertex, const Occluders& occluders, const BakeSettings& 
     const float open = Occlusion(vertex, occluders, settings, spiral, index);
     const float ao = 1 - settings.occlusionStrength * (1 - open * open);
     const float ground = 1 - settings.groundShade * (1 - Math::SmoothStep(vertex.position.y));
-    const Vec3 lit = glm::min(Vec3(settings.unlit) + LampLight(vertex, occluders, settings), Vec3(1.0f));
-    vertex.color = glm::min(vertex.color * Vec4(settings.air * lit * (ao * ground), 1), Vec4(1));
+    Vec3 lit = Vec3(settings.unlit) + LampLight(vertex, occluders, settings);
+    // Bounded by its brightest channel, so that the pool keeps the lamp's hue where it is brightest.
+    lit *= std::min(1.0f, settings.brightest / std::max({lit.x, lit.y, lit.z}));
+    vertex.color *= Vec4(settings.air * lit * (ao * ground), 1);
 }
 }  // namespace
 

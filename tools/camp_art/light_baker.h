@@ -18,8 +18,11 @@ struct BakeSettings {
     float reach = 1.2f;  ///< Metres that occluders count within.
     int rays = 24;
     float occlusionStrength = 0.85f;
-    Vec3 air{1};            ///< Tint of the place's light on everything in it.
-    float unlit = 0.7f;     ///< Brightness far from every lamp.
+    Vec3 air{1};         ///< Tint of the place's light on everything in it.
+    float unlit = 0.7f;  ///< Brightness far from every lamp.
+    /// Brightness where the lamps shine most. Above 1 a lamp's pool lifts a surface above its own colour
+    /// and tints it with the lamp's, so that lamplight warms what it falls on instead of only sparing it.
+    float brightest = 1.45f;
     float groundShade = 0;  ///< Extra darkening of surfaces near the ground (0 to 1), under 1 m.
     std::vector<BakedLamp> lamps;
 };
@@ -37,5 +40,5 @@ private:
     std::unique_ptr<Tree> _tree;
 };
 
-/// Multiplies the colour of every vertex of `targets` by its baked light.
+/// Multiplies the colour of every vertex of `targets` by its baked light, which may be above 1 in a lamp's pool.
 void BakeLight(const std::vector<MeshBuilder*>& targets, const Occluders& occluders, const BakeSettings& settings);

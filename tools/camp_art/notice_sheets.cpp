@@ -26,8 +26,9 @@ Rect Place(Sheet sheet) {
     return {344, 480 + 104.0f * static_cast<float>(i - 4), 680, 96};
 }
 
-/// Cream paper yellowed at its edges, with fibres and the crease of one fold; or, for a board, paint.
-void Ground(Image& image, const Rect& r, const Vec3& light, const Vec3& dark, uint32_t seed) {
+/// Cream paper yellowed at its edges, with fibres and the crease of one fold; or, for a board, paint, which
+/// has no fold.
+void Ground(Image& image, const Rect& r, const Vec3& light, const Vec3& dark, bool folded, uint32_t seed) {
     for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.h); ++y)
         for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.w); ++x) {
             const float u = (static_cast<float>(x) - r.x) / r.w, v = (static_cast<float>(y) - r.y) / r.h;
@@ -35,7 +36,7 @@ void Ground(Image& image, const Rect& r, const Vec3& light, const Vec3& dark, ui
             const float fibre = Fractal(u, v, 8, 4, seed), flecks = Noise(u * 3, v * 3, 96, seed + 1);
             Vec3 c = dark + (light - dark) * (0.55f + 0.35f * fibre + 0.1f * flecks);
             c *= 0.8f + 0.2f * Math::SmoothStep(edge / 14);
-            if (std::fabs(v - 0.36f) * r.h < 1.2f) c *= 0.88f;
+            if (folded && std::fabs(v - 0.36f) * r.h < 1.2f) c *= 0.88f;
             image.Set(x, y, c);
         }
 }
@@ -106,22 +107,23 @@ void Rota(InkWriter& ink, const Rect& r) {
 void Orders(InkWriter& ink, const Rect& r) {
     Heading(ink, r, "CAMP ORDERS", "营地守则");
     const std::pair<const char*, const char*> orders[] = {
-        {"On waking, read the directive on the desk.", "起床后，阅读办公桌上的指令。"},
-        {"Raw potatoes come from the sacks in the peeling hall.", "生土豆取自削皮车间的麻袋。"},
-        {"Peel at the bench. Only clean ones are paid.", "在工作台削皮。只有削净的土豆才计酬。"},
-        {"Clean potatoes go into the channel. The hatch pays for each one.", "削净的土豆放入水槽，窗口按个计酬。"},
+        {"Read the directive on the desk first.", "先阅读办公桌上的指令。"},
+        {"Raw potatoes: from the sacks in the hall.", "生土豆取自车间的麻袋。"},
+        {"Peel at the bench. Only clean ones pay.", "在工作台削皮。只有削净的才计酬。"},
+        {"Clean potatoes go into the channel.", "削净的土豆放入水槽。"},
+        {"The hatch pays for each one.", "交货窗口按个计酬。"},
         {"Tools are requisitioned at the booth.", "工具在申领亭申领。"},
-        {"Keep off the pile until the yard is opened.", "院子开放前，不得靠近土豆堆。"},
-        {"Waste is recorded.", "浪费将被记录。"}};
-    float y = 114;
+        {"Keep off the pile until the yard opens.", "院子开放前，不得靠近土豆堆。"}};
+    constexpr int Letters = 15;
+    float y = 116;
     for (size_t i = 0; i < std::size(orders); ++i) {
-        ink.Write(std::to_string(i + 1) + ".", r.At(18, y), 13, true, Ink);
-        for (const std::string& line : Wrap(ink, orders[i].first, r.w - 50, 13)) {
-            ink.Write(line, r.At(36, y), 13, false, Ink);
-            y += 15;
+        ink.Write(std::to_string(i + 1) + ".", r.At(14, y), Letters, true, Red);
+        for (const std::string& line : Wrap(ink, orders[i].first, r.w - 44, Letters)) {
+            ink.Write(line, r.At(32, y), Letters, false, Ink);
+            y += 17;
         }
-        ink.Write(orders[i].second, r.At(36, y), 13, false, Ink);
-        y += 22;
+        ink.Write(orders[i].second, r.At(32, y), Letters, false, Ink);
+        y += 23;
     }
     ink.Write("Camp office  营地办公室", r.At(20, 446), 12, true, Ink);
     ink.Line(r.At(180, 450), r.At(236, 440), 1.5f, Pen);
@@ -174,17 +176,17 @@ void Standard(InkWriter& ink, const Rect& r) {
     DrawnPotato(ink, r.At(90, 170), false), DrawnPotato(ink, r.At(250, 170), true);
     ink.Line(r.At(72, 224), r.At(108, 260), 4, Red), ink.Line(r.At(108, 224), r.At(72, 260), 4, Red);
     ink.Line(r.At(230, 244), r.At(244, 258), 4, Red), ink.Line(r.At(244, 258), r.At(272, 222), 4, Red);
-    ink.Centred("REFUSED 不收", r.At(90, 290), 14, true, Ink);
-    ink.Centred("PAID 计酬", r.At(250, 290), 14, true, Ink);
+    ink.Centred("REFUSED 不收", r.At(90, 294), 20, true, Red);
+    ink.Centred("PAID 计酬", r.At(250, 294), 20, true, Ink);
     const std::pair<const char*, const char*> rules[] = {{"No skin left on it.", "不留皮。"},
                                                          {"No eyes left in it.", "不留芽眼。"},
                                                          {"Cut thin: waste is weighed.", "削薄：废料过秤。"}};
-    float y = 336;
+    float y = 334;
     for (const auto& [english, chinese] : rules) {
-        ink.Write("•", r.At(22, y), 14, true, Red);
-        ink.Write(english, r.At(40, y), 14, false, Ink);
-        ink.Write(chinese, r.At(40, y + 19), 14, false, Ink);
-        y += 44;
+        ink.Write("•", r.At(16, y), 19, true, Red);
+        ink.Write(english, r.At(34, y), 19, false, Ink);
+        ink.Write(chinese, r.At(34, y + 22), 18, false, Ink);
+        y += 50;
     }
 }
 
@@ -215,7 +217,7 @@ bool Paint(Image& image) {
     for (int i = 0; i < static_cast<int>(Sheet::Count); ++i) {
         const bool board = i >= static_cast<int>(Sheet::HallSign);
         Ground(image, Place(static_cast<Sheet>(i)), board ? Vec3(0.88f, 0.84f, 0.72f) : Vec3(0.95f, 0.92f, 0.82f),
-               board ? Vec3(0.62f, 0.58f, 0.48f) : Vec3(0.78f, 0.72f, 0.58f), 170 + static_cast<uint32_t>(i));
+               board ? Vec3(0.62f, 0.58f, 0.48f) : Vec3(0.78f, 0.72f, 0.58f), !board, 170 + static_cast<uint32_t>(i));
     }
     Rota(ink, Place(Sheet::Rota)), Orders(ink, Place(Sheet::Orders)), Quota(ink, Place(Sheet::Quota));
     Standard(ink, Place(Sheet::Standard));

@@ -9,7 +9,10 @@ float Vary(uint32_t seed, int k) { return CampTextures::Noise(static_cast<float>
 
 void Desk(Place& place) {
     MeshBuilder& m = place.shell;
+    // A top of darker, oiled wood, so that it does not read as a piece of the floor.
+    m.SetTint({0.78f, 0.6f, 0.48f});
     place.Solid(Paint::Timber, {0, 0.73f, 0}, {1.3f, 0.045f, 0.7f}, 0.015f, 0.3f);
+    m.SetTint(Vec3(1));
     for (float x : {-0.6f, 0.6f})
         for (float z : {-0.3f, 0.3f}) m.Box(Paint::TimberDark, {x, 0.355f, z}, {0.06f, 0.71f, 0.06f}, 0.012f);
     m.Box(Paint::TimberDark, {0, 0.62f, 0.3f}, {1.14f, 0.14f, 0.03f}, 0.01f);
@@ -114,7 +117,10 @@ void HangingLamp(Place& place, float height, float ceiling) {
 
 void Bench(Place& place) {
     MeshBuilder& m = place.shell;
+    // A top scrubbed grey with use: under the work lamp it stays behind the potato instead of glaring.
+    m.SetTint({0.72f, 0.67f, 0.62f});
     place.Solid(Paint::Timber, {0, 0.86f, 0}, {2.0f, 0.08f, 0.8f}, 0.02f, 0.3f);
+    m.SetTint(Vec3(1));
     for (float x : {-0.92f, 0.92f})
         for (float z : {-0.34f, 0.34f}) m.Box(Paint::TimberDark, {x, 0.41f, z}, {0.1f, 0.82f, 0.1f}, 0.015f);
     for (float z : {-0.34f, 0.34f}) m.Box(Paint::TimberDark, {0, 0.2f, z}, {1.8f, 0.08f, 0.05f}, 0.01f);
@@ -132,10 +138,15 @@ void Notice(MeshBuilder& mesh, NoticeSheets::Sheet sheet, const Vec3& centre, co
     const Vec3 up = Math::Up * std::cos(turn) - level * std::sin(turn);
     const Vec4 area = NoticeSheets::Area(sheet);
     const Vec3 u = right * size.x, v = up * size.y;
+    // Paper is whiter than any paint in the room: a little shade keeps a sheet by a lamp from burning
+    // out to a blank glare once the lamp's pool lifts it.
+    const bool paper = sheet < NoticeSheets::Sheet::HallSign;
+    if (paper) mesh.SetTint(Vec3(0.8f));
     mesh.Decal(Paint::Notices, centre - u / 2.0f - v / 2.0f, u, v, {area.x, area.y}, {area.z, area.w});
-    if (sheet >= NoticeSheets::Sheet::HallSign) return;
+    if (!paper) return;
     mesh.SetTint({0.7f, 0.2f, 0.15f});
-    mesh.Box(Paint::Enamel, centre + v * 0.45f + facing * 0.004f, Vec3(0.012f), 0.004f, 1);
+    // The pin goes through the margin above the heading.
+    mesh.Box(Paint::Enamel, centre + v * 0.476f + facing * 0.004f, Vec3(0.01f), 0.003f, 1);
     mesh.SetTint(Vec3(1));
 }
 

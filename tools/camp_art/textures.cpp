@@ -34,8 +34,9 @@ Image Paint(int size, const std::function<Vec3(float u, float v)>& colour) {
 
 Vec3 Mix(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * Math::Clamp01(t); }
 
-/// Boards along u, `count` across v: grain, a tone for each board and dark joints.
-Vec3 Planked(float u, float v, int count, const Vec3& light, const Vec3& dark, uint32_t seed) {
+/// Boards along u, `count` across v, each cut `butts` times along a repeat: grain, a tone for each board
+/// and dark joints.
+Vec3 Planked(float u, float v, int count, int butts, const Vec3& light, const Vec3& dark, uint32_t seed) {
     const float row = v * static_cast<float>(count);
     const int board = static_cast<int>(row);
     const float across = row - static_cast<float>(board);
@@ -50,8 +51,8 @@ Vec3 Planked(float u, float v, int count, const Vec3& light, const Vec3& dark, u
     if (Hash(board, 3, seed) > 0.55f) c *= 0.55f + 0.45f * Math::SmoothStep(d * 12);
     const float joint = std::min(across, 1 - across);
     c *= 0.45f + 0.55f * Math::SmoothStep(joint * 18);
-    const float butt = std::fabs(std::fmod(along * 2 + 10, 1.0f) - 0.5f);
-    c *= 0.6f + 0.4f * Math::SmoothStep((0.5f - butt) * 90);
+    const float butt = std::fabs(std::fmod(along * static_cast<float>(butts) + 10, 1.0f) - 0.5f);
+    c *= 0.6f + 0.4f * Math::SmoothStep((0.5f - butt) * 180 / static_cast<float>(butts));
     return c;
 }
 /// The nearest two points of a jittered grid of `cells` points a side that repeats with the tile: each
@@ -102,13 +103,14 @@ float Fractal(float u, float v, int period, int octaves, uint32_t seed) {
 
 Image Timber(int size) {
     return Paint(size, [](float u, float v) {
-        return Planked(u, v, 6, {0.62f, 0.45f, 0.29f}, {0.30f, 0.19f, 0.11f}, 11);
+        // Long boards, as walls and ceilings are sheathed: one joint a repeat, so they do not read as bricks.
+        return Planked(u, v, 6, 1, {0.60f, 0.45f, 0.31f}, {0.30f, 0.20f, 0.12f}, 11);
     });
 }
 
 Image Boards(int size) {
     return Paint(size, [](float u, float v) {
-        Vec3 c = Planked(u, v, 5, {0.66f, 0.50f, 0.34f}, {0.33f, 0.22f, 0.13f}, 23);
+        Vec3 c = Planked(u, v, 5, 2, {0.66f, 0.50f, 0.34f}, {0.33f, 0.22f, 0.13f}, 23);
         const float wear = Fractal(u, v, 2, 3, 5);
         c = Mix(c, c * 1.25f + Vec3(0.04f), Math::SmoothStep((wear - 0.45f) * 3));
         const float row = v * 5,

@@ -8,7 +8,10 @@
 #include "frame/player/player_move.h"
 #include "persistence/save_fixture.h"
 #include "persistence/saves/slot_ownership.h"
+#include "progression/letters/desk_document.h"
 #include "progression/letters/letter_archive.h"
+#include "progression/letters/letter_clipboard_page.h"
+#include "progression/letters/letter_mailbox.h"
 #include "progression/story/data_only/snow_storm.h"
 #include "shift_save_fixture.h"
 
@@ -306,4 +309,21 @@ TEST_F(ShiftSaveTest, AStormUnderWayIsNotSavedAndTheSlotStaysEmpty) {
     storm.SetStruck(false);  // A storm that has not begun holds nothing the file would lose.
     EXPECT_TRUE(Manager().TrySave());
     EXPECT_FALSE(SlotBytes(0).empty());
+}
+
+TEST_F(ShiftSaveTest, ADirectiveReadBeforeTheSaveIsNotLaidOnTheDeskAgain) {
+    StartFresh();
+    LetterClipboardPage* page = TheWorld().Find<LetterClipboardPage>();
+    ASSERT_NE(page, nullptr) << "the directive lies on the desk";
+    DeskDocument& document = *page->GetComponent<DeskDocument>();
+    document.Open();
+    RunFrames(1);
+    document.RequestPutDown();
+    RunFrames(2);
+    ASSERT_FALSE(LetterMailbox::AnyUnopened());
+    ASSERT_TRUE(Manager().TrySave()) << Manager().SaveProblemText();
+    ASSERT_TRUE(Reload(0));
+    RunFrames(10);
+    EXPECT_EQ(TheWorld().Find<LetterClipboardPage>(), nullptr) << "the read directive came back to the desk";
+    EXPECT_FALSE(LetterMailbox::AnyUnopened()) << "the display would call the player back to the desk";
 }

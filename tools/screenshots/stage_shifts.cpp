@@ -19,6 +19,8 @@
 #include "potatoes/peeling/potato_instance.h"
 #include "potatoes/peeling/workstation/workstation.h"
 #include "potatoes/sacks/patato_sack.h"
+#include "progression/letters/desk_document.h"
+#include "progression/letters/letter_clipboard_page.h"
 #include "progression/quests/quest_manager.h"
 
 #include <cmath>
@@ -88,6 +90,15 @@ bool StageOne(const Stage& stage) {
                                           !ShiftLoadingOverlay::BlocksGameplay);
                  ++i)
                 clock.Run(1.0 / 60);
+            // Every staged shift is past its first page, so its player has read the directive on the desk,
+            // and the display no longer calls them back to it.
+            if (LetterClipboardPage* page = world.Find<LetterClipboardPage>()) {
+                DeskDocument* document = page->GetComponent<DeskDocument>();
+                document->Open();
+                clock.Run(1.0 / 60);
+                document->RequestPutDown();
+                clock.Run(0.5);
+            }
             QuestManager& quests = *QuestManager::Instance();
             for (int32_t i = 0; i < quests.PageCount(); ++i) {
                 const QuestId id = quests.Chain()->GetPage(i)->id;

@@ -69,6 +69,9 @@ bool Generate(const std::filesystem::path& generated) {
     for (Place* place : {&office, &hall, &booth}) BakeLight({&place->shell, &place->water}, all, place->bake);
     BakeLight({&yard.shell, &yard.water, &ground, &mound, &office.outside, &hall.outside, &booth.outside}, all,
               yard.bake);
+    // The yard's fence, forest and tower ring the whole camp: drawn square by square, a view draws only
+    // the squares it sees, through the office window as from the yard.
+    yard.shell.SetCullSquare(16);
     const std::vector<MeshBuilder> pieces = Pieces();
     const auto piece = [&](const char* name) -> const MeshBuilder* {
         for (const MeshBuilder& p : pieces)

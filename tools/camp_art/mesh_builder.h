@@ -57,6 +57,11 @@ public:
     void SetTint(const Vec3& tint) { _tint = Vec4(tint, 1); }
     /// Texture metres a repeat for what is added next.
     void SetTextureScale(float metres) { _textureScale = metres; }
+    /// Metres a side of the squares of the ground (x, z) that the model is cut into when written, a
+    /// primitive for each material in each square, so that a mesh spread over the whole camp is culled a
+    /// square at a time. 0 keeps one primitive a material.
+    void SetCullSquare(float metres) { _cullSquare = metres; }
+    float CullSquare() const { return _cullSquare; }
 
     /// A convex polygon, points in order around `normal` (either way), texture mapped by its facing.
     void Polygon(Paint paint, std::span<const Vec3> points, const Vec3& normal);
@@ -95,6 +100,7 @@ private:
     Mat4 _transform{1};
     Vec4 _tint{1};
     float _textureScale = 1;
+    float _cullSquare = 0;
 };
 
 template <typename Height>

@@ -4,6 +4,9 @@
 
 #include <tiny_gltf.h>
 
+#include <cmath>
+#include <map>
+
 namespace {
 const PaintLook Looks[] = {
     {"Timber", "timber.png", {1, 1, 1}, 0.85f, {0, 0, 0}},
@@ -57,6 +60,27 @@ int Material(tinygltf::Model& model, Paint paint, std::vector<int>& made) {
     return index = static_cast<int>(model.materials.size() - 1);
 }
 
+/// A material's triangles, cut by the square of the ground that holds each one's middle when the mesh
+/// asks for squares, in a fixed order of the squares.
+std::vector<std::vector<uint32_t>> Squares(const MeshBuilder& builder, const std::vector<uint32_t>& triangles) {
+    const float side = builder.CullSquare();
+    if (side <= 0) return {triangles};
+    std::map<std::pair<int, int>, std::vector<uint32_t>> squares;
+    const std::vector<Vertex>& vertices = builder.Vertices();
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const Vec3 middle = (vertices[triangles[i]].position + vertices[triangles[i + 1]].position +
+                             vertices[triangles[i + 2]].position) /
+                            3.0f;
+        std::vector<uint32_t>& square =
+            squares[{static_cast<int>(std::floor(middle.x / side)), static_cast<int>(std::floor(middle.z / side))}];
+        square.insert(square.end(), triangles.begin() + static_cast<std::ptrdiff_t>(i),
+                      triangles.begin() + static_cast<std::ptrdiff_t>(i + 3));
+    }
+    std::vector<std::vector<uint32_t>> cut;
+    for (auto& [square, indices] : squares) cut.push_back(std::move(indices));
+    return cut;
+}
+
 void AddMesh(tinygltf::Model& model, const MeshBuilder& builder, std::vector<int>& materials) {
     std::vector<float> positions, normals, uvs, colors;
     Vec3 lo(1e9f), hi(-1e9f);
@@ -82,16 +106,18 @@ void AddMesh(tinygltf::Model& model, const MeshBuilder& builder, std::vector<int
     tinygltf::Mesh mesh;
     mesh.name = builder.Name();
     for (int p = 0; p < static_cast<int>(Paint::Count); ++p) {
-        std::vector<uint32_t> indices = builder.Triangles(static_cast<Paint>(p));
-        if (indices.empty()) continue;
-        for (size_t i = 0; i + 2 < indices.size(); i += 3) std::swap(indices[i + 1], indices[i + 2]);
-        tinygltf::Primitive primitive;
-        primitive.attributes = attributes;
-        primitive.indices = AppendAccessor(model, indices, TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT,
-                                           indices.size(), TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
-        primitive.material = Material(model, static_cast<Paint>(p), materials);
-        primitive.mode = TINYGLTF_MODE_TRIANGLES;
-        mesh.primitives.push_back(primitive);
+        if (builder.Triangles(static_cast<Paint>(p)).empty()) continue;
+        for (std::vector<uint32_t>& indices : Squares(builder, builder.Triangles(static_cast<Paint>(p)))) {
+            for (size_t i = 0; i + 2 < indices.size(); i += 3) std::swap(indices[i + 1], indices[i + 2]);
+            tinygltf::Primitive primitive;
+            primitive.attributes = attributes;
+            primitive.indices =
+                AppendAccessor(model, indices, TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT,
+                               indices.size(), TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
+            primitive.material = Material(model, static_cast<Paint>(p), materials);
+            primitive.mode = TINYGLTF_MODE_TRIANGLES;
+            mesh.primitives.push_back(primitive);
+        }
     }
     model.meshes.push_back(mesh);
     tinygltf::Node node;

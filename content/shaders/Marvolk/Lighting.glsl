@@ -1,6 +1,12 @@
 // Light, shadow, fog and tone for lit surfaces. Needs Common.glsl first.
 uniform highp sampler2DShadow u_ShadowMap;
 
+// The lamps a pixel may add: the quality level's limit, given when the program is built. A fixed count
+// lets the compiler unroll the loop over them.
+#ifndef LIGHT_SLOTS
+#define LIGHT_SLOTS 8
+#endif
+
 // The normal on the side of the face that the eye sees, so that both sides of a face are lit as its front.
 vec3 FacingNormal(vec3 normal) { return normalize(gl_FrontFacing ? normal : -normal); }
 
@@ -43,7 +49,7 @@ vec3 ShadeReceiving(vec3 albedo, vec3 world, vec3 n, float smoothness, float amb
     vec3 light = u_SunColor.rgb * (wrap * shadow);
     vec3 shine = u_SunColor.rgb * (gloss * shadow * step(0.0, dot(n, l)));
     int count = int(u_LightCount.x);
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < LIGHT_SLOTS; ++i) {
         if (i >= count) break;
         vec3 toLight = u_LightPosition[i].xyz - world;
         float d2 = dot(toLight, toLight);

@@ -49,7 +49,7 @@ void DrawList::AddInstanced(const Mesh* mesh, int subMesh, const Material* mater
                             std::span<const Vec4> data, bool castShadows, bool isStatic) {
     if (!mesh || !material || worlds.empty() || subMesh < 0 || subMesh >= mesh->SubMeshCount()) return;
     _groups.push_back({mesh, subMesh, material, _instances.size(), worlds.size(), castShadows, isStatic, _room,
-                       InstancesBounds(mesh->GetBounds(), worlds)});
+                       InstancesBounds(mesh->SubMeshBounds(subMesh), worlds)});
     for (size_t i = 0; i < worlds.size(); ++i) _instances.push_back({worlds[i], i < data.size() ? data[i] : Vec4(1)});
 }
 
@@ -101,7 +101,7 @@ void DrawList::Build(DrawPass pass, const Vec3& eye, const Frustum& frustum, Vie
     };
     for (const DrawItem& item : _items) {
         if (!Wanted(pass, item.material, item.castShadows, item.isStatic)) continue;
-        const Bounds bounds = item.mesh->GetBounds().Transformed(item.world);
+        const Bounds bounds = item.mesh->SubMeshBounds(item.subMesh).Transformed(item.world);
         if (!seen(item.room, bounds)) continue;
         entry(item.mesh, item.subMesh, item.material, item.block, glm::distance(eye, bounds.Center()), &item, nullptr);
     }

@@ -106,6 +106,13 @@ void GltfMeshBuilder::Add(const tinygltf::Primitive& primitive) {
         return found == primitive.attributes.end() ? -1 : found->second;
     };
     if (attribute("POSITION") < 0) Fail("a primitive has no positions");
+    for (const Streams& streams : _read) {
+        if (streams.attributes != primitive.attributes || streams.targets != primitive.targets) continue;
+        std::vector<uint32_t> indices = Indices(primitive.indices, streams.count);
+        for (uint32_t& i : indices) i += static_cast<uint32_t>(streams.first);
+        _subMeshes.push_back(std::move(indices));
+        return;
+    }
     const std::vector<Vec4> positions = Read(attribute("POSITION"), "position");
     const size_t first = _positions.size(), end = first + positions.size();
     for (const Vec4& p : positions) _positions.push_back(Mirror(p));
@@ -133,6 +140,7 @@ void GltfMeshBuilder::Add(const tinygltf::Primitive& primitive) {
     for (uint32_t& i : indices) i += static_cast<uint32_t>(first);
     _subMeshes.push_back(std::move(indices));
     AddTargets(primitive, first, positions.size());
+    _read.push_back({primitive.attributes, primitive.targets, first, positions.size()});
 }
 
 void GltfMeshBuilder::AddTargets(const tinygltf::Primitive& primitive, size_t first, size_t count) {
@@ -173,5 +181,6 @@ std::shared_ptr<Mesh> GltfMeshBuilder::Finish(const std::string& name, const std
              std::move(_targetPositions[t]), std::move(_targetNormals[t])});
     }
     mesh->RecalculateBounds();
+    if (mesh->SubMeshCount() > 1) mesh->RecalculateSubMeshBounds();
     return mesh;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/render/mesh.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +20,8 @@ public:
     GltfMeshBuilder(const tinygltf::Model& model, std::string file) : _model(model), _file(std::move(file)) {}
 
     /// Appends a primitive's vertices and its triangles as the next sub-mesh; an AssetError names a
-    /// primitive that is not triangles or an accessor that cannot be read.
+    /// primitive that is not triangles or an accessor that cannot be read. Primitives that read the same
+    /// vertex accessors (one per material over shared vertices) share one copy of the vertices.
     void Add(const tinygltf::Primitive& primitive);
     /// The mesh, with normals made from the triangles when the file had none; morph targets become blend
     /// shapes named by `targetNames` where given.
@@ -42,5 +44,12 @@ private:
     std::vector<Vec4> _uv1, _colors, _tangents;
     std::vector<std::vector<uint32_t>> _subMeshes;
     std::vector<std::vector<Vec3>> _targetPositions, _targetNormals;
+    /// The vertex accessors (with those of the morph targets) read so far, and where their vertices begin.
+    struct Streams {
+        std::map<std::string, int> attributes;
+        std::vector<std::map<std::string, int>> targets;
+        size_t first = 0, count = 0;
+    };
+    std::vector<Streams> _read;
     bool _hasNormals = false, _hasUv0 = false, _hasUv1 = false, _hasColors = false, _hasTangents = false;
 };

@@ -13,6 +13,16 @@ GpuResources::~GpuResources() {
         if (entry.program.program) _device.DestroyProgram(entry.program.program);
 }
 
+namespace {
+/// A stage's source with `defines` after its first line, the version line, which must stay first.
+std::string WithDefines(const std::string& source, const std::string& defines) {
+    if (defines.empty()) return source;
+    const size_t line = source.find('\n');
+    if (line == std::string::npos) return source + "\n" + defines;
+    return source.substr(0, line + 1) + defines + source.substr(line + 1);
+}
+}  // namespace
+
 DeviceHandle GpuResources::MeshHandle(const Mesh& mesh) {
     Versioned& entry = _meshes[mesh.Id()];
     if (!entry.handle) entry.handle = _device.CreateMesh();
@@ -59,7 +69,8 @@ const GpuProgram* GpuResources::Program(const Shader& shader) {
     if (entry.failed) return nullptr;
     if (entry.program.program) return &entry.program;
     std::string log;
-    entry.program.program = _device.CreateProgram(shader.VertexSource(), shader.FragmentSource(), log);
+    entry.program.program = _device.CreateProgram(WithDefines(shader.VertexSource(), _defines),
+                                                  WithDefines(shader.FragmentSource(), _defines), log);
     if (!entry.program.program) {
         entry.failed = true;
         Log::Error("Shader \"{}\" does not build: {}", shader.Name(), log);
@@ -70,6 +81,14 @@ const GpuProgram* GpuResources::Program(const Shader& shader) {
     entry.program.mainTexture = _device.UniformLocation(entry.program.program, "_MainTex");
     entry.program.shadowMap = _device.UniformLocation(entry.program.program, "u_ShadowMap");
     return &entry.program;
+}
+
+void GpuResources::SetDefines(const std::string& defines) {
+    if (defines == _defines) return;
+    _defines = defines;
+    for (auto& [id, entry] : _programs)
+        if (entry.program.program) _device.DestroyProgram(entry.program.program);
+    _programs.clear();
 }
 
 void GpuResources::ReleaseGone() {

@@ -4,6 +4,7 @@
 
 #include "engine/render/render_device.h"
 
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -30,6 +31,9 @@ public:
     DeviceHandle TextureHandle(const Texture& texture);
     /// The shader's program, or null when it does not build; the failure is logged once, naming it.
     const GpuProgram* Program(const Shader& shader);
+    /// `#define` lines that every program is built with, after its version line. Other lines than the
+    /// programs were built with let them go, to be built again on first use.
+    void SetDefines(const std::string& defines);
     /// Frees what the device holds for resources destroyed since the last call.
     void ReleaseGone();
     int MeshUploads() const { return _meshUploads; }
@@ -47,5 +51,6 @@ private:
     RenderDevice& _device;
     std::unordered_map<uint64_t, Versioned> _meshes, _textures;
     std::unordered_map<uint64_t, ProgramEntry> _programs;
+    std::string _defines;
     int _meshUploads = 0;
 };

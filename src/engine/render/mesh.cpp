@@ -17,7 +17,8 @@ Mesh::Mesh(const Mesh& other)
       _subMeshes(other._subMeshes),
       _indexCounts(other._indexCounts),
       _blendShapes(other._blendShapes),
-      _bounds(other._bounds) {}
+      _bounds(other._bounds),
+      _subMeshBounds(other._subMeshBounds) {}
 
 Mesh::~Mesh() { ResourceIds::NoteReleased(_id); }
 
@@ -75,6 +76,18 @@ size_t Mesh::HeldBytes() const {
 void Mesh::RecalculateBounds() {
     _bounds = {};
     for (const Vec3& position : _positions) _bounds.Encapsulate(position);
+}
+
+void Mesh::RecalculateSubMeshBounds() {
+    _subMeshBounds.assign(_subMeshes.size(), Bounds{});
+    for (size_t s = 0; s < _subMeshes.size(); ++s)
+        for (const uint32_t index : _subMeshes[s])
+            if (index < _positions.size()) _subMeshBounds[s].Encapsulate(_positions[index]);
+}
+
+const Bounds& Mesh::SubMeshBounds(int subMesh) const {
+    const auto slot = static_cast<size_t>(subMesh);
+    return subMesh >= 0 && slot < _subMeshBounds.size() ? _subMeshBounds[slot] : _bounds;
 }
 
 void Mesh::RecalculateNormals() {

@@ -73,6 +73,11 @@ public:
     const Bounds& GetBounds() const { return _bounds; }
     void SetBounds(const Bounds& bounds) { _bounds = bounds; }
     void RecalculateBounds();
+    /// Boxes each sub-mesh by the corners its triangles use, so that the parts of a large mesh are culled
+    /// apart. Any later change forgets them.
+    void RecalculateSubMeshBounds();
+    /// A sub-mesh's own box while one is known, else the whole mesh's.
+    const Bounds& SubMeshBounds(int subMesh) const;
     /// Smooth normals from the triangles of every sub-mesh, weighted by face area.
     void RecalculateNormals();
 
@@ -82,7 +87,7 @@ public:
     int BlendShapeIndex(const std::string& name) const;
 
 private:
-    void Touch() { ++_version; }
+    void Touch() { ++_version, _subMeshBounds.clear(); }
 
     uint64_t _id;
     uint32_t _version = 1;
@@ -96,4 +101,5 @@ private:
     bool _releasedAfterUpload = false;
     std::vector<BlendShape> _blendShapes;
     Bounds _bounds;
+    std::vector<Bounds> _subMeshBounds;  ///< One a sub-mesh, or none.
 };

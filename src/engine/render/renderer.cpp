@@ -31,11 +31,20 @@ Renderer::Renderer(std::unique_ptr<RenderDevice> device)
       _resources(*_device),
       _postChain(*_device, _resources),
       _shadows(std::make_unique<ShadowMap>(*_device)),
-      _quality(QualityLevel::Levels().front()),
       _sky(Material::Create("Hidden/Marvolk/Sky", "Sky")),
-      _caster(Material::Create("Hidden/Marvolk/ShadowCaster", "Shadow caster")) {}
+      _caster(Material::Create("Hidden/Marvolk/ShadowCaster", "Shadow caster")) {
+    SetQuality(QualityLevel::Levels().front());
+}
 
 Renderer::~Renderer() = default;
+
+void Renderer::SetQuality(const QualityLevel& level) {
+    _quality = level;
+    // A loop over a fixed number of lamp slots unrolls; one as long as the largest block walks its
+    // lamps by index at every pixel, which on a software rasteriser costs more than the lamps.
+    _resources.SetDefines(
+        fmt::format("#define LIGHT_SLOTS {}\n", std::clamp(level.maxLights, 0, FrameUniforms::MaxLights)));
+}
 
 void Renderer::BeginFrame(IVec2 drawableSize) {
     _resources.ReleaseGone();

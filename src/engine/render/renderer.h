@@ -46,7 +46,8 @@ public:
     RenderDevice& Device() { return *_device; }
     GpuResources& Resources() { return _resources; }
     const QualityLevel& Quality() const { return _quality; }
-    void SetQuality(const QualityLevel& level) { _quality = level; }
+    /// Programs are built for a level's lamp limit, so a change of level builds them again when next drawn.
+    void SetQuality(const QualityLevel& level);
     RenderEnvironment& Environment() { return _environment; }
     PostSettings& Post() { return _post; }
     /// Passes after the composite, in order; the last one draws into the window.

@@ -59,6 +59,37 @@ TEST_F(DrawListTest, ItemsOutsideTheViewAreLeftOutAndOwnPropertyBlocksKeepTheirO
     EXPECT_EQ(draws.instances.size(), 2u);
 }
 
+TEST_F(DrawListTest, TheSubMeshesOfOneLargeMeshAreCulledEachByItsOwnBox) {
+    // One mesh of three boxes, a sub-mesh each: ahead, behind the camera, and far to the side.
+    Mesh spread("Spread");
+    std::vector<Vec3> positions;
+    const Vec3 places[] = {{0, 0, 5}, {0, 0, -5}, {500, 0, 5}};
+    for (int s = 0; s < 3; ++s) {
+        std::vector<uint32_t> indices;
+        for (const uint32_t index : box->Triangles(0))
+            indices.push_back(index + static_cast<uint32_t>(positions.size()));
+        for (const Vec3& p : box->Positions()) positions.push_back(p + places[s]);
+        spread.SetTriangles(s, std::move(indices));
+    }
+    spread.SetPositions(positions);
+    spread.RecalculateBounds();
+    DrawItem item = At(*red, 0);
+    item.mesh = &spread;
+    const auto drawn = [&] {
+        list.Clear();
+        for (item.subMesh = 0; item.subMesh < 3; ++item.subMesh) list.Add(item);
+        Build();
+        std::vector<int> subMeshes;
+        for (const DrawBatch& batch : draws.batches) subMeshes.push_back(batch.subMesh);
+        return subMeshes;
+    };
+    EXPECT_EQ(drawn().size(), 3u) << "without boxes of their own, every part stands for the whole";
+    spread.RecalculateSubMeshBounds();
+    EXPECT_EQ(drawn(), std::vector<int>{0});
+    spread.SetPositions(positions);
+    EXPECT_EQ(drawn().size(), 3u) << "a change forgets the boxes, which may no longer hold";
+}
+
 TEST_F(DrawListTest, ShadowPassesTakeOnlyTheirCastersAndMergeAcrossMaterials) {
     DrawItem still = At(*red, 5), alsoStill = At(*blue, 6), moving = At(*red, 7), none = At(*red, 8);
     still.isStatic = alsoStill.isStatic = true;

@@ -55,6 +55,33 @@ TEST_F(GlRenderTest, StaticShadowsAreDrawnOnceAndKept) {
     EXPECT_TRUE(renderer->LastFrame().staticShadowsDrawn) << "a static caster that moved redraws the kept map";
 }
 
+TEST_F(GlRenderTest, EachLevelLightsAsManyLampsAsItAllowsAndNoMore) {
+    // Eight small lamps low over the snow in an arc from left to right in front of the crates, each a
+    // little further away than the last, each with its own patch.
+    scene.lights.resize(1);
+    const RenderImage dark = Draw("");
+    std::vector<Vec3> patches;
+    for (int i = 0; i < 8; ++i) {
+        const float angle = (-40.0f + 11.4f * static_cast<float>(i)) * Math::DegToRad,
+                    distance = 3.0f + 0.3f * static_cast<float>(i);
+        patches.push_back(Vec3(std::sin(angle), 0, std::cos(angle)) * distance);
+        scene.lights.push_back(
+            {LightType::Point, patches.back() + Vec3(0, 0.35f, 0), {0, -1, 0}, {1, 0.7f, 0.4f, 1}, 3, 0.7f});
+    }
+    const auto lit = [&](const RenderImage& image) {
+        int count = 0;
+        for (const Vec3& patch : patches)
+            count += Luma(At(image, scene.camera, patch)) > Luma(At(dark, scene.camera, patch)) + 20;
+        return count;
+    };
+    // The levels in an order that goes down as well as up: programs built for one limit must not serve another.
+    for (const char* name : {"Mid", "Potato", "Low", "Mid"}) {
+        const QualityLevel& level = QualityLevel::Levels().at(static_cast<size_t>(QualityLevel::IndexOf(name)));
+        renderer->SetQuality(level);
+        EXPECT_EQ(lit(Draw(std::string("lamps_") + name)), level.maxLights) << name;
+    }
+}
+
 TEST_F(GlRenderTest, TheBrightnessPassLiftsTheDarkPartsMoreThanTheBright) {
     const Vec3 snowPoint{-2.6f, 0.0f, 4.6f}, crateSide{-1.6f, 0.9f, 5.9f};
     const RenderImage plain = Draw("gamma_neutral");

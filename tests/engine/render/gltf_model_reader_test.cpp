@@ -82,6 +82,34 @@ TEST_F(GltfModelReaderTest, MirrorsIntoOurSpaceAndKeepsFrontFacesInFront) {
     }
 }
 
+TEST_F(GltfModelReaderTest, PrimitivesOverOneSetOfVerticesReadItOnceAndKeepTheirOwnBoxes) {
+    // A strip of four corners from x = 0 to 3, its left and right squares in two materials.
+    TestModel model;
+    TestModel::Primitive left;
+    left.positions = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {1, 1, 0}, {3, 0, 0}, {3, 1, 0}};
+    left.indices = {0, 2, 1, 1, 2, 3};
+    TestModel::Primitive right;
+    right.indices = {2, 4, 3, 3, 4, 5};
+    right.verticesOf = 0;
+    right.material = 1;
+    TestModel::Primitive apart = left;  // the same corners in accessors of its own
+    model.meshes.push_back({"Strip", {left, right, apart}, {}});
+    model.materials = {{"Timber"}, {"Snow"}};
+    model.nodes = {{"Strip", 0}};
+    model.roots = {0};
+    ASSERT_TRUE(model.Write((folder / "strip.glb").string()));
+    const auto read = GltfModelReader::Read(folder / "strip.glb", "strip.glb");
+    const Mesh& mesh = *read->meshes.at(0);
+    ASSERT_EQ(mesh.SubMeshCount(), 3);
+    EXPECT_EQ(mesh.VertexCount(), 12u) << "the shared corners once, the third primitive's own again";
+    EXPECT_EQ(mesh.Positions()[mesh.Triangles(1)[0]], Vec3(1, 0, 0)) << "the second reads the first's corners";
+    EXPECT_EQ(mesh.Triangles(2)[0], 6u);
+    EXPECT_EQ(mesh.SubMeshBounds(0).max.x, 1);
+    EXPECT_EQ(mesh.SubMeshBounds(1).min.x, 1);
+    EXPECT_EQ(mesh.SubMeshBounds(1).max.x, 3);
+    EXPECT_EQ(mesh.GetBounds().max.x, 3);
+}
+
 TEST_F(GltfModelReaderTest, AMissingOrBrokenFileIsAnErrorNamingIt) {
     TestModel outOfRange = Panel();
     outOfRange.meshes[0].primitives[0].indices = {0, 1, 7};

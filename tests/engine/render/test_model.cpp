@@ -54,7 +54,18 @@ bool TestModel::Write(const std::string& path) const {
     for (const MeshSpec& described : meshes) {
         tinygltf::Mesh mesh;
         mesh.name = described.name;
-        for (const Primitive& primitive : described.primitives) mesh.primitives.push_back(Convert(model, primitive));
+        for (const Primitive& primitive : described.primitives) {
+            if (primitive.verticesOf < 0) {
+                mesh.primitives.push_back(Convert(model, primitive));
+                continue;
+            }
+            tinygltf::Primitive shared = mesh.primitives.at(static_cast<size_t>(primitive.verticesOf));
+            shared.material = primitive.material;
+            shared.indices =
+                GltfWriting::AppendAccessor(model, primitive.indices, TINYGLTF_TYPE_SCALAR,
+                                            TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT, primitive.indices.size());
+            mesh.primitives.push_back(shared);
+        }
         if (!described.targetNames.empty()) {
             tinygltf::Value::Array names;
             for (const std::string& name : described.targetNames) names.emplace_back(name);

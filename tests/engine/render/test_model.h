@@ -16,6 +16,7 @@ struct TestModel {
         std::vector<uint32_t> indices;
         int material = -1;
         std::vector<std::vector<Vec3>> morphs;  ///< Position offsets a target.
+        int verticesOf = -1;  ///< An earlier primitive of the mesh whose vertex accessors this one reads.
     };
     struct MeshSpec {
         std::string name;

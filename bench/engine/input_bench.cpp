@@ -23,7 +23,8 @@ static void InputUpdate(benchmark::State& state) {
         pad.SetButton(GamepadButton::South, frame % 3 == 0);
         input.Queue(touch.Id(), Gamepad::StateEvent(pad));
         input.Update();
-        hash = hash * 31 + uint64_t(look.ReadVector2().x) + (jump.IsPressed() ? 7 : 0);
+        // The first thousand frames only, so that the label does not depend on how many were timed.
+        if (frame <= 1000) hash = hash * 31 + uint64_t(look.ReadVector2().x) + (jump.IsPressed() ? 7 : 0);
     }
     state.counters["hash"] = double(hash % 1000003);
 }

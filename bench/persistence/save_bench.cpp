@@ -83,9 +83,9 @@ void Read(benchmark::State& state) {
     if (!FileSystem::Disk().Write(folder / "autosave.sav", ShiftBytes()).Ok()) state.SkipWithError("write failed");
     size_t potatoes = 0;
     for (auto _ : state)
-        potatoes += SaveGameIO::TryRead(FileSystem::Disk(), folder / "autosave.sav").Value().potatoes.size();
+        potatoes = SaveGameIO::TryRead(FileSystem::Disk(), folder / "autosave.sav").Value().potatoes.size();
     state.SetBytesProcessed(int64_t(state.iterations() * ShiftBytes().size()));
-    state.counters["hash"] = double(potatoes % 1000000);
+    state.counters["potatoes"] = double(potatoes);
 }
 BENCHMARK(Read)->Name("Save/Read")->Unit(benchmark::kMillisecond);
 

@@ -24,15 +24,14 @@ void DrawListOfTenThousand(benchmark::State& state) {
     DrawList list;
     ViewDraws draws;
     const Frustum frustum = scene.camera.FrustumPlanes({1280, 720});
-    uint64_t hash = 0;
     for (auto _ : state) {
         list.Clear();
         for (const DrawItem& item : items) list.Add(item);
         list.Build(DrawPass::View, scene.camera.position, frustum, draws);
-        hash = hash * 31 + draws.batches.size() * 1000003 + draws.instances.size();
     }
+    // Every build is the same, so the label is the last one's, however many were timed.
     state.counters["batches"] = static_cast<double>(draws.batches.size());
-    state.SetLabel(fmt::format("hash {:x}", hash));
+    state.counters["instances"] = static_cast<double>(draws.instances.size());
 }
 BENCHMARK(DrawListOfTenThousand)->Name("Render/DrawList");
 

@@ -112,14 +112,24 @@ int64_t WaterNanoseconds() {
 
 void WaterStep(benchmark::State& state) {
     Stream stream;
+    const auto meanSpeed = [&] {
+        double speed = 0;
+        for (PotatoInstance* potato : stream.potatoes) speed += potato->Body()->Body()->Velocity().z;
+        return speed / Potatoes;
+    };
+    // The label is read after the first thousand timed steps (or the last, in a shorter run), so that it
+    // does not depend on how many steps were timed.
+    constexpr int64_t LabelStep = 1000;
     double speed = 0;
+    int64_t steps = 0;
     for (auto _ : state) {
         stream.Step();
         Profiler::EndFrame();
         state.SetIterationTime(static_cast<double>(WaterNanoseconds()) * 1e-9);
+        if (++steps == LabelStep) speed = meanSpeed();
     }
-    for (PotatoInstance* potato : stream.potatoes) speed += potato->Body()->Body()->Velocity().z;
-    state.SetLabel(fmt::format("mean speed {:.3f} m/s", speed / Potatoes));
+    if (steps < LabelStep) speed = meanSpeed();
+    state.SetLabel(fmt::format("mean speed {:.3f} m/s", speed));
 }
 BENCHMARK(WaterStep)->Name("Water/Step")->UseManualTime()->Unit(benchmark::kMicrosecond);
 

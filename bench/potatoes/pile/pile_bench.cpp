@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 
@@ -64,13 +65,24 @@ void Take(benchmark::State& state) {
         feet.emplace_back(at.x, MoundShape::Height(at.x, at.y), at.y);
     }
     std::vector<PileInstance> taken;
-    uint64_t hash = 14695981039346656037ull;
-    size_t step = 0;
-    for (auto _ : state) {
+    const auto takeAndPutBack = [&](const Vec3& at) {
         taken.clear();
-        store.TakeNearest(feet[step++ % feet.size()], 0.9f, 16, taken, false);
-        for (const PileInstance& instance : taken) hash = Mix(hash, static_cast<uint64_t>(instance.bakedIndexPlusOne));
+        store.TakeNearest(at, 0.9f, 16, taken, false);
         for (const PileInstance& instance : taken) store.RollbackTake(instance);
+    };
+    size_t step = 0;
+    for (auto _ : state) takeAndPutBack(feet[step++ % feet.size()]);
+    // One more round of the feet after the timing labels what each take found. A put-back leaves a cell's
+    // records in another order, and a take lists them as found, so the label folds each take's records in
+    // the order of their indices: it then does not depend on how many takes were timed before it.
+    uint64_t hash = 14695981039346656037ull;
+    std::vector<int32_t> records;
+    for (const Vec3& at : feet) {
+        takeAndPutBack(at);
+        records.clear();
+        for (const PileInstance& instance : taken) records.push_back(instance.bakedIndexPlusOne);
+        std::sort(records.begin(), records.end());
+        for (int32_t record : records) hash = Mix(hash, static_cast<uint64_t>(record));
     }
     state.SetLabel(fmt::format("hash {:x}", hash));
 }

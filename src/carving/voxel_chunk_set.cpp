@@ -62,18 +62,20 @@ void VoxelChunkSet::MarkAllDirty() {
     std::fill(_dirty.begin(), _dirty.end(), uint8_t(1));
 }
 
-void VoxelChunkSet::MarkDirty(const IVec3& voxelMin, const IVec3& voxelMax) {
+void VoxelChunkSet::MarkChanged(const IVec3& changedMin, const IVec3& changedMax) {
     if (_chunks.empty()) {
         _allDirtyPending = true;
         return;
     }
     if (_reuse) {
-        _changedMin = Carve::Min(_changedMin, voxelMin);
-        _changedMax = Carve::Max(_changedMax, voxelMax);
+        _changedMin = Carve::Min(_changedMin, changedMin);
+        _changedMax = Carve::Max(_changedMax, changedMax);
     }
+    // Chunk k reads voxels 16k − 2 … 16k + 17 (the last chunk of an axis fewer); the ring of cells below
+    // the grid's first chunk does not exist, which the clamp covers.
     const IVec3 last = _chunkDims - 1;
-    const IVec3 lo = glm::clamp((voxelMin - 1) / ChunkSize, IVec3(0), last);
-    const IVec3 hi = glm::clamp((voxelMax + 1) / ChunkSize, IVec3(0), last);
+    const IVec3 lo = glm::clamp((changedMin - 2) / ChunkSize, IVec3(0), last);
+    const IVec3 hi = glm::clamp((changedMax + 2) / ChunkSize, IVec3(0), last);
     for (int z = lo.z; z <= hi.z; ++z)
         for (int y = lo.y; y <= hi.y; ++y)
             for (int x = lo.x; x <= hi.x; ++x) _dirty[size_t(x + _chunkDims.x * (y + _chunkDims.y * z))] = 1;

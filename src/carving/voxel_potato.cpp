@@ -136,6 +136,7 @@ void VoxelPotato::DressCarved() {
 }
 
 void VoxelPotato::UploadCarved() {
+    ProfileScope sample("Carve.Upload");
     CarveMesh surface = _body.Surface();
     if (!_carved) {
         _carved = std::make_shared<Mesh>(surface.name);
@@ -158,6 +159,7 @@ void VoxelPotato::UploadCarved() {
 void VoxelPotato::ReportCoverage() { _coverageUpdated.Raise(PeeledFraction(), WasteFraction()); }
 
 void VoxelPotato::PublishHull(const std::shared_ptr<const HullMesh>& before) {
+    ProfileScope sample("Carve.Publish");
     const auto now = _body.ColliderHull();
     if (now && now != before && _collider) _collider->SetGeometry(now->points, now->triangles);
 }

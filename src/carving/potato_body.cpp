@@ -101,10 +101,17 @@ void PotatoBody::RemeshDirty() {
 
 CarveMesh PotatoBody::Surface() const {
     CarveMesh surface;
-    if (!_initialized) return surface;
+    AssembleSurface(surface);
+    return surface;
+}
+
+void PotatoBody::AssembleSurface(CarveMesh& surface) const {
+    if (!_initialized) {
+        surface = {};
+        return;
+    }
     surface.name = _ownSurface ? "Potato carved surface" : "Potato birth surface";
     _chunks.ApplyToMesh(surface);
-    return surface;
 }
 
 bool PotatoBody::ApplyBrush(const BrushOp& op, bool spawnChunks) {

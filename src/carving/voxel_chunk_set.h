@@ -35,7 +35,8 @@ public:
     /// Remeshes every dirty chunk from the fields into a record of this set's own; cells away from the
     /// boxes marked since the last rebuild keep their vertices.
     void RebuildDirty(const SurfaceInputs& in);
-    /// Assembles all chunks into one mesh with the skin and flesh sub-meshes.
+    /// Assembles all chunks into one mesh with the skin and flesh sub-meshes, in the memory `mesh` holds
+    /// when it has room.
     void ApplyToMesh(CarveMesh& mesh) const;
     /// The collider hull of the surface `ApplyToMesh` assembles, the same as `ColliderHull::TryBuild`
     /// over its vertices; only chunks rebuilt since their last hull are scanned again.

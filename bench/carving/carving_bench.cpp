@@ -99,6 +99,31 @@ void CarveStroke(benchmark::State& state) {
 }
 BENCHMARK(CarveStroke)->Name("Carve/Stroke")->Unit(benchmark::kMillisecond);
 
+/// A potato's first cut, as a potato taken from the box makes it: the body borrows the birth of its mesh,
+/// holds the birth hull, and the cut's frame remeshes, builds the potato's own hull and assembles the
+/// surface that is drawn. The hash covers the drawn surface and the hull.
+void CarveFirstCut(benchmark::State& state) {
+    Potato first;
+    const BrushOp op = TopStroke(first.body);
+    uint64_t hash = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto potato = std::make_unique<PotatoBody>(first.cache);
+        potato->Initialize(first.mesh, 0.002f);
+        potato->AttachCollider(0);
+        state.ResumeTiming();
+        potato->ApplyBrush(op);
+        potato->LateFrame(1);
+        const CarveMesh surface = potato->Surface();
+        state.PauseTiming();
+        hash = Hash(surface, Hash(potato->ColliderHull()->points, Hash(potato->ColliderHull()->triangles)));
+        potato.reset();
+        state.ResumeTiming();
+    }
+    Label(state, hash);
+}
+BENCHMARK(CarveFirstCut)->Name("Carve/FirstCut")->Unit(benchmark::kMillisecond);
+
 void CarveIslands(benchmark::State& state) {
     Potato potato;
     potato.body.ApplyBrush(TopStroke(potato.body));

@@ -1,6 +1,7 @@
 #include "carving/potato_body.h"
 
 #include "engine/core/log.h"
+#include "engine/core/profiler.h"
 
 #include <stdexcept>
 
@@ -93,20 +94,31 @@ void PotatoBody::EnsureOwnSurface() {
     _birthPristine = false;
 }
 
-void PotatoBody::RemeshDirty() { _chunks.RebuildDirty(Inputs()); }
+void PotatoBody::RemeshDirty() {
+    ProfileScope sample("Carve.Remesh");
+    _chunks.RebuildDirty(Inputs());
+}
 
 CarveMesh PotatoBody::Surface() const {
     CarveMesh surface;
-    if (!_initialized) return surface;
+    AssembleSurface(surface);
+    return surface;
+}
+
+void PotatoBody::AssembleSurface(CarveMesh& surface) const {
+    if (!_initialized) {
+        surface = {};
+        return;
+    }
     surface.name = _ownSurface ? "Potato carved surface" : "Potato birth surface";
     _chunks.ApplyToMesh(surface);
-    return surface;
 }
 
 bool PotatoBody::ApplyBrush(const BrushOp& op, bool spawnChunks) {
     if (!_initialized || !op.IsValid() || !IsFiniteOp(op)) return false;
     if (spawnChunks || (op.Kind != BrushOp::KindSweptSphere && op.Kind != BrushOp::KindSerratedLens))
         throw std::invalid_argument("Only connected carving is restored.");
+    ProfileScope sample("Carve.Stamp");
     IVec3 boxMin, boxMax;
     BrushStamp::ComputeDirtyBox(_current, op.AffectedBounds(), boxMin, boxMax);
     IVec3 changedMin = boxMax, changedMax = boxMin;
@@ -117,7 +129,7 @@ bool PotatoBody::ApplyBrush(const BrushOp& op, bool spawnChunks) {
     _counters.removedFleshVoxels += counts.fleshRemoved;
     ++_opCount;
     ++_fieldVersion;
-    _chunks.MarkDirty(changedMin - 3, changedMax + 4);
+    _chunks.MarkChanged(changedMin, changedMax);
     _remeshPending = true;
     UpdateMetrics();
     return true;
@@ -146,6 +158,7 @@ void PotatoBody::AttachCollider(double gameTime) {
 
 bool PotatoBody::BuildHull() {
     // The chunks hold the vertices of the last assembled surface, part by part.
+    ProfileScope sample("Carve.Hull");
     if (!_colliderMesh) _colliderMesh = std::make_shared<HullMesh>();
     return _chunks.BuildHull(settings.colliderProxyDirections, *_colliderMesh);
 }

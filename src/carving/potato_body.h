@@ -79,6 +79,8 @@ public:
     /// the authored model shows), then the body's own. The body keeps only its chunks, so that one
     /// assembly a remesh goes straight to whoever draws it.
     CarveMesh Surface() const;
+    /// The same surface, assembled into the memory `surface` holds when it has room.
+    void AssembleSurface(CarveMesh& surface) const;
     bool ShowsAuthoredMesh() const { return _initialized && !_ownSurface; }
     /// The hull the attached collider holds; none before the first rebuild.
     std::shared_ptr<const HullMesh> ColliderHull() const { return _colliderShown; }

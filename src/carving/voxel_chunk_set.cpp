@@ -62,18 +62,20 @@ void VoxelChunkSet::MarkAllDirty() {
     std::fill(_dirty.begin(), _dirty.end(), uint8_t(1));
 }
 
-void VoxelChunkSet::MarkDirty(const IVec3& voxelMin, const IVec3& voxelMax) {
+void VoxelChunkSet::MarkChanged(const IVec3& changedMin, const IVec3& changedMax) {
     if (_chunks.empty()) {
         _allDirtyPending = true;
         return;
     }
     if (_reuse) {
-        _changedMin = Carve::Min(_changedMin, voxelMin);
-        _changedMax = Carve::Max(_changedMax, voxelMax);
+        _changedMin = Carve::Min(_changedMin, changedMin);
+        _changedMax = Carve::Max(_changedMax, changedMax);
     }
+    // Chunk k reads voxels 16k − 2 … 16k + 17 (the last chunk of an axis fewer); the ring of cells below
+    // the grid's first chunk does not exist, which the clamp covers.
     const IVec3 last = _chunkDims - 1;
-    const IVec3 lo = glm::clamp((voxelMin - 1) / ChunkSize, IVec3(0), last);
-    const IVec3 hi = glm::clamp((voxelMax + 1) / ChunkSize, IVec3(0), last);
+    const IVec3 lo = glm::clamp((changedMin - 2) / ChunkSize, IVec3(0), last);
+    const IVec3 hi = glm::clamp((changedMax + 2) / ChunkSize, IVec3(0), last);
     for (int z = lo.z; z <= hi.z; ++z)
         for (int y = lo.y; y <= hi.y; ++y)
             for (int x = lo.x; x <= hi.x; ++x) _dirty[size_t(x + _chunkDims.x * (y + _chunkDims.y * z))] = 1;
@@ -127,21 +129,26 @@ void VoxelChunkSet::ApplyToMesh(CarveMesh& mesh) const {
         skin += chunk->lists.skinIndices.size();
         flesh += chunk->lists.fleshIndices.size();
     }
-    mesh.positions.resize(vertices);
-    mesh.normals.resize(vertices);
-    mesh.depths.resize(vertices);
-    mesh.skinIndices.resize(skin);
-    mesh.fleshIndices.resize(flesh);
-    size_t v = 0, s = 0, f = 0;
+    // Appended, not resized and overwritten: every byte is written once, into what the mesh holds already.
+    mesh.positions.clear();
+    mesh.normals.clear();
+    mesh.depths.clear();
+    mesh.skinIndices.clear();
+    mesh.fleshIndices.clear();
+    mesh.positions.reserve(vertices);
+    mesh.normals.reserve(vertices);
+    mesh.depths.reserve(vertices);
+    mesh.skinIndices.reserve(skin);
+    mesh.fleshIndices.reserve(flesh);
     for (const auto& chunk : _chunks) {
         if (!chunk || !chunk->created) continue;
         const SurfaceChunk& lists = chunk->lists;
-        std::copy(lists.vertices.begin(), lists.vertices.end(), mesh.positions.begin() + std::ptrdiff_t(v));
-        std::copy(lists.normals.begin(), lists.normals.end(), mesh.normals.begin() + std::ptrdiff_t(v));
-        std::copy(lists.depths.begin(), lists.depths.end(), mesh.depths.begin() + std::ptrdiff_t(v));
-        for (uint16_t index : lists.skinIndices) mesh.skinIndices[s++] = uint32_t(v + index);
-        for (uint16_t index : lists.fleshIndices) mesh.fleshIndices[f++] = uint32_t(v + index);
-        v += lists.vertices.size();
+        const auto base = uint32_t(mesh.positions.size());
+        mesh.positions.insert(mesh.positions.end(), lists.vertices.begin(), lists.vertices.end());
+        mesh.normals.insert(mesh.normals.end(), lists.normals.begin(), lists.normals.end());
+        mesh.depths.insert(mesh.depths.end(), lists.depths.begin(), lists.depths.end());
+        for (uint16_t index : lists.skinIndices) mesh.skinIndices.push_back(base + index);
+        for (uint16_t index : lists.fleshIndices) mesh.fleshIndices.push_back(base + index);
     }
     mesh.bounds = {};
     if (!mesh.positions.empty()) mesh.bounds = {mesh.positions[0], mesh.positions[0]};

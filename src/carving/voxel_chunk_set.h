@@ -27,12 +27,16 @@ public:
     /// Shares every chunk of `source`, built from the field this set starts from.
     void Borrow(const VoxelChunkSet& source);
     void MarkAllDirty();
-    /// Marks the chunks holding voxels [voxelMin − 1, voxelMax + 1]: the changed voxels and their reach.
-    void MarkDirty(const IVec3& voxelMin, const IVec3& voxelMax);
+    /// Marks the chunks whose surface reads any of the changed voxels [changedMin, changedMax]: a chunk's
+    /// cells and the ring below them read their corners and, for the normals, the voxels up to two steps
+    /// beyond, so a chunk reads voxels from two below its first cell to one beyond its last corner. No
+    /// other chunk can mesh differently.
+    void MarkChanged(const IVec3& changedMin, const IVec3& changedMax);
     /// Remeshes every dirty chunk from the fields into a record of this set's own; cells away from the
     /// boxes marked since the last rebuild keep their vertices.
     void RebuildDirty(const SurfaceInputs& in);
-    /// Assembles all chunks into one mesh with the skin and flesh sub-meshes.
+    /// Assembles all chunks into one mesh with the skin and flesh sub-meshes, in the memory `mesh` holds
+    /// when it has room.
     void ApplyToMesh(CarveMesh& mesh) const;
     /// The collider hull of the surface `ApplyToMesh` assembles, the same as `ColliderHull::TryBuild`
     /// over its vertices; only chunks rebuilt since their last hull are scanned again.
@@ -60,7 +64,7 @@ private:
     IVec3 _chunkDims{0};
     std::vector<int> _lastRebuilt;
     bool _allDirtyPending = false;
-    bool _reuse = false;  ///< Only boxes were marked since the last rebuild, and they are `_changed…`.
+    bool _reuse = false;  ///< Only changed boxes were marked since the last rebuild; `_changed…` bounds them.
     IVec3 _changedMin{0}, _changedMax{-1};
     int _totalVertexCount = 0;
     SurfaceScratch _scratch;

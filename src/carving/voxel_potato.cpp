@@ -106,7 +106,10 @@ float VoxelPotato::LargestSkinIslandArea() { return _body.LargestSkinIslandArea(
 
 bool VoxelPotato::IsPeeledClean(float threshold) { return _body.IsPeeledClean(threshold, Time::RealNow()); }
 
-size_t VoxelPotato::MemoryBytes() const { return _body.MemoryBytes() + (_carved ? _carved->HeldBytes() : 0); }
+size_t VoxelPotato::MemoryBytes() const {
+    return _body.MemoryBytes() + (_carved ? _carved->HeldBytes() : 0) + _nextSurface.MemoryBytes() +
+           _nextDepths.capacity() * sizeof(Vec4);
+}
 
 const Mesh* VoxelPotato::ShownMesh() const { return _carved ? _carved.get() : _sourceMesh.Get(); }
 
@@ -127,6 +130,23 @@ void VoxelPotato::LateFrame() {
     }
     DressCarved();
     PublishHull(hull);
+    if (_prepareToCut && !_carved) ReadyFirstSurface();
+}
+
+void VoxelPotato::ReadyFirstSurface() {
+    _prepareToCut = false;
+    // The birth surface is what the first cut's surface mostly is: assembling it once touches every page
+    // the cut will write, and a little room is kept for the vertices the cut adds.
+    CarveMesh& next = _nextSurface;
+    const size_t vertices = size_t(_body.Chunks().TotalVertexCount()) * 21 / 20;
+    next.positions.reserve(vertices);
+    next.normals.reserve(vertices);
+    next.depths.reserve(vertices);
+    _body.AssembleSurface(next);
+    next.skinIndices.reserve(next.skinIndices.size() * 21 / 20);
+    next.fleshIndices.reserve(next.fleshIndices.size() * 21 / 20 + 4096);
+    _nextDepths.assign(next.positions.size(), Vec4(0));
+    _nextDepths.reserve(vertices);
 }
 
 void VoxelPotato::DressCarved() {
@@ -136,7 +156,9 @@ void VoxelPotato::DressCarved() {
 }
 
 void VoxelPotato::UploadCarved() {
-    CarveMesh surface = _body.Surface();
+    ProfileScope sample("Carve.Upload");
+    CarveMesh& surface = _nextSurface;
+    _body.AssembleSurface(surface);
     if (!_carved) {
         _carved = std::make_shared<Mesh>(surface.name);
         _carved->MarkDynamic();
@@ -144,8 +166,9 @@ void VoxelPotato::UploadCarved() {
         _carved->SetReleasedAfterUpload(true);
         _shownMaterials.clear();
     }
-    std::vector<Vec4> depths(surface.depths.size());
-    for (size_t i = 0; i < depths.size(); ++i) depths[i] = Vec4(0, 0, 0, surface.depths[i]);
+    std::vector<Vec4>& depths = _nextDepths;
+    depths.clear();
+    for (float depth : surface.depths) depths.emplace_back(0, 0, 0, depth);
     _carved->Clear();
     _carved->SetPositions(std::move(surface.positions));
     _carved->SetNormals(std::move(surface.normals));
@@ -158,6 +181,7 @@ void VoxelPotato::UploadCarved() {
 void VoxelPotato::ReportCoverage() { _coverageUpdated.Raise(PeeledFraction(), WasteFraction()); }
 
 void VoxelPotato::PublishHull(const std::shared_ptr<const HullMesh>& before) {
+    ProfileScope sample("Carve.Publish");
     const auto now = _body.ColliderHull();
     if (now && now != before && _collider) _collider->SetGeometry(now->points, now->triangles);
 }

@@ -45,6 +45,10 @@ public:
     /// The hull the collider holds; none before one is attached or when no hull could be made.
     std::shared_ptr<const HullMesh> ColliderHull() const { return _body.ColliderHull(); }
 
+    /// The potato is in hand and may be cut at any moment: the next late frame of an uncut potato makes
+    /// ready the memory its first carved surface is assembled into, so that the cut's own frame does not
+    /// wait for fresh pages.
+    void PrepareToCut() { _prepareToCut = true; }
     /// True when the operation removed material; the surface follows in the late frame.
     bool ApplyBrush(const BrushOp& op, bool spawnChunks = false);
     float OriginalDepthAt(const Vec3& localPoint) const { return _body.OriginalDepthAt(localPoint); }
@@ -93,6 +97,7 @@ private:
     void SyncSettings();
     void DressCarved();
     void UploadCarved();
+    void ReadyFirstSurface();
     void ReportCoverage();
     void PublishHull(const std::shared_ptr<const HullMesh>& before);
     static void HookCacheCleanup();
@@ -102,6 +107,10 @@ private:
     std::shared_ptr<Material> _authoredSource;
     std::shared_ptr<Material> _skinMaterial;
     std::shared_ptr<Mesh> _carved;
+    /// What the next upload is assembled into; the first carved surface finds it made ready.
+    CarveMesh _nextSurface;
+    std::vector<Vec4> _nextDepths;
+    bool _prepareToCut = false;
     std::vector<std::shared_ptr<Material>> _shownMaterials;
     Ref<MeshRenderer> _renderer;
     Ref<MeshCollider> _collider;

@@ -106,6 +106,22 @@ protected:
         return {image.rgba[index], image.rgba[index + 1], image.rgba[index + 2]};
     }
 
+    /// The mean colour 0 … 255 of the 7 × 7 pixels around the surface point the ray from the camera
+    /// through `local` meets: enough to average out the skin's specks.
+    Vec3 PatchColourAt(const RenderImage& image, VoxelPotato& potato, const Vec3& local) {
+        BladeSurfaceHit hit;
+        const Vec3 target = potato.Owner().TransformPoint(local);
+        if (!potato.Raycast(Ray{camera.position, glm::normalize(target - camera.position)}, 1, hit)) return Vec3(-1);
+        const Vec3 pixel = camera.WorldToScreenPoint(hit.Point, image.size);
+        Vec3 sum(0);
+        for (int dy = -3; dy <= 3; ++dy)
+            for (int dx = -3; dx <= 3; ++dx) {
+                const size_t index = (size_t(int(pixel.y) + dy) * size_t(image.size.x) + size_t(int(pixel.x) + dx)) * 4;
+                sum += Vec3(image.rgba[index], image.rgba[index + 1], image.rgba[index + 2]);
+            }
+        return sum / 49.0f;
+    }
+
     static float MeanDifference(const RenderImage& a, const RenderImage& b) {
         double sum = 0;
         for (size_t i = 0; i < a.rgba.size(); ++i) sum += std::abs(int(a.rgba[i]) - int(b.rgba[i]));
@@ -156,6 +172,40 @@ TEST_F(GlPotatoLookTest, CutFleshIsPaleAndTheSkinEarthy) {
     half.Owner().SetActive(false);
     Peel(clean, 0.97f, false, 4);
     Draw(clean, "potato_clean");
+}
+
+TEST_F(GlPotatoLookTest, AShaveLooksLikeSkinForAsLongAsThePeeledShareCountsIt) {
+    // An even shave over the face in sight, to a depth below the uncut surface. The peeled share counts
+    // the whole skin layer as skin, so a shave that leaves any of it must still look like skin, however
+    // thin; only a shave through the whole layer may look like clean flesh.
+    const Vec3 front(0, 0.005f, -0.2f);
+    const auto shaved = [&](float depth, const std::string& shot) {
+        for (const auto& other : world.ActiveScene().Roots()) other->SetActive(false);
+        VoxelPotato& potato = AddPotato();
+        BrushOp op = CarvingFixture::Stroke(potato.Body(), front, Vec3(1, 0, 0), 0.02f, 0.012f, 0.008f);
+        op.MaxDepthBelowOriginal = depth;
+        EXPECT_TRUE(depth == 0 || potato.ApplyBrush(op));
+        BladeSurfaceHit hit;
+        EXPECT_TRUE(potato.RaycastLocal(Ray{front, Carve::Scaled(-front)}, 1, hit));
+        EXPECT_NEAR(potato.OriginalDepthAt(hit.Point), depth, 0.00015f) << "an even shave at the point looked at";
+        return PatchColourAt(Draw(potato, shot), potato, hit.Point);
+    };
+    const Vec3 skinColour = shaved(0, "potato_shave_none"), fleshColour = shaved(0.0035f, "potato_shave_through");
+    ASSERT_GE(skinColour.x, 0);
+    ASSERT_GE(fleshColour.x, 0);
+    ASSERT_GT(glm::length(fleshColour - skinColour), 60) << "skin and flesh far apart to tell";
+    // How far a colour lies from clean flesh towards uncut skin: 0 flesh, 1 skin.
+    const auto skinShare = [&](const Vec3& c) {
+        return glm::dot(c - fleshColour, skinColour - fleshColour) /
+               glm::dot(skinColour - fleshColour, skinColour - fleshColour);
+    };
+    for (const float depth : {0.0005f, 0.0014f, 0.0017f, 0.00185f, 0.0022f, 0.0028f}) {
+        const float share = skinShare(shaved(depth, "potato_shave_" + std::to_string(int(depth * 1e5f))));
+        // The skin is 2 mm thick: the peeled share counts what lies above that as skin.
+        const bool countedAsSkin = depth < 0.002f;
+        EXPECT_TRUE(countedAsSkin ? share > 0.35f : share < 0.2f)
+            << depth << " m below the uncut surface looks " << share << " skin";
+    }
 }
 
 TEST_F(GlPotatoLookTest, FrostPalesCharDarkensAndTheRimLightsTheSilhouette) {

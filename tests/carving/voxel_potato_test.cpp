@@ -104,6 +104,35 @@ TEST_F(VoxelPotatoTest, FirstCutSwapsTheModelForTheCarvedSurfaceInTheLateFrame) 
     EXPECT_EQ(renderer.MaterialAt(1), &flesh);
 }
 
+TEST_F(VoxelPotatoTest, APotatoReadiedForItsFirstCutShowsWhatAnyOtherWould) {
+    VoxelPotato& readied = AddPotato("Readied");
+    VoxelPotato& plain = AddPotato("Plain");
+    readied.PrepareToCut();
+    RunFrame();
+    EXPECT_EQ(readied.ShownMesh(), model.Get()) << "readying changes nothing on screen";
+    EXPECT_GT(readied.MemoryBytes(), plain.MemoryBytes() + 500'000) << "the first surface's memory is held ahead";
+    // The first cut fills the readied memory, the second assembles afresh: both show what the plain
+    // potato shows after the same cuts.
+    const BrushOp cuts[] = {TopStroke(readied), CarvingFixture::Stroke(readied.Body(), Vec3(0.2f, 0, 0), Vec3(0, 1, 0),
+                                                                       0.02f, 0.012f, 0.003f)};
+    for (const BrushOp& cut : cuts) {
+        ASSERT_TRUE(readied.ApplyBrush(cut));
+        ASSERT_TRUE(plain.ApplyBrush(cut));
+        RunFrame();
+        const Mesh& a = *readied.ShownMesh();
+        const Mesh& b = *plain.ShownMesh();
+        ASSERT_NE(&a, model.Get());
+        EXPECT_EQ(a.Positions(), readied.Body().Surface().positions);
+        EXPECT_EQ(a.Positions(), b.Positions());
+        EXPECT_EQ(a.Normals(), b.Normals());
+        EXPECT_EQ(a.Uv1(), b.Uv1());
+        EXPECT_EQ(a.Triangles(0), b.Triangles(0));
+        EXPECT_EQ(a.Triangles(1), b.Triangles(1));
+        EXPECT_EQ(a.GetBounds().min, b.GetBounds().min);
+    }
+    EXPECT_LT(readied.MemoryBytes(), plain.MemoryBytes() + 100'000) << "the readied memory went to the mesh";
+}
+
 TEST_F(VoxelPotatoTest, ModelOnAnotherShaderShowsItsOwnMaterialUntilTheCut) {
     source = Material::Create("Marvolk/Lit", "Plain potato");
     VoxelPotato& potato = AddPotato("Potato");

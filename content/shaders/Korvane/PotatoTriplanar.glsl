@@ -1,7 +1,9 @@
 // Potato skin and flesh. Sub-mesh 0 draws the skin, sub-mesh 1 the flesh ("_FleshBlend" 1). Texture
-// channel 1 carries, per vertex, the depth below the uncut surface in metres (w). Both materials turn
-// from skin to flesh where that depth passes the skin's thickness, per pixel, so the edge between them
-// is one crisp line wherever the mesh's skin and flesh triangles meet. "_UseShellMap" 1 takes the
+// channel 1 carries, per vertex, the depth below the uncut surface in metres (w). Both materials read
+// that depth per pixel, so the lines between the looks are crisp wherever the mesh's skin and flesh
+// triangles meet: the whole skin down to about three fifths of "_SkinThickness" (where the mesh, too,
+// turns from skin to flesh), then a thin remnant of skin over the flesh, and clean flesh only once the
+// whole thickness is gone, where the peeled share stops counting skin. "_UseShellMap" 1 takes the
 // skin's colour from a baked shell map (octahedral directions from "_ShellCenter") instead of the
 // triplanar skin texture. "_Frost" and "_Char" (0 … 1, set per potato) crust the skin with rime or
 // scorch it; "_RimStrength" lights the silhouette of a free potato, so that it reads against the pile.
@@ -108,13 +110,20 @@ vec3 Skin(vec3 p, vec3 ln) {
     return mix(albedo, _RotColor.rgb, smoothstep(0.93, 1.0, Noise(p * 35.0)) * 0.6);
 }
 
-vec3 Flesh(vec3 p, float depth, float edge) {
+vec3 Flesh(vec3 p, float depth) {
     float grain = Noise(p * _FleshNoiseScale);
     vec3 flesh = mix(_FleshColorA.rgb, _FleshColorB.rgb, grain) * _FleshTint.rgb;
     flesh *= 1.0 - _FleshNoiseStrength * 0.25 * (Noise(p * 900.0) - 0.5);
     // Just under the skin the flesh is yellower: a thin band that outlines a clean cut.
-    float band = 1.0 - smoothstep(edge, edge + 0.0012, depth);
-    return mix(flesh, flesh * vec3(0.9, 0.82, 0.58), band * 0.7);
+    float band = 1.0 - smoothstep(_SkinThickness, _SkinThickness + 0.0006, depth);
+    return mix(flesh, flesh * vec3(0.9, 0.82, 0.58), band * 0.4);
+}
+
+// What a shallow shave leaves: a film of skin, thinned and torn in patches, with the flesh showing
+// through. It reads as skin still to peel, not as a clean cut.
+vec3 Remnant(vec3 skin, vec3 flesh, vec3 p) {
+    float film = 0.72 + 0.25 * (Noise(p * 260.0) - 0.5) + 0.15 * (Noise(p * 40.0) - 0.5);
+    return mix(flesh, skin * 0.92, clamp(film, 0.0, 1.0));
 }
 
 // Frost as rime in patches that close up as it thickens: 0 bare skin, 1 crusted.
@@ -144,6 +153,7 @@ void main() {
     float cut = smoothstep(edge - aa, edge + aa, v_Depth);
     // The skin's torn edge darkens in a line just before the flesh begins.
     float lip = smoothstep(edge - 4.0 * aa - 0.0002, edge - aa, v_Depth) * (1.0 - cut);
+    float clean = smoothstep(_SkinThickness - aa, _SkinThickness + aa, v_Depth);
     vec3 skinNormal = Bump(smoothNormal, v_World, 0.00025 * Noise(v_Local * 1500.0) + 0.0006 * Noise(v_Local * 160.0));
     // Knife facets: the flesh keeps part of the flat normal of each triangle.
     vec3 facet = normalize(cross(dFdx(v_World), dFdy(v_World)));
@@ -151,17 +161,21 @@ void main() {
     vec3 fleshNormal = normalize(mix(smoothNormal, facet, 0.55));
     float frost = Rime(v_Local) * (1.0 - cut);
     float scorch = Scorch(v_Local) * (1.0 - cut);
-    vec3 skin = Weathered(Skin(v_Local, ln) * (1.0 - 0.45 * lip), frost, scorch);
-    vec3 albedo = mix(skin, Flesh(v_Local, v_Depth, edge), cut);
+    vec3 bare = Skin(v_Local, ln);
+    vec3 skin = Weathered(bare * (1.0 - 0.45 * lip), frost, scorch);
+    vec3 flesh = Flesh(v_Local, v_Depth);
+    vec3 albedo = mix(skin, mix(Remnant(bare, flesh, v_Local), flesh, clean), cut);
     vec3 n = normalize(mix(skinNormal, fleshNormal, cut));
     float wet = max(_FleshSmoothness, _FleshWetness);
-    float smoothness = mix(mix(_SkinSmoothness, 0.55, frost) * (1.0 - 0.8 * scorch), wet, cut);
+    // The remnant's film is drier than bared flesh.
+    float bared = cut * mix(0.35, 1.0, clean);
+    float smoothness = mix(mix(_SkinSmoothness, 0.55, frost) * (1.0 - 0.8 * scorch), wet, bared);
     vec3 color = Shade(albedo * v_Data.rgb, v_World, n, smoothness, 1.0);
     vec3 view = normalize(u_CameraPosition.xyz - v_World);
     float facing = clamp(dot(n, view), 0.0, 1.0);
     vec3 lit = AmbientLight(n) + u_SunColor.rgb * 0.3;
     // Wet flesh: a sheen at grazing angles, from the sky and the sun alike.
-    float sheen = pow(1.0 - facing, 4.0) * wet * cut;
+    float sheen = pow(1.0 - facing, 4.0) * wet * bared;
     color += sheen * 0.35 * lit;
     // Rime glints: single crystals catching the light.
     color += step(0.93, Noise(v_Local * 2600.0)) * frost * 0.8 * lit;

@@ -110,6 +110,7 @@ void PeelSession::BeginCommon(PotatoInstance& potato) {
 
 void PeelSession::AttachPotato(PotatoInstance& potato) {
     _voxel = potato.EnsureCarveable();
+    _voxel->PrepareToCut();
     _potato = &potato;
     _stroke.Drop();
     _stroke.ResetDepth();

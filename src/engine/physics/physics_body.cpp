@@ -10,14 +10,12 @@ namespace {
 btVector3 ToRadians(const Vec3& degrees) { return ToSolverDirection(degrees * Math::DegToRad); }
 }  // namespace
 
-PhysicsBody::PhysicsBody(BodyId id, const BodySettings& settings, btDiscreteDynamicsWorld& world,
-                         LayerMask collidesWith)
+PhysicsBody::PhysicsBody(BodyId id, const BodySettings& settings, btDiscreteDynamicsWorld& world)
     : _id(id),
       _world(world),
       _compound(std::make_unique<btCompoundShape>(false)),
       _type(settings.type),
       _layer(settings.layer),
-      _collidesWith(collidesWith),
       _mass(std::max(settings.mass, 1e-4f)),
       _material(settings.material),
       _continuous(settings.continuous),
@@ -32,7 +30,7 @@ PhysicsBody::PhysicsBody(BodyId id, const BodySettings& settings, btDiscreteDyna
     SetMaterial(settings.material);
     SetSleepThresholds(settings.sleepSpeed, settings.sleepAngularSpeed);
     ApplyType();
-    _world.addRigidBody(_body.get(), static_cast<int>(Layers::Bit(_layer)), static_cast<int>(_collidesWith.bits));
+    _world.addRigidBody(_body.get(), static_cast<int>(Layers::Bit(_layer)), AllLayers);
 }
 
 PhysicsBody::~PhysicsBody() { _world.removeRigidBody(_body.get()); }
@@ -66,7 +64,7 @@ void PhysicsBody::ApplyType() {
 
 void PhysicsBody::Readd() {
     _world.removeRigidBody(_body.get());
-    _world.addRigidBody(_body.get(), static_cast<int>(Layers::Bit(_layer)), static_cast<int>(_collidesWith.bits));
+    _world.addRigidBody(_body.get(), static_cast<int>(Layers::Bit(_layer)), AllLayers);
 }
 
 Pose PhysicsBody::GetPose() const { return _current; }

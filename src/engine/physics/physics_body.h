@@ -33,7 +33,7 @@ enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 
 class PhysicsBody {
 public:
-    PhysicsBody(BodyId id, const BodySettings& settings, btDiscreteDynamicsWorld& world, LayerMask collidesWith);
+    PhysicsBody(BodyId id, const BodySettings& settings, btDiscreteDynamicsWorld& world);
     ~PhysicsBody();
     PhysicsBody(const PhysicsBody&) = delete;
     PhysicsBody& operator=(const PhysicsBody&) = delete;
@@ -104,7 +104,6 @@ private:
     Pose _offset;  ///< Where the solver's body lies relative to ours.
     BodyType _type;
     int _layer;
-    LayerMask _collidesWith;
     float _mass;
     PhysicsMaterial _material;
     bool _continuous, _interpolate;

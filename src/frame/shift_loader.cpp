@@ -23,8 +23,8 @@ bool IsBlank(const std::string& text) {
 void ShiftLoader::Wake() {
     if (!menuCanvas) menuCanvas = World::Current().Find<Canvas>();
     if (Canvas* canvas = menuCanvas.Get()) {
-        auto* canvasGroup = canvas->GetComponent<UiGroup>();
-        _mainCanvasGroup = canvasGroup ? canvasGroup : &canvas->Owner().AddComponent<UiGroup>();
+        auto* group = canvas->GetComponent<UiGroup>();
+        _mainCanvasGroup = group ? group : &canvas->Owner().AddComponent<UiGroup>();
     }
     if (const Template* prefab = overlayPrefab.Get()) {
         SceneObject* instance = Templates::Instantiate(*prefab);

@@ -146,7 +146,7 @@ TEST_F(DataOnlyShiftTest, AShiftHoldingEveryDeclaredTypeRunsSavesAndLogsNothing)
     SceneObject& holder = TheWorld().CreateObject("Declared");
     std::vector<std::string> built;
     for (const ComponentType* type : DeclaredTypes()) {
-        // A panel needs a canvas group to show and hide, declared or not.
+        // A panel needs a UiGroup to show and hide, declared or not.
         const bool panel = dynamic_cast<UIPanel*>(type->create().get()) != nullptr;
         std::string error;
         const ContentValue node =

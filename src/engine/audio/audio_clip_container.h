@@ -24,7 +24,6 @@ public:
     float Pitch() const { return pitch; }
     bool IsSpatialized() const { return isSpatialized; }
     const std::string& MixerGroup() const { return mixerGroup; }
-    void SetMixerGroup(std::string group) { mixerGroup = std::move(group); }
     /// The group to hand to a source: "Master" when none is set.
     const std::string& OutputGroup() const;
 

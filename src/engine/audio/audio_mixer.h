@@ -38,7 +38,6 @@ public:
 
     std::optional<MixerGroupId> FindGroup(std::string_view name) const;
     const std::string& GroupName(MixerGroupId group) const { return _groups[Index(group)].name; }
-    size_t GroupCount() const { return _groups.size(); }
     bool HasSnapshot(std::string_view name) const { return FindSnapshot(name) >= 0; }
 
     /// Sets an exposed parameter (decibels or hertz); it holds against every snapshot until cleared.

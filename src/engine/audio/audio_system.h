@@ -28,7 +28,6 @@ public:
     AudioDevice& Device() { return *_device; }
     AudioMixer& Mixer() { return _mixer; }
     const AudioMixer& Mixer() const { return _mixer; }
-    const Listener& CurrentListener() const { return _listener; }
     void SetListener(const Listener& listener) { _listener = listener; }
 
     /// The game's pause: every source falls silent and keeps its place, except those that ignore it.

@@ -41,17 +41,12 @@ public:
     bool Loop() const { return _loop; }
     void SetLoop(bool loop);
     /// 0 plays flat from straight ahead at full level; 1 is placed and fades with distance.
-    float SpatialBlend() const { return _spatialBlend; }
     void SetSpatialBlend(float blend) { _spatialBlend = Math::Clamp01(blend); }
-    Rolloff RolloffMode() const { return _rolloff; }
     void SetRolloffMode(Rolloff rolloff) { _rolloff = rolloff; }
     /// Metres: full level inside the minimum; the maximum is where the fade ends.
-    float MinDistance() const { return _minDistance; }
     void SetMinDistance(float metres) { _minDistance = std::max(metres, 0.01f); }
-    float MaxDistance() const { return _maxDistance; }
     void SetMaxDistance(float metres) { _maxDistance = std::max(metres, 0.01f); }
     /// Scales the Doppler shift of a placed sound; 0 for none.
-    float DopplerLevel() const { return _dopplerLevel; }
     void SetDopplerLevel(float level) { _dopplerLevel = Math::Clamp(level, 0.0f, 5.0f); }
     /// Hertz of this source's own low-pass, in series with its group's; 22000 leaves it open.
     float Cutoff() const { return _cutoff; }
@@ -60,7 +55,6 @@ public:
     int Priority() const { return _priority; }
     void SetPriority(int priority) { _priority = std::clamp(priority, HighestPriority, LowestPriority); }
     /// Keeps playing while the game is paused: for the sounds of menus.
-    bool IgnorePause() const { return _ignorePause; }
     void SetIgnorePause(bool ignore) { _ignorePause = ignore; }
     const Vec3& Position() const { return _position; }
     void SetPosition(const Vec3& position) { _position = position; }
@@ -76,7 +70,6 @@ public:
     void Stop();
     void Pause() { _paused = true; }
     void UnPause() { _paused = false; }
-    bool IsPaused() const { return _paused; }
     /// True while the clip or a one-shot is under way, paused or not.
     bool IsPlaying() const { return !_playbacks.empty(); }
     /// Seconds into the clip; set before `Play` to start further in.

@@ -141,8 +141,6 @@ void Window::SetVSync(bool on) {
     _vsync = SDL_GL_SetSwapInterval(on ? 1 : 0) == 0 ? on : false;
 }
 
-void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(Native(_window), title.c_str()); }
-
 void Window::Swap() { SDL_GL_SwapWindow(Native(_window)); }
 
 std::string Window::Driver() const {

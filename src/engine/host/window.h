@@ -39,7 +39,6 @@ public:
     void SetFullscreen(bool fullscreen);
     bool VSync() const { return _vsync; }
     void SetVSync(bool on);
-    void SetTitle(const std::string& title);
     /// Shows what was drawn since the last swap.
     void Swap();
     /// The SDL window id, for matching window events.

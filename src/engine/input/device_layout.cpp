@@ -95,10 +95,9 @@ const std::array<DeviceLayout, DeviceKindCount>& Layouts() {
     return layouts;
 }
 
+/// The part between angle brackets of a control path.
 constexpr std::array<std::string_view, DeviceKindCount> KindNames = {"Keyboard", "Mouse", "Touchscreen", "Gamepad"};
 }  // namespace
-
-std::string_view DeviceKindName(DeviceKind kind) { return KindNames[static_cast<size_t>(kind)]; }
 
 const DeviceLayout& LayoutOf(DeviceKind kind) { return Layouts()[static_cast<size_t>(kind)]; }
 

@@ -25,9 +25,6 @@ enum class DeviceKind : uint8_t { Keyboard, Mouse, Touchscreen, Gamepad, Count }
 
 inline constexpr int DeviceKindCount = static_cast<int>(DeviceKind::Count);
 
-/// "Keyboard", "Mouse", "Touchscreen" or "Gamepad": the part between angle brackets of a path.
-std::string_view DeviceKindName(DeviceKind kind);
-
 enum class ControlKind : uint8_t { Button, Axis, Vector2 };
 
 /// How a control's value is made from the device's state slots.

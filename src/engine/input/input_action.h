@@ -59,7 +59,6 @@ public:
 
     /// The device of the control that drove the action last; none before any, or once it is gone.
     const InputDevice* ActiveDevice() const;
-    const ControlInfo* ActiveControl() const { return _control; }
     /// Whether `device`'s control `controlName` is bound to this action and admitted by the mask.
     bool IsBoundTo(const InputDevice& device, std::string_view controlName) const;
 

@@ -33,7 +33,6 @@ public:
 
     /// Only bindings of `group` answer (and those the system's policy admits with it); none: all do.
     void SetBindingMask(std::optional<std::string> group);
-    const std::optional<std::string>& BindingMask() const { return _mask; }
 
     /// Only `device` drives the actions; none: every device does.
     void RestrictToDevice(std::optional<DeviceId> device) { _device = device; }

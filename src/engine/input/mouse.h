@@ -19,7 +19,6 @@ public:
 
     Vec2 Position() const { return Pair(MouseSlot::PositionX); }
     Vec2 Delta() const { return Pair(MouseSlot::DeltaX); }
-    Vec2 Scroll() const { return Pair(MouseSlot::ScrollX); }
     bool IsDown(MouseButton button) const { return Slots()[MouseSlot::Buttons + size_t(button)] > 0; }
 
     bool BeginFrame(uint64_t frame) override;

@@ -14,6 +14,8 @@ inline constexpr float Scale = 10;
 inline constexpr float InverseScale = 1 / Scale;
 /// Every shape keeps this much of a collision margin, in metres.
 inline constexpr float Margin = 0.004f;
+/// The solver's filter mask of an object that meets every layer: all of ours collide with all.
+inline constexpr int AllLayers = -1;
 
 btVector3 ToSolver(const Vec3& metres);
 Vec3 FromSolver(const btVector3& solverUnits);

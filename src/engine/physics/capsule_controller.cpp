@@ -171,9 +171,7 @@ void CapsuleController::Record(Attempt& attempt, const SweepHit& hit, const Vec3
     attempt.hits.push_back({hit.collider, hit.body, hit.point, hit.normal, direction, length});
 }
 
-CapsuleSweeper CapsuleController::Sweeper() const {
-    return CapsuleSweeper(_world, _capsule, _collider, _world.Matrix().Row(_settings.layer));
-}
+CapsuleSweeper CapsuleController::Sweeper() const { return CapsuleSweeper(_world, _capsule, _collider); }
 
 void CapsuleController::SetPosition(const Vec3& position) {
     _settings.position = position;

@@ -65,7 +65,6 @@ public:
     void SetCenter(const Vec3& center);
     float StepOffset() const { return _settings.stepOffset; }
     void SetStepOffset(float metres) { _settings.stepOffset = std::max(metres, 0.0f); }
-    float SlopeLimit() const { return _settings.slopeLimit; }
     void SetSlopeLimit(float degrees) { _settings.slopeLimit = Math::Clamp(degrees, 0, 90); }
     float SkinWidth() const { return _settings.skinWidth; }
     void SetSkinWidth(float metres) { _settings.skinWidth = std::max(metres, 0.0001f); }

@@ -12,25 +12,22 @@ namespace {
 constexpr float DepthTolerance = 1e-3f;
 constexpr int DepenetrationRounds = 4;
 
-bool Blocks(const btCollisionObject& object, const btCollisionObject* self, LayerMask layers) {
+bool Blocks(const btCollisionObject& object, const btCollisionObject* self) {
     if (&object == self || IsTrigger(object)) return false;
-    if (self && !object.checkCollideWith(self)) return false;
-    return layers.Contains(LayerOf(object));
+    return !self || object.checkCollideWith(self);
 }
 
 struct BlockingSweep : btCollisionWorld::ConvexResultCallback {
     const PhysicsWorld& world;
     const btCollisionObject* self;
-    LayerMask layers;
     btVector3 direction;
     float length;
     std::optional<SweepHit> hit;
 
-    BlockingSweep(const PhysicsWorld& owner, const btCollisionObject* own, LayerMask mask, const Vec3& along,
-                  float metres)
-        : world(owner), self(own), layers(mask), direction(ToSolverDirection(along)), length(metres) {}
+    BlockingSweep(const PhysicsWorld& owner, const btCollisionObject* own, const Vec3& along, float metres)
+        : world(owner), self(own), direction(ToSolverDirection(along)), length(metres) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return Blocks(*static_cast<const btCollisionObject*>(proxy->m_clientObject), self, layers);
+        return Blocks(*static_cast<const btCollisionObject*>(proxy->m_clientObject), self);
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorld) override {
         const btCollisionObject& object = *result.m_hitCollisionObject;
@@ -49,27 +46,24 @@ struct BlockingSweep : btCollisionWorld::ConvexResultCallback {
 
 struct BlockingRay : btCollisionWorld::ClosestRayResultCallback {
     const btCollisionObject* self;
-    LayerMask layers;
-    BlockingRay(const btVector3& from, const btVector3& to, const btCollisionObject* own, LayerMask mask)
-        : ClosestRayResultCallback(from, to), self(own), layers(mask) {}
+    BlockingRay(const btVector3& from, const btVector3& to, const btCollisionObject* own)
+        : ClosestRayResultCallback(from, to), self(own) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return Blocks(*static_cast<const btCollisionObject*>(proxy->m_clientObject), self, layers);
+        return Blocks(*static_cast<const btCollisionObject*>(proxy->m_clientObject), self);
     }
 };
 
 struct DeepestOverlap : btCollisionWorld::ContactResultCallback {
     const btCollisionObject& probe;
     const btCollisionObject* self;
-    LayerMask layers;
     btVector3 push{0, 0, 0};
     float depth = DepthTolerance;
 
-    DeepestOverlap(const btCollisionObject& object, const btCollisionObject* own, LayerMask mask)
-        : probe(object), self(own), layers(mask) {}
+    DeepestOverlap(const btCollisionObject& object, const btCollisionObject* own) : probe(object), self(own) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto& object = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
         const auto* body = btRigidBody::upcast(&object);
-        return Blocks(object, self, layers) && !(body && !body->isStaticOrKinematicObject());
+        return Blocks(object, self) && !(body && !body->isStaticOrKinematicObject());
     }
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* first, int, int,
                              const btCollisionObjectWrapper*, int, int) override {
@@ -85,7 +79,7 @@ struct DeepestOverlap : btCollisionWorld::ContactResultCallback {
 std::optional<SweepHit> CapsuleSweeper::Sweep(const Vec3& center, const Vec3& direction, float distance) const {
     if (distance <= 0) return std::nullopt;
     const PhysicsCollider* self = _world.Collider(_self);
-    BlockingSweep sweep(_world, self ? self->Own() : nullptr, _layers, direction, distance);
+    BlockingSweep sweep(_world, self ? self->Own() : nullptr, direction, distance);
     const btTransform from(btQuaternion::getIdentity(), ToSolver(center));
     const btTransform to(btQuaternion::getIdentity(), ToSolver(center + direction * distance));
     _world.Native().convexSweepTest(static_cast<btConvexShape*>(_capsule.Native()), from, to, sweep, 0);
@@ -99,7 +93,7 @@ Vec3 CapsuleSweeper::Depenetration(const Vec3& center) const {
     btVector3 offset(0, 0, 0);
     for (int round = 0; round < DepenetrationRounds; ++round) {
         probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToSolver(center) + offset));
-        DeepestOverlap overlap(probe, self ? self->Own() : nullptr, _layers);
+        DeepestOverlap overlap(probe, self ? self->Own() : nullptr);
         _world.Native().contactTest(&probe, overlap);
         if (overlap.depth <= DepthTolerance) break;
         offset += overlap.push * (1 + 1e-2f) + overlap.push.normalized() * DepthTolerance;
@@ -110,7 +104,7 @@ Vec3 CapsuleSweeper::Depenetration(const Vec3& center) const {
 std::optional<Vec3> CapsuleSweeper::SurfaceBelow(const Vec3& point, float depth) const {
     const PhysicsCollider* self = _world.Collider(_self);
     const btVector3 from = ToSolver(point), to = ToSolver(point - Math::Up * depth);
-    BlockingRay ray(from, to, self ? self->Own() : nullptr, _layers);
+    BlockingRay ray(from, to, self ? self->Own() : nullptr);
     _world.Native().rayTest(from, to, ray);
     if (!ray.hasHit()) return std::nullopt;
     Vec3 normal = FromSolverDirection(ray.m_hitNormalWorld.safeNormalize());

@@ -19,9 +19,9 @@ struct SweepHit {
 
 class CapsuleSweeper {
 public:
-    /// `self` is the capsule's own collider, which it never meets; `layers` are what it collides with.
-    CapsuleSweeper(const PhysicsWorld& world, const Shape& capsule, ColliderId self, LayerMask layers)
-        : _world(world), _capsule(capsule), _self(self), _layers(layers) {}
+    /// `self` is the capsule's own collider, which it never meets.
+    CapsuleSweeper(const PhysicsWorld& world, const Shape& capsule, ColliderId self)
+        : _world(world), _capsule(capsule), _self(self) {}
 
     /// The first surface that the capsule centred at `center` meets while moving along the unit
     /// `direction`, and that it moves into rather than away from or along.
@@ -36,5 +36,4 @@ private:
     const PhysicsWorld& _world;
     Shape _capsule;
     ColliderId _self;
-    LayerMask _layers;
 };

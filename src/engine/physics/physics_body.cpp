@@ -7,20 +7,15 @@
 using namespace BulletBridge;
 
 namespace {
-/// Torques and angular impulses grow with the square of the solver's scale, through the inertia.
-constexpr float TorqueScale = Scale * Scale;
-
 btVector3 ToRadians(const Vec3& degrees) { return ToSolverDirection(degrees * Math::DegToRad); }
 }  // namespace
 
-PhysicsBody::PhysicsBody(BodyId id, const BodySettings& settings, btDiscreteDynamicsWorld& world,
-                         LayerMask collidesWith)
+PhysicsBody::PhysicsBody(BodyId id, const BodySettings& settings, btDiscreteDynamicsWorld& world)
     : _id(id),
       _world(world),
       _compound(std::make_unique<btCompoundShape>(false)),
       _type(settings.type),
       _layer(settings.layer),
-      _collidesWith(collidesWith),
       _mass(std::max(settings.mass, 1e-4f)),
       _material(settings.material),
       _continuous(settings.continuous),
@@ -35,7 +30,7 @@ PhysicsBody::PhysicsBody(BodyId id, const BodySettings& settings, btDiscreteDyna
     SetMaterial(settings.material);
     SetSleepThresholds(settings.sleepSpeed, settings.sleepAngularSpeed);
     ApplyType();
-    _world.addRigidBody(_body.get(), static_cast<int>(Layers::Bit(_layer)), static_cast<int>(_collidesWith.bits));
+    _world.addRigidBody(_body.get(), static_cast<int>(Layers::Bit(_layer)), AllLayers);
 }
 
 PhysicsBody::~PhysicsBody() { _world.removeRigidBody(_body.get()); }
@@ -46,11 +41,6 @@ void PhysicsBody::SetType(BodyType type) {
     _moving = false;
     ApplyType();
     Readd();
-}
-
-void PhysicsBody::SetMass(float kilograms) {
-    _mass = std::max(kilograms, 1e-4f);
-    ApplyType();
 }
 
 void PhysicsBody::ApplyType() {
@@ -74,7 +64,7 @@ void PhysicsBody::ApplyType() {
 
 void PhysicsBody::Readd() {
     _world.removeRigidBody(_body.get());
-    _world.addRigidBody(_body.get(), static_cast<int>(Layers::Bit(_layer)), static_cast<int>(_collidesWith.bits));
+    _world.addRigidBody(_body.get(), static_cast<int>(Layers::Bit(_layer)), AllLayers);
 }
 
 Pose PhysicsBody::GetPose() const { return _current; }
@@ -128,19 +118,6 @@ void PhysicsBody::AddForce(const Vec3& force, ForceMode mode) {
         case ForceMode::Acceleration: _force += FromSolverDirection(solver) * _mass; break;
         case ForceMode::Impulse: _body->applyCentralImpulse(solver); break;
         case ForceMode::VelocityChange: _body->setLinearVelocity(_body->getLinearVelocity() + solver); break;
-    }
-    _body->activate(true);
-}
-
-void PhysicsBody::AddTorque(const Vec3& torque, ForceMode mode) {
-    if (_type != BodyType::Dynamic || torque == Vec3(0)) return;
-    const btVector3 angular = ToRadians(torque);
-    const btMatrix3x3 inertia = _body->getInvInertiaTensorWorld().inverse();
-    switch (mode) {
-        case ForceMode::Force: _torque += torque * TorqueScale; break;
-        case ForceMode::Acceleration: _torque += FromSolverDirection(inertia * angular); break;
-        case ForceMode::Impulse: _body->applyTorqueImpulse(ToSolverDirection(torque * TorqueScale)); break;
-        case ForceMode::VelocityChange: _body->setAngularVelocity(_body->getAngularVelocity() + angular); break;
     }
     _body->activate(true);
 }
@@ -251,12 +228,11 @@ void PhysicsBody::BeforeSubstep(float fraction) {
         PlaceSolverBody(pose);
     }
     if (_force != Vec3(0)) _body->applyCentralForce(ToSolverDirection(_force));
-    if (_torque != Vec3(0)) _body->applyTorque(ToSolverDirection(_torque));
 }
 
 void PhysicsBody::AfterStep() {
     _previous = _current;
     _current = FromSolver(_body->getWorldTransform()) * _offset.Inverse();
     _moving = false;
-    _force = _torque = Vec3(0);
+    _force = Vec3(0);
 }

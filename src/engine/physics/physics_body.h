@@ -33,7 +33,7 @@ enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 
 class PhysicsBody {
 public:
-    PhysicsBody(BodyId id, const BodySettings& settings, btDiscreteDynamicsWorld& world, LayerMask collidesWith);
+    PhysicsBody(BodyId id, const BodySettings& settings, btDiscreteDynamicsWorld& world);
     ~PhysicsBody();
     PhysicsBody(const PhysicsBody&) = delete;
     PhysicsBody& operator=(const PhysicsBody&) = delete;
@@ -44,7 +44,6 @@ public:
     int Layer() const { return _layer; }
 
     float Mass() const { return _mass; }
-    void SetMass(float kilograms);
 
     /// Where the body stands after the last step.
     Pose GetPose() const;
@@ -63,8 +62,6 @@ public:
     void SetAngularVelocity(const Vec3& degreesPerSecond);
     /// Pushes the body at its centre of mass; a force or an acceleration lasts for the next step.
     void AddForce(const Vec3& force, ForceMode mode = ForceMode::Force);
-    /// Turns the body; newton-metres for a force, degrees a second (squared) for the other modes.
-    void AddTorque(const Vec3& torque, ForceMode mode = ForceMode::Force);
 
     void SetDamping(float linear, float angular);
     PhysicsMaterial Material() const { return _material; }
@@ -107,12 +104,11 @@ private:
     Pose _offset;  ///< Where the solver's body lies relative to ours.
     BodyType _type;
     int _layer;
-    LayerMask _collidesWith;
     float _mass;
     PhysicsMaterial _material;
     bool _continuous, _interpolate;
     Pose _previous, _current;
     Pose _moveFrom, _moveTo;
     bool _moving = false;
-    Vec3 _force{}, _torque{};  ///< Solver units, spread over the coming step.
+    Vec3 _force{};  ///< Solver units, spread over the coming step.
 };

@@ -14,6 +14,7 @@ inline constexpr int Default = 0;
 /// Casts that name it leave it out; nothing else treats it specially.
 inline constexpr int IgnoreRaycast = 2;
 inline constexpr uint32_t Bit(int layer) { return uint32_t{1} << layer; }
+inline constexpr bool Valid(int layer) { return layer >= 0 && layer < Count; }
 inline LayerMask AllBut(int layer) { return {~Bit(layer)}; }
 }  // namespace Layers
 

@@ -60,24 +60,10 @@ void PhysicsWorld::SetGravity(const Vec3& metresPerSecondSquared) {
     _solver->world.setGravity(ToSolver(_gravity));
 }
 
-void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
-    _matrix.SetCollides(a, b, collide);
-    btCollisionObjectArray& objects = _solver->world.getCollisionObjectArray();
-    for (int index = 0; index < objects.size(); ++index) {
-        btBroadphaseProxy* proxy = objects[index]->getBroadphaseHandle();
-        if (!proxy) continue;
-        proxy->m_collisionFilterMask =
-            IsTrigger(*objects[index]) ? 0 : static_cast<int>(_matrix.Row(LayerOf(*objects[index])).bits);
-        _solver->broadphase.getOverlappingPairCache()->cleanProxyFromPairs(proxy, &_solver->dispatcher);
-    }
-}
-
 BodyId PhysicsWorld::AddBody(const BodySettings& settings) {
     BodySettings checked = settings;
-    if (!CollisionMatrix::Valid(checked.layer)) checked.layer = Layers::Default;
-    return _bodies.Emplace([&](BodyId id) {
-        return std::make_unique<PhysicsBody>(id, checked, _solver->world, _matrix.Row(checked.layer));
-    });
+    if (!Layers::Valid(checked.layer)) checked.layer = Layers::Default;
+    return _bodies.Emplace([&](BodyId id) { return std::make_unique<PhysicsBody>(id, checked, _solver->world); });
 }
 
 void PhysicsWorld::RemoveBody(BodyId id) {
@@ -94,8 +80,7 @@ void PhysicsWorld::RemoveBody(BodyId id) {
 ColliderId PhysicsWorld::AddCollider(const ColliderSettings& settings) {
     PhysicsBody* body = settings.body ? Body(settings.body) : nullptr;
     if (settings.shape.Empty() || (settings.body && (!body || !settings.shape.CanMove()))) return {};
-    const int layer =
-        body ? body->Layer() : (CollisionMatrix::Valid(settings.layer) ? settings.layer : Layers::Default);
+    const int layer = body ? body->Layer() : (Layers::Valid(settings.layer) ? settings.layer : Layers::Default);
     const ColliderId id =
         _colliders.Emplace([&](ColliderId fresh) { return std::make_unique<PhysicsCollider>(fresh, settings, layer); });
     PhysicsCollider& collider = *_colliders.Find(id);
@@ -120,7 +105,7 @@ void PhysicsWorld::AddOwnObject(PhysicsCollider& collider) {
     object->setRollingFriction(collider.Material().rollingFriction * Scale);
     Tag(*object, ObjectKind::Collider, &collider, collider.Layer(), collider.IsTrigger());
     // Triggers pair with nothing in the solver; they look for what is inside them after each step.
-    const int mask = collider.IsTrigger() ? 0 : static_cast<int>(_matrix.Row(collider.Layer()).bits);
+    const int mask = collider.IsTrigger() ? 0 : AllLayers;
     _solver->world.addCollisionObject(object.get(), static_cast<int>(Layers::Bit(collider.Layer())), mask);
     // A collider that is never moved needs no box refresh each step; moving ones are refreshed.
     object->forceActivationState(collider.IsMoving() ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);

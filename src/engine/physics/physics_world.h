@@ -3,7 +3,6 @@
 #pragma once
 
 #include "engine/core/event.h"
-#include "engine/physics/collision_matrix.h"
 #include "engine/physics/physics_body.h"
 #include "engine/physics/physics_clock.h"
 #include "engine/physics/physics_collider.h"
@@ -29,10 +28,6 @@ public:
 
     Vec3 Gravity() const { return _gravity; }
     void SetGravity(const Vec3& metresPerSecondSquared);
-
-    const CollisionMatrix& Matrix() const { return _matrix; }
-    /// Takes effect at once for everything already in the world.
-    void SetLayersCollide(int a, int b, bool collide);
 
     BodyId AddBody(const BodySettings& settings);
     /// Removes the body and every collider attached to it.
@@ -74,6 +69,5 @@ private:
     std::unique_ptr<TriggerTracker> _triggers;
     SlotMap<PhysicsBody, BodyId> _bodies;
     SlotMap<PhysicsCollider, ColliderId> _colliders;
-    CollisionMatrix _matrix;
     Vec3 _gravity{0, -9.81f, 0};
 };

@@ -14,7 +14,6 @@ struct Shape::Data {
     std::unique_ptr<btTriangleIndexVertexArray> triangles;
     std::vector<btVector3> vertices;
     std::vector<int> indices;
-    std::vector<Shape> parts;  ///< The children of a compound, kept alive with it.
 };
 
 namespace {
@@ -87,19 +86,6 @@ Shape Shape::Mesh(std::span<const Vec3> vertices, std::span<const uint32_t> indi
     data->triangles->addIndexedMesh(part, PHY_INTEGER);
     auto native = std::make_unique<btBvhTriangleMeshShape>(data->triangles.get(), true);
     native->setMargin(Margin * Scale);
-    data->native = std::move(native);
-    return Shape(std::move(data));
-}
-
-Shape Shape::Compound(std::span<const Part> parts) {
-    auto data = std::make_shared<Data>(Data{Kind::Compound});
-    auto native = std::make_unique<btCompoundShape>();
-    for (const Part& part : parts) {
-        if (!part.shape.CanMove()) continue;
-        native->addChildShape(ToSolver(part.pose), part.shape.Native());
-        data->parts.push_back(part.shape);
-    }
-    if (data->parts.empty()) return {};
     data->native = std::move(native);
     return Shape(std::move(data));
 }

@@ -12,9 +12,7 @@ class btCollisionShape;
 
 class Shape {
 public:
-    enum class Kind { Box, Sphere, Capsule, ConvexHull, Mesh, Compound };
-    /// A child of a compound shape, placed relative to the compound's origin.
-    struct Part;
+    enum class Kind { Box, Sphere, Capsule, ConvexHull, Mesh };
 
     static Shape Box(const Vec3& halfExtents);
     static Shape Sphere(float radius);
@@ -25,7 +23,6 @@ public:
     static Shape ConvexHull(std::span<const Vec3> points);
     /// Triangles for static scenery, three indices a triangle; they collide from both sides.
     static Shape Mesh(std::span<const Vec3> vertices, std::span<const uint32_t> indices);
-    static Shape Compound(std::span<const Part> parts);
 
     Shape() = default;
     bool Empty() const { return _data == nullptr; }
@@ -41,9 +38,4 @@ private:
     struct Data;
     explicit Shape(std::shared_ptr<Data> data) : _data(std::move(data)) {}
     std::shared_ptr<Data> _data;
-};
-
-struct Shape::Part {
-    Shape shape;
-    Pose pose;
 };

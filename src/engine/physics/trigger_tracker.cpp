@@ -12,15 +12,13 @@ namespace {
 struct OccupantCollector : btCollisionWorld::ContactResultCallback {
     const PhysicsWorld& world;
     const btCollisionObject& trigger;
-    LayerMask layers;
     std::vector<ColliderId> found;
 
-    OccupantCollector(const PhysicsWorld& owner, const btCollisionObject& object)
-        : world(owner), trigger(object), layers(owner.Matrix().Row(LayerOf(object))) {}
+    OccupantCollector(const PhysicsWorld& owner, const btCollisionObject& object) : world(owner), trigger(object) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto& other = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (IsTrigger(other) || !layers.Contains(LayerOf(other))) return false;
+        if (IsTrigger(other)) return false;
         return !(trigger.isStaticObject() && other.isStaticObject());
     }
 

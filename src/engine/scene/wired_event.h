@@ -21,7 +21,7 @@ struct WiredCall {
     bool Invoke(const OperationArgument* value) const;
 };
 
-/// Reads {"target": "../Pause", "component": "PauseMenu", "operation": "Resume", "argument": 1}.
+/// Reads {"target": "/Menu", "component": "MainMenuController", "operation": "PickDifficulty", "argument": 0}.
 bool ReadWiredCalls(const ContentValue& value, std::vector<WiredCall>& calls, LoadContext& context);
 
 template <typename... Args>

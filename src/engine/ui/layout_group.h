@@ -21,7 +21,7 @@ public:
 
 protected:
     std::vector<UiBox*> Children() const;
-    /// A child's size along an axis: its layout element's preference, a text's own size, or its rectangle.
+    /// A child's size along an axis: its layout hint's preference, a text's own size, or its rectangle.
     static float Preferred(UiBox& child, int axis);
     static float Flexible(const UiBox& child, int axis);
     static void Place(UiBox& child, Vec2 topLeft, Vec2 size);

@@ -1,4 +1,4 @@
-// What the event system tells the objects under a pointer, and the selected object: a component takes
+// What the event router tells the objects under a pointer, and the selected object: a component takes
 // part by implementing the handlers it needs. Each pointer (the mouse, each finger) has its own id.
 #pragma once
 

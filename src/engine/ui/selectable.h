@@ -31,7 +31,7 @@ public:
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color selectedColor{0.96f, 0.96f, 0.96f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
-    /// Shown while selected, or while this is the event system's marked default: the frame that makes
+    /// Shown while selected, or while this is the event router's marked default: the frame that makes
     /// selection obvious.
     Ref<SceneObject> selectionMark;
     AUTHORED(Selectable, interactable, navigation, targetGraphic, normalColor, highlightedColor, pressedColor,
@@ -46,7 +46,7 @@ public:
     bool IsSelected() const;
     bool IsPressed() const { return _pressed; }
     SelectableState State() const;
-    /// Makes this the event system's selection.
+    /// Makes this the event router's selection.
     void Select();
     /// The nearest usable control in `direction` whose object lies under `root` (anywhere when null).
     Selectable* FindSelectable(MoveDirection direction, const SceneObject* root) const;

@@ -24,7 +24,7 @@ public:
     float repeatInterval = 0.12f;  ///< Unscaled seconds between repeats.
     AUTHORED(UiEventRouter, firstSelected, dragThreshold, repeatDelay, repeatInterval)
 
-    /// The event system enabled last; null when none is.
+    /// The router enabled last; null when none is.
     static UiEventRouter* Current();
 
     SceneObject* Selected() const { return _selected.Get(); }

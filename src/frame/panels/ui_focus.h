@@ -1,6 +1,6 @@
 // The stack of focus scopes that keeps gamepad selection inside the panel on top: with a gamepad scheme
 // the selection stays on a usable control of the top scope; with any other scheme nothing is selected.
-// The event system is told the top scope, so navigation and the default control stay inside it.
+// The event router is told the top scope, so navigation and the default control stay inside it.
 #pragma once
 
 #include "frame/panels/ui_focus_scope.h"

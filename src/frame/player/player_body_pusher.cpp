@@ -14,8 +14,8 @@ void PlayerBodyPusher::Wake() {
 
 void PlayerBodyPusher::OnContact(const ControllerHit& contact) {
     const Collider* collider = PhysicsLookup::ColliderOf(contact.collider);
-    const RigidBody* rigidbody = collider ? collider->AttachedBody() : nullptr;
-    PhysicsBody* body = rigidbody ? rigidbody->Body() : nullptr;
+    const RigidBody* rigidBody = collider ? collider->AttachedBody() : nullptr;
+    PhysicsBody* body = rigidBody ? rigidBody->Body() : nullptr;
     if (!body || body->Type() != BodyType::Dynamic || body->Mass() > maxMass) return;
     const Vec3 d = contact.moveDirection;
     if (d.x * d.x + d.z * d.z < 0.001f) return;

@@ -61,6 +61,7 @@ public:
     static bool CanSave(int32_t slot);
 
     SceneObject* FirstSelectedControl() const override;
+    bool WearsPhoneSkin() const override { return true; }
     bool CanClose() override;
 
 private:

@@ -17,6 +17,7 @@ public:
     AUTHORED_EXTENDS_WITH(LeaderboardPanel, UIPanel, LeaderboardLayout, backButton)
 
     SceneObject* FirstSelectedControl() const override;
+    bool WearsPhoneSkin() const override { return true; }
 
 private:
     void Wake() override;

@@ -59,6 +59,7 @@ public:
     static void SetPromptText(SceneObject* owner, const LocalizedString& text);
 
     SceneObject* FirstSelectedControl() const override;
+    bool WearsPhoneSkin() const override { return true; }
     bool CanClose() override;
 
 private:

@@ -11,6 +11,9 @@
 #include "engine/ui/ui_screen.h"
 #include "frame/panels/android_menu_skin.h"
 #include "frame/panels/ui_panel.h"
+#include "persistence/saves/save_slots_panel.h"
+#include "persistence/settings/settings_menu.h"
+#include "presentation/menus/pause_ui.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -123,5 +126,48 @@ TEST_F(PhoneSkinTest, DeclaredComponentsAreMadeAndStayInert) {
         ASSERT_EQ(object->Components().size(), 1u) << name;
         EXPECT_EQ(object->Components()[0]->TypeName(), name);
         EXPECT_TRUE(context.Errors().empty()) << context.Errors()[0];
+    }
+}
+
+namespace {
+class PhonePanelSkinTest : public GameTest {
+protected:
+    PhonePanelSkinTest() : GameTest(HostProfile::Phone) {}
+
+    /// Opens `panel`, lets its show finish, and tells whether any of its live buttons wears the plate.
+    bool SkinnedOnOpen(UIPanel& panel) {
+        panel.Open();
+        RunFrames(30);
+        std::vector<Button*> buttons;
+        panel.Owner().GetComponentsInChildren(buttons);
+        bool skinned = false;
+        for (const Button* button : buttons) {
+            const auto* face = dynamic_cast<const Image*>(button->targetGraphic.Get());
+            const Text* label = button->Owner().GetComponentInChildren<Text>();
+            skinned |= button->IsActiveAndEnabled() && face && face->sprite && label &&
+                       face->sprite->Border().left == AndroidMenuSkin::PlateBorder &&
+                       label->color == AndroidMenuSkin::Ivory;
+        }
+        panel.Close();
+        RunFrames(30);
+        return skinned;
+    }
+};
+}  // namespace
+
+TEST_F(PhonePanelSkinTest, ThePausePanelsWearTheSkinWhenTheyFinishShowingAndTheSettingsDoNot) {
+    StartGame();
+    struct Case {
+        UIPanel* panel;
+        bool skinned;
+    };
+    const Case cases[] = {
+        {TheWorld().Find<PauseUI>(true), true},
+        {TheWorld().Find<SaveSlotsPanel>(true), true},
+        {TheWorld().Find<SettingsMenu>(true), false},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.panel, nullptr) << "a panel of the shift is missing";
+        EXPECT_EQ(SkinnedOnOpen(*c.panel), c.skinned) << c.panel->TypeName();
     }
 }

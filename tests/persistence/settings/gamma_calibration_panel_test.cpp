@@ -76,7 +76,7 @@ TEST(GammaPotatoMaskTest, ClearCornersSolidBodyAndShadedEyes) {
 }
 
 TEST_F(GammaCalibrationPanelTest, AClickOnContinueClosesTheSheetThatHoldsTheClickedPointer) {
-    // The sheet's own event system goes with it while it is still dispatching the click.
+    // The sheet's own event router goes with it while it is still dispatching the click.
     int done = 0;
     ASSERT_TRUE(panel->ShowIfNeeded([&] { ++done; }));
     RunFrames(2);

@@ -1,6 +1,7 @@
 #include "frame/input/touch/touch_visual_style.h"
 
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_box.h"
 
@@ -14,8 +15,6 @@ constexpr std::array<std::string_view, TouchGlyphCount> GlyphNames = {
     "Exit", "Journal", "Menu",  "Plate",  "Pull",  "Scoop",  "Help"};
 
 bool HasNoCell(TouchGlyph glyph) { return glyph > TouchGlyph::Plate; }
-
-float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
 
 /// Distance outside a rounded square's corner circle, on one axis: 0 along the straight edges.
 float CornerDistance(float coordinate, float radius, float low, float high) {
@@ -115,7 +114,7 @@ UiImageData TouchVisualStyle::KeycapPixels() {
         const float t = float(y) / 23.0f;
         for (int x = 0; x < Side; ++x) {
             const float dx = CornerDistance(float(x) + 0.5f, 5, 0, 24), dy = CornerDistance(float(y) + 0.5f, 5, 0, 24);
-            const float alpha = 255 * Clamp01(5 - std::sqrt(dx * dx + dy * dy));
+            const float alpha = 255 * Math::Clamp01(5 - std::sqrt(dx * dx + dy * dy));
             Put(image, x, y, int(197 + 43 * t), int(159 + 55 * t), int(107 + 67 * t), int(alpha));
         }
     }
@@ -132,10 +131,10 @@ UiImageData TouchVisualStyle::CapsulePixels() {
         for (int x = 0; x < Side; ++x) {
             const float dx = CornerDistance(float(x) - 2.5f, 28, 0, 58);
             const float dy = CornerDistance(float(y) - 2.5f, 28, 0, 58);
-            const float e = 28 - std::sqrt(dx * dx + dy * dy), k = Clamp01(e - 1);
+            const float e = 28 - std::sqrt(dx * dx + dy * dy), k = Math::Clamp01(e - 1);
             int c[4];
             for (int i = 0; i < 4; ++i) c[i] = int(float(rim[i]) + k * float(fill[i] - rim[i]));
-            Put(image, x, y, c[0], c[1], c[2], int(Clamp01(e + 0.5f) * float(c[3])));
+            Put(image, x, y, c[0], c[1], c[2], int(Math::Clamp01(e + 0.5f) * float(c[3])));
         }
     }
     return image;

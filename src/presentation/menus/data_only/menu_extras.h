@@ -148,6 +148,8 @@ public:
                      skillPointsReadyColor, skillDetail, skillDetailTitle, skillDetailDescription, skillDetailLevel,
                      skillDetailCost, skillLearnButton, skillLearnLabel, skillLearnKeyIcon, glyphs, learnReadyColor,
                      learnReadyTextColor, skillLockedTint)
+
+    bool WearsPhoneSkin() const override { return true; }
 };
 
 /// One journal list row.

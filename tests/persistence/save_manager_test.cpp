@@ -8,6 +8,7 @@
 #include "frame/player/player_move.h"
 #include "persistence/save_fixture.h"
 #include "persistence/saves/slot_ownership.h"
+#include "potatoes/sacks/patato_sack_interactable.h"
 #include "progression/letters/desk_document.h"
 #include "progression/letters/letter_archive.h"
 #include "progression/letters/letter_clipboard_page.h"
@@ -326,4 +327,28 @@ TEST_F(ShiftSaveTest, ADirectiveReadBeforeTheSaveIsNotLaidOnTheDeskAgain) {
     RunFrames(10);
     EXPECT_EQ(TheWorld().Find<LetterClipboardPage>(), nullptr) << "the read directive came back to the desk";
     EXPECT_FALSE(LetterMailbox::AnyUnopened()) << "the display would call the player back to the desk";
+}
+
+TEST_F(ShiftSaveTest, ASackLyingAgainstAWallIsLoadedWhereItLay) {
+    StartFresh();
+    // Tipped over with its mouth to the hall's back wall, its middle a hand from the wall.
+    const Quat lying = glm::angleAxis(glm::radians(-90.0f), Vec3(1, 0, 0));
+    auto& sack = Find<PatatoSackInteractable>("Hall/Sacks/Sack 1");
+    sack.Owner().SetPosition(Vec3(3.1f, 0.24f, -1.38f));
+    sack.Owner().SetRotation(lying);
+    RunFor(2s);
+    const Vec3 lay = sack.PhysicalCenter();
+    ASSERT_LT(lay.z, -1.6f) << "the sack lies against the wall";
+    ASSERT_TRUE(Manager().TrySave()) << Manager().SaveProblemText();
+    ASSERT_TRUE(Reload(0));
+    RunFor(2s);
+    bool found = false;
+    for (const PatatoSackInteractable* loaded : TheWorld().FindAll<PatatoSackInteractable>()) {
+        const Vec3 at = loaded->PhysicalCenter();
+        if (glm::distance(Vec2(at.x, at.z), Vec2(lay.x, lay.z)) > 0.6f) continue;
+        found = true;
+        EXPECT_NEAR(at.z, lay.z, 0.05f) << "the loaded sack was pushed through the wall";
+        EXPECT_NEAR(at.y, lay.y, 0.05f);
+    }
+    EXPECT_TRUE(found) << "the sack came back where it lay";
 }

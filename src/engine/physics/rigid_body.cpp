@@ -13,6 +13,13 @@ void RigidBody::SetKinematic(bool kinematic) {
     if (PhysicsBody* body = Body()) body->SetType(kinematic ? BodyType::Kinematic : BodyType::Dynamic);
 }
 
+void RigidBody::Sleep() {
+    PhysicsBody* body = Body();
+    if (!body || body->Type() != BodyType::Dynamic) return;
+    Follow();  // The pose is taken now: a later pre-step teleport would wake the body again.
+    body->Sleep();
+}
+
 void RigidBody::Enabled() {
     ScenePhysics* physics = ScenePhysics::Current();
     if (!physics) return;

@@ -26,6 +26,8 @@ public:
     PhysicsBody* Body() const;
     bool IsKinematic() const { return isKinematic; }
     void SetKinematic(bool kinematic);
+    /// Puts a dynamic body at rest where its object stands now; it sleeps until something wakes it.
+    void Sleep();
 
 private:
     friend class ScenePhysics;

@@ -42,6 +42,10 @@ Status Restore(const std::vector<SackRecord>& sacks, const Template& sackTemplat
         PatatoSackInteractable* sack = object ? object->GetComponent<PatatoSackInteractable>() : nullptr;
         if (!sack) return Failure{"Could not restore sack contents."};
         object->SetPosition(object->Position() + record.position - sack->PhysicalCenter());
+        // The record holds no motion, so the sack comes back at rest, asleep as it lay. Awake, its first
+        // contacts would be worked out afresh: a sack sunk a little into a wall, as a resting one may lie,
+        // would be pushed out, into the room or through the wall, instead of staying where it lay.
+        if (sack->body) sack->body->Sleep();
         sack->Initialize(record.potatoCount, &activator);
         if (sack->RemainingPotatoes() != record.potatoCount) return Failure{"Could not restore sack contents."};
     }

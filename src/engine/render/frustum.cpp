@@ -1,7 +1,7 @@
 #include "engine/render/frustum.h"
 
-Frustum Frustum::FromMatrix(const Mat4& m) {
-    const Mat4 t = glm::transpose(m);
+Frustum Frustum::FromMatrix(const Mat4& viewProjection) {
+    const Mat4 t = glm::transpose(viewProjection);
     const std::array<Vec4, 6> rows{t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
     Frustum frustum;
     for (size_t i = 0; i < rows.size(); ++i) {

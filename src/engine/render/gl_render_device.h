@@ -13,19 +13,19 @@ public:
     std::string Describe() const override;
     bool Draws() const override { return true; }
     DeviceHandle CreateMesh() override;
-    void UploadMesh(DeviceHandle mesh, const MeshUpload& upload) override;
-    void DestroyMesh(DeviceHandle mesh) override;
+    void UploadMesh(DeviceHandle handle, const MeshUpload& upload) override;
+    void DestroyMesh(DeviceHandle handle) override;
     DeviceHandle CreateTexture(const TextureDesc& desc, std::span<const uint8_t> pixels) override;
-    void DestroyTexture(DeviceHandle texture) override;
+    void DestroyTexture(DeviceHandle handle) override;
     DeviceHandle CreateProgram(const std::string& vertex, const std::string& fragment, std::string& log) override;
-    int UniformLocation(DeviceHandle program, const std::string& name) override;
-    void DestroyProgram(DeviceHandle program) override;
+    int UniformLocation(DeviceHandle handle, const std::string& name) override;
+    void DestroyProgram(DeviceHandle handle) override;
     DeviceHandle CreateTarget(const TargetDesc& desc) override;
     DeviceHandle TargetTexture(DeviceHandle target) override;
-    void DestroyTarget(DeviceHandle target) override;
-    void BindTarget(DeviceHandle target, const PixelRect& viewport) override;
+    void DestroyTarget(DeviceHandle handle) override;
+    void BindTarget(DeviceHandle handle, const PixelRect& viewport) override;
     void Clear(const Color* color, bool depth) override;
-    void Resolve(DeviceHandle target) override;
+    void Resolve(DeviceHandle handle) override;
     void CopyDepth(DeviceHandle from, DeviceHandle to) override;
     void SetFrameUniforms(std::span<const uint8_t> bytes) override;
     void SetState(const RenderState& state) override;
@@ -35,7 +35,7 @@ public:
     void SetMatrix(int location, const Mat4& value) override;
     void SetTexture(int unit, int location, DeviceHandle texture) override;
     void SetInstances(std::span<const InstanceData> instances) override;
-    void DrawMesh(DeviceHandle mesh, uint32_t firstIndex, uint32_t indexCount, uint32_t firstInstance,
+    void DrawMesh(DeviceHandle handle, uint32_t firstIndex, uint32_t indexCount, uint32_t firstInstance,
                   uint32_t instanceCount) override;
     void DrawFullScreen() override;
     std::vector<uint8_t> ReadPixels(const PixelRect& rect) override;

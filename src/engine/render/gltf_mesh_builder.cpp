@@ -49,8 +49,8 @@ void Pad(std::vector<T>& stream, bool wanted, size_t size, const T& fill, const 
 }
 }  // namespace
 
-float GltfMeshBuilder::SrgbFromLinear(float c) {
-    c = Math::Clamp01(c);
+float GltfMeshBuilder::SrgbFromLinear(float linear) {
+    const float c = Math::Clamp01(linear);
     return c <= 0.0031308f ? c * 12.92f : 1.055f * std::pow(c, 1.0f / 2.4f) - 0.055f;
 }
 

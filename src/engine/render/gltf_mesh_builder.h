@@ -32,8 +32,8 @@ public:
 
 private:
     /// Each element of an accessor as floats, padded with `fill`, with normalised integers read as 0 to 1.
-    std::vector<Vec4> Read(int accessor, const char* what, Vec4 fill = Vec4(0, 0, 0, 1)) const;
-    std::vector<uint32_t> Indices(int accessor, size_t vertexCount) const;
+    std::vector<Vec4> Read(int index, const char* what, Vec4 fill = Vec4(0, 0, 0, 1)) const;
+    std::vector<uint32_t> Indices(int index, size_t vertexCount) const;
     void AddTargets(const tinygltf::Primitive& primitive, size_t first, size_t count);
     [[noreturn]] void Fail(const std::string& message) const;
 

@@ -21,7 +21,7 @@ private:
     void Start() override;
     static constexpr int MaxDepth = 64;
     /// Makes the object of a node and those below it, asleep.
-    SceneObject& Build(int node, SceneObject& parent, int depth);
+    SceneObject& Build(int index, SceneObject& parent, int depth);
 
     Ref<SceneObject> _root;
 };

@@ -22,9 +22,10 @@ PeelSpawnTracker::PeelSpawnTracker(float cellSize) : _cellSize(cellSize), _maxPe
 
 void PeelSpawnTracker::SetWorldScale(float scale) { _maxPerCellLength = std::max(scale, 1.0f) * 2 * _cellSize; }
 
-int64_t PeelSpawnTracker::CellKey(const Vec3& p) const {
+int64_t PeelSpawnTracker::CellKey(const Vec3& localPoint) const {
     // The primes of the usual spatial hash for deformable bodies; products in 64 bits.
-    const int64_t i = CellIndex(p.x / _cellSize), j = CellIndex(p.y / _cellSize), k = CellIndex(p.z / _cellSize);
+    const Vec3 p = localPoint / _cellSize;
+    const int64_t i = CellIndex(p.x), j = CellIndex(p.y), k = CellIndex(p.z);
     return (i * 73856093) ^ (j * 19349663) ^ (k * 83492791);
 }
 

@@ -37,8 +37,9 @@ Vec2 PeelAim::ScreenToOffset(const Camera& camera, Vec2 screenPoint) {
     return {(screenPoint.x - rect.x) / width - 0.5f, (screenPoint.y - rect.y) / height - 0.5f};
 }
 
-bool PeelAim::InsidePixels(const Camera& camera, Vec2 p) {
+bool PeelAim::InsidePixels(const Camera& camera, Vec2 screenPoint) {
     const PixelRect r = camera.PixelViewport();
+    const Vec2 p = screenPoint;
     return p.x >= r.x && p.y >= r.y && p.x < r.x + r.width && p.y < r.y + r.height;
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/locale/localization.h"
 
+#include <algorithm>
+
 void LocaleFontOverride::Enabled() {
     _localeChanged = Localization::Main().SelectedLocaleChanged().Subscribe([this] { LocaleChanged(); });
     LocaleChanged();
@@ -58,6 +60,12 @@ void LocaleFontOverride::LateFrame() {
         const auto again = _active.find(swapped->second.previousFont);
         if (again != _active.end() && text->font != again->second) SetFont(*text, again->second);
     }
+    if (_previous.size() >= _forgetAt) ForgetDestroyedTexts();
+}
+
+void LocaleFontOverride::ForgetDestroyedTexts() {
+    std::erase_if(_previous, [](const auto& entry) { return !entry.second.text.Get(); });
+    _forgetAt = std::max(MinForgetAt, 2 * _previous.size());
 }
 
 void LocaleFontOverride::Disabled() {

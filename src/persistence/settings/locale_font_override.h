@@ -32,6 +32,8 @@ public:
     bool Hooked() const { return _hooked; }
 
 private:
+    static constexpr size_t MinForgetAt = 256;
+
     struct Swapped {
         Ref<Text> text;
         std::string previousFont;
@@ -43,6 +45,9 @@ private:
     void LocaleChanged();
     void TextChanged(Text& text);
     void RestoreAll();
+    /// Drops the entries of texts that no longer exist once they could have doubled since the last time,
+    /// so that scenes loaded one after another in one language do not leave their texts behind.
+    void ForgetDestroyedTexts();
     /// Sets a text's font without taking the change it reports for one of the texts' own.
     void SetFont(Text& text, const std::string& font);
 
@@ -50,6 +55,7 @@ private:
     std::unordered_map<uint64_t, Swapped> _previous;          ///< By the text's instance id.
     std::unordered_set<uint64_t> _pendingIds;
     std::vector<Ref<Text>> _pending;
+    size_t _forgetAt = MinForgetAt;  ///< The entry count that sets off the next `ForgetDestroyedTexts`.
     bool _hooked = false;
     bool _settingFont = false;
     Subscription _localeChanged, _textChanged;

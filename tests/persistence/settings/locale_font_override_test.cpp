@@ -91,6 +91,27 @@ TEST_F(LocaleFontOverrideTest, ATextDestroyedWhileSwappedIsDroppedAtTheNextChang
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
 }
 
+TEST_F(LocaleFontOverrideTest, TextsOfScenesComeAndGoneDoNotPileUpWhileTheLanguageStays) {
+    // A shift loaded again and again in one language makes and destroys its texts each time.
+    RunFrames(1);
+    const size_t scene = fonts->SwappedCount();
+    constexpr int Rounds = 6, Texts = 200;
+    for (int round = 0; round < Rounds; ++round) {
+        std::vector<SceneObject*> made;
+        for (int i = 0; i < Texts; ++i) made.push_back(&MakeText(fmt::format("Text {}.{}", round, i)).Owner());
+        RunFrames(1);
+        ASSERT_EQ(made.size(), size_t(Texts));
+        for (SceneObject* object : made) TheWorld().Destroy(*object);
+        RunFrames(1);
+    }
+    EXPECT_LT(fonts->SwappedCount(), scene + 3 * Texts) << "of " << Rounds * Texts << " texts swapped, none live";
+    Text& live = MakeText("Still here");
+    RunFrames(1);
+    EXPECT_EQ(live.font, Chinese);
+    Localization::Main().SelectLocale("en");
+    EXPECT_EQ(live.font, Text::DefaultFont) << "the entries that are kept still put their fonts back";
+}
+
 TEST_F(LocaleFontOverrideTest, TheStartingLanguageIsTheStoredOneOrElseSimplifiedChinese) {
     const std::vector<std::string> both{"en", "zh-Hans"};
     struct Case {

@@ -123,10 +123,10 @@ protected:
 
     /// The frame's checks; a message names the first that fails.
     std::string CheckFrame() {
-        for (; _seenLines < log.lines.size(); ++_seenLines) {
-            const std::string& line = log.lines[_seenLines];
+        for (const std::string& line : log.lines)
             if (line.rfind("info: ", 0) != 0) return "the log says: " + line;
-        }
+        // Read lines are dropped: hours of play would otherwise keep every one and look like a leak.
+        log.lines.clear();
         const PotatoPileActivator* activator = Activator();
         if (activator && activator->ExpectedTotal() >= 0 && !activator->Balances())
             return fmt::format("the pile's count does not balance: expected {}, lost {}", activator->ExpectedTotal(),
@@ -181,7 +181,6 @@ protected:
         return {};
     }
 
-    size_t _seenLines = 0;
     int _offFrames = 0;
     int64_t _checks = 0;
 };

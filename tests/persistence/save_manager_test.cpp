@@ -352,3 +352,21 @@ TEST_F(ShiftSaveTest, ASackLyingAgainstAWallIsLoadedWhereItLay) {
     }
     EXPECT_TRUE(found) << "the sack came back where it lay";
 }
+
+TEST_F(ShiftSaveTest, ASackSavedInTheAirFallsWhenLoaded) {
+    StartFresh();
+    auto& sack = Find<PatatoSackInteractable>("Hall/Sacks/Sack 1");
+    const Vec3 floor = sack.PhysicalCenter();
+    sack.Owner().SetPosition(sack.Owner().Position() + Vec3(0, 1.2f, 0));
+    ASSERT_TRUE(Manager().TrySave()) << Manager().SaveProblemText();
+    ASSERT_TRUE(Reload(0));
+    RunFor(2s);
+    bool found = false;
+    for (const PatatoSackInteractable* loaded : TheWorld().FindAll<PatatoSackInteractable>()) {
+        const Vec3 at = loaded->PhysicalCenter();
+        if (glm::distance(Vec2(at.x, at.z), Vec2(floor.x, floor.z)) > 0.6f) continue;
+        found = true;
+        EXPECT_LT(at.y, floor.y + 0.3f) << "the loaded sack hangs in the air";
+    }
+    EXPECT_TRUE(found) << "the sack came back below where it was saved";
+}

@@ -1,5 +1,7 @@
 #include "persistence/saves/saved_sacks.h"
 
+#include "engine/physics/physics_queries.h"
+#include "engine/physics/scene_physics.h"
 #include "engine/scene/template.h"
 #include "persistence/saves/save_limits.h"
 #include "potatoes/sacks/patato_sack_interactable.h"
@@ -10,6 +12,15 @@ namespace {
 
 bool InScene(const Component& component, const Scene* scene) {
     return component.IsActiveAndEnabled() && component.Owner().OwnerScene() == scene;
+}
+
+/// Whether something lies under the sack's middle within the sack's own reach, standing or tipped over:
+/// the floor, the pile, another sack. One saved in the air has nothing there.
+bool Supported(const PatatoSackInteractable& sack) {
+    ScenePhysics* physics = ScenePhysics::Current();
+    if (!physics) return false;
+    const float reach = glm::length(sack.centerLocal) + 0.1f;
+    return physics->Queries().Raycast(sack.PhysicalCenter(), -Math::Up, reach).has_value();
 }
 
 }  // namespace
@@ -42,10 +53,11 @@ Status Restore(const std::vector<SackRecord>& sacks, const Template& sackTemplat
         PatatoSackInteractable* sack = object ? object->GetComponent<PatatoSackInteractable>() : nullptr;
         if (!sack) return Failure{"Could not restore sack contents."};
         object->SetPosition(object->Position() + record.position - sack->PhysicalCenter());
-        // The record holds no motion, so the sack comes back at rest, asleep as it lay. Awake, its first
-        // contacts would be worked out afresh: a sack sunk a little into a wall, as a resting one may lie,
-        // would be pushed out, into the room or through the wall, instead of staying where it lay.
-        if (sack->body) sack->body->Sleep();
+        // The record holds no motion, so a sack that lay on something comes back at rest, asleep as it lay.
+        // Awake, its first contacts would be worked out afresh: a sack sunk a little into a wall, as a
+        // resting one may lie, would be pushed out, into the room or through the wall. One saved while it
+        // fell stays awake and falls on.
+        if (sack->body && Supported(*sack)) sack->body->Sleep();
         sack->Initialize(record.potatoCount, &activator);
         if (sack->RemainingPotatoes() != record.potatoCount) return Failure{"Could not restore sack contents."};
     }

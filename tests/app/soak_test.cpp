@@ -3,8 +3,10 @@
 // has the controls back soon whenever no panel, session or cover holds them. Whenever the hands are empty
 // and the potatoes lie still, the shift is saved from the pause menu's slot list and loaded again, and a
 // save of the loaded shift says the same. Resident memory stays within a margin of what it was after the
-// warm-up, and the heap's live bytes within a narrow one: a store that grows with every frame or every
-// load shows there long before it shows in the resident figure.
+// warm-up. The shift may grow as it is played, so the heap is judged on like for like: at the end the
+// save made after the warm-up is loaded again, and the heap's live bytes must come back to what they were
+// when it was first loaded. A store that grows with every frame or every load shows there long before it
+// shows in the resident figure.
 //
 // MARVOLK_SOAK_SEED picks the walk (printed on failure); MARVOLK_SOAK_MINUTES sets the game time played,
 // three minutes unless set, which is what the test suite runs. A long run sets many minutes.
@@ -56,9 +58,9 @@ constexpr double MemoryMarginBytes = (96.0 + 256.0) * 1024 * 1024;
 constexpr double MemoryMarginBytes = 96.0 * 1024 * 1024;
 #endif
 
-/// Growth of the heap's live bytes allowed over the warm-up's figure: what the loads keep, such as the
-/// log's lines.
-constexpr double HeapMarginBytes = 16.0 * 1024 * 1024;
+/// Growth of the heap's live bytes allowed between two loads of the same save, hours apart: caches that
+/// fill once, such as glyphs drawn for the first time.
+constexpr double HeapMarginBytes = 4.0 * 1024 * 1024;
 
 double EnvNumber(const char* name, double fallback) {
     const char* text = std::getenv(name);
@@ -150,28 +152,55 @@ protected:
 
     /// Saves into a manual slot from the pause menu's list, loads it the same way and saves the loaded
     /// shift into the next slot: both files must say the same of the shift.
-    std::string SaveAndLoad(int32_t slot) {
-        // The list writes only into empty slots: the player's earlier saves are cleared off the disk first.
-        for (int32_t manual = 1; manual <= SaveSlots::ManualCount; ++manual)
-            std::filesystem::remove(SaveManager::Slots().PathFor(manual));
+    /// The pause menu's slot list, opened; null with `problem` set when it cannot be.
+    SaveSlotsPanel* OpenSlotList(std::string& problem) {
         PauseUI* pause = TheWorld().Find<PauseUI>(true);
         SaveSlotsPanel* panel = TheWorld().Find<SaveSlotsPanel>(true);
-        if (!pause || !panel) return "the shift has no pause menu or slot list";
+        if (!pause || !panel) return problem = "the shift has no pause menu or slot list", nullptr;
         pause->Open();
         RunFrames(2);
         pause->OpenSavesUI();
-        if (!RunUntil([panel] { return panel->IsOpen(); }, 2s)) return "the slot list does not open";
+        if (!RunUntil([panel] { return panel->IsOpen(); }, 2s)) return problem = "the slot list does not open", nullptr;
+        return panel;
+    }
+
+    /// Loads a slot from the open list and waits for the loaded shift.
+    std::string LoadFromList(SaveSlotsPanel& panel, int32_t slot) {
+        const Ref<SaveManager> old = SaveManager::Instance();
+        panel.OnRowClicked(slot);
+        panel.OnLoadClicked();
+        if (!WaitForNewShift(old)) return "the loaded shift does not become ready";
+        RunFrames(2);
+        return {};
+    }
+
+    static void ClearManualSlots() {
+        for (int32_t manual = 1; manual <= SaveSlots::ManualCount; ++manual)
+            std::filesystem::remove(SaveManager::Slots().PathFor(manual));
+    }
+
+    /// Loads a copy of a save kept aside through the slot list, as a player would.
+    std::string LoadKept(const std::filesystem::path& kept) {
+        ClearManualSlots();
+        std::filesystem::copy_file(kept, SaveManager::Slots().PathFor(1));
+        std::string problem;
+        SaveSlotsPanel* panel = OpenSlotList(problem);
+        return panel ? LoadFromList(*panel, 1) : problem;
+    }
+
+    std::string SaveAndLoad(int32_t slot) {
+        // The list writes only into empty slots: the player's earlier saves are cleared off the disk first.
+        ClearManualSlots();
+        std::string problem;
+        SaveSlotsPanel* panel = OpenSlotList(problem);
+        if (!panel) return problem;
         panel->OnRowClicked(slot);
         if (!panel->PromptShown()) return fmt::format("slot {} offers nothing", slot);
         panel->OnSaveClicked();
         if (panel->PromptShown()) return "the save fails: " + Manager().SaveProblemText();
         const Result<SaveSnapshot> saved = ReadSlot(slot);
         if (!saved.Ok()) return "the saved slot cannot be read: " + saved.Error();
-        const Ref<SaveManager> old = SaveManager::Instance();
-        panel->OnRowClicked(slot);
-        panel->OnLoadClicked();
-        if (!WaitForNewShift(old)) return "the loaded shift does not become ready";
-        RunFrames(2);
+        if (problem = LoadFromList(*panel, slot); !problem.empty()) return problem;
         const int32_t next = slot % SaveSlots::ManualCount + 1;
         if (!Manager().SaveToSlot(next)) return "the loaded shift cannot be saved";
         const Result<SaveSnapshot> again = ReadSlot(next);
@@ -199,6 +228,7 @@ TEST_F(SoakTest, ARandomPlayerCannotBreakTheShift) {
     int64_t frame = 0, nextCheckpoint = CheckpointFrames;
     int checkpoints = 0;
     double warmMemory = 0, peakMemory = 0, warmHeap = 0, peakHeap = 0;
+    const std::filesystem::path kept = SaveManager::Slots().PathFor(1).parent_path() / "soak-warm-up.save";
     std::string fault;
     while (frame < totalFrames && fault.empty()) {
         for (int step = player.Step(); step > 0 && fault.empty(); --step, ++frame) {
@@ -208,26 +238,36 @@ TEST_F(SoakTest, ARandomPlayerCannotBreakTheShift) {
         if (frame < nextCheckpoint || !fault.empty()) continue;
         player.LetGo();
         if (!RunUntil([this] { return AtRest(); }, 5s)) continue;
-        fault = SaveAndLoad(1 + checkpoints % SaveSlots::ManualCount);
+        const int32_t slot = 1 + checkpoints % SaveSlots::ManualCount;
+        fault = SaveAndLoad(slot);
         nextCheckpoint = frame + CheckpointFrames;
         ++checkpoints;
-        if (frame >= WarmUpFrames && warmMemory == 0) warmMemory = ResidentBytes(), warmHeap = HeapBytes();
+        if (fault.empty() && frame >= WarmUpFrames && warmMemory == 0) {
+            warmMemory = ResidentBytes(), warmHeap = HeapBytes();
+            std::filesystem::copy_file(SaveManager::Slots().PathFor(slot), kept);
+        }
         peakMemory = std::max(peakMemory, ResidentBytes());
         if (warmHeap > 0) peakHeap = std::max(peakHeap, HeapBytes());
     }
     ASSERT_TRUE(fault.empty()) << "seed " << seed << ", frame " << frame << ", after the player " << player.LastAction()
                                << ": " << fault;
     EXPECT_GT(checkpoints, 0) << "seed " << seed << ": the shift never came to rest for a save";
+    double againHeap = 0;
     if (warmMemory > 0) {
         EXPECT_LT(peakMemory, warmMemory + MemoryMarginBytes)
             << "seed " << seed << ": resident memory grew from " << warmMemory / 1e6 << " MB to " << peakMemory / 1e6;
-        EXPECT_LT(peakHeap, warmHeap + HeapMarginBytes)
-            << "seed " << seed << ": the heap's live bytes grew from " << warmHeap / 1e6 << " MB to " << peakHeap / 1e6;
+        ASSERT_TRUE(RunUntil([this] { return AtRest(); }, 5s)) << "the shift does not come to rest at the end";
+        const std::string problem = LoadKept(kept);
+        ASSERT_TRUE(problem.empty()) << "the warm-up's save, loaded again: " << problem;
+        againHeap = HeapBytes();
+        EXPECT_LT(againHeap, warmHeap + HeapMarginBytes)
+            << "seed " << seed << ": the warm-up's save took " << warmHeap / 1e6 << " MB of heap when first loaded and "
+            << againHeap / 1e6 << " MB after " << checkpoints << " loads";
     }
     std::printf(
         "soak: seed %llu, %.1f minutes of play, %d saves and loads, memory %.0f MB after warm-up, %.0f MB at "
-        "most, heap %.1f MB after warm-up, %.1f MB at most\n",
+        "most, heap %.1f MB after warm-up, %.1f MB at most, %.1f MB with the warm-up's save loaded again\n",
         static_cast<unsigned long long>(seed), double(frame) / SecondFrames / 60, checkpoints, warmMemory / 1e6,
-        peakMemory / 1e6, warmHeap / 1e6, peakHeap / 1e6);
+        peakMemory / 1e6, warmHeap / 1e6, peakHeap / 1e6, againHeap / 1e6);
 }
 }  // namespace

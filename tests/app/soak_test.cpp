@@ -6,8 +6,10 @@
 // warm-up, and the heap's live bytes within a narrow one: a store that grows with every frame or every
 // load shows there long before it shows in the resident figure.
 //
-// MARVOLK_SOAK_SEED picks the walk (printed on failure); MARVOLK_SOAK_MINUTES sets the game time played,
-// three minutes unless set, which is what the test suite runs. A long run sets many minutes.
+// MARVOLK_SOAK_SEED picks the walk and the game's own random choices, so that a seed replays (it is
+// printed on failure); MARVOLK_SOAK_MINUTES sets the game time played, three minutes unless set, which is
+// what the test suite runs. A long run sets many minutes.
+#include "engine/core/random.h"
 #include "frame/modal_panels.h"
 #include "frame/panels/ui_focus.h"
 #include "frame/panels/ui_manager.h"
@@ -23,6 +25,8 @@
 #include "presentation/menus/pause_ui.h"
 #include "soak_player.h"
 #include "support/camp_bounds.h"
+#include "support/environment_value.h"
+#include "support/position_text.h"
 
 #include <fmt/format.h>
 #include <malloc.h>
@@ -59,11 +63,6 @@ constexpr double MemoryMarginBytes = 96.0 * 1024 * 1024;
 /// Growth of the heap's live bytes allowed over the warm-up's figure: what the loads keep, such as the
 /// log's lines.
 constexpr double HeapMarginBytes = 16.0 * 1024 * 1024;
-
-double EnvNumber(const char* name, double fallback) {
-    const char* text = std::getenv(name);
-    return text && *text ? std::strtod(text, nullptr) : fallback;
-}
 
 double ResidentBytes() {
     std::ifstream statm("/proc/self/statm");
@@ -132,14 +131,13 @@ protected:
             return fmt::format("the pile's count does not balance: expected {}, lost {}", activator->ExpectedTotal(),
                                activator->LostCount());
         if (++_checks % 30 == 0) {
-            const auto at = [](Vec3 p) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", p.x, p.y, p.z); };
             for (const PotatoInstance* potato : PotatoInstance::All())
                 if (!CampBounds::Camp.Contains(potato->Owner().Position()))
-                    return "a potato left the camp at " + at(potato->Owner().Position());
+                    return "a potato left the camp at " + PositionText(potato->Owner().Position());
             for (const PatatoSackInteractable* sack : TheWorld().FindAll<PatatoSackInteractable>())
                 if (!CampBounds::Camp.Contains(sack->PhysicalCenter()))
                     return fmt::format("a sack {}left the camp at {}", sack->IsCarried() ? "carried " : "",
-                                       at(sack->PhysicalCenter()));
+                                       PositionText(sack->PhysicalCenter()));
         }
         const Player* player = TheWorld().Find<Player>();
         const bool held = PanelOpen() || SessionRunning() || ShiftLoadingOverlay::BlocksGameplay;
@@ -187,8 +185,10 @@ protected:
 };
 
 TEST_F(SoakTest, ARandomPlayerCannotBreakTheShift) {
-    const auto seed = uint64_t(EnvNumber("MARVOLK_SOAK_SEED", 20261229));
-    const auto totalFrames = int64_t(EnvNumber("MARVOLK_SOAK_MINUTES", 3) * 60 * SecondFrames);
+    const auto seed = uint64_t(EnvironmentNumber("MARVOLK_SOAK_SEED", 20261229));
+    const auto totalFrames = int64_t(EnvironmentNumber("MARVOLK_SOAK_MINUTES", 3) * 60 * SecondFrames);
+    // The game's own random choices follow the player's seed, so that a seed replays.
+    Random::Seed(seed);
     StartFresh();
     ASSERT_TRUE(RunUntil(
         [] {

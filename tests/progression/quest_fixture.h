@@ -33,7 +33,7 @@ protected:
     }
     ~QuestTest() override { LetterArchive::Clear(); }
 
-    static UpgradeDefinition Ladder(UpgradeId id, std::vector<int64_t> costs) {
+    static UpgradeDefinition Ladder(UpgradeId id, const std::vector<int64_t>& costs) {
         UpgradeDefinition definition;
         definition.id = id;
         for (int64_t cost : costs) definition.levels.push_back({cost, 1.0f, UpgradeId::AutoRotate, 0});

@@ -35,9 +35,8 @@
 #include "support/game_fixture.h"
 #include "support/gamepad_hands.h"
 #include "support/keyboard_mouse_hands.h"
+#include "support/position_text.h"
 #include "support/steering.h"
-
-#include <fmt/format.h>
 
 #include <algorithm>
 #include <memory>
@@ -273,9 +272,8 @@ protected:
                 if (focused) break;
             }
         }
-        const auto at = [](Vec3 p) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", p.x, p.y, p.z); };
-        ASSERT_TRUE(focused) << "the sack is under the crosshair: feet " << at(steer->Feet()) << ", sack "
-                             << at(sack->Owner().Position()) << ", focused "
+        ASSERT_TRUE(focused) << "the sack is under the crosshair: feet " << PositionText(steer->Feet()) << ", sack "
+                             << PositionText(sack->Owner().Position()) << ", focused "
                              << (Focused() ? Focused()->DisplayName() : std::string("nothing"));
         steer->Device().Use();
     }
@@ -415,8 +413,7 @@ protected:
         std::string where;
         for (PotatoInstance* potato : PotatoInstance::All()) {
             if (!potato->PeelCounted() || potato->DeliveryCommitted()) continue;
-            const Vec3 at = potato->Owner().Position();
-            where += fmt::format(" ({:.2f}, {:.2f}, {:.2f}){}", at.x, at.y, at.z, potato->IsHeld() ? " held" : "");
+            where += " " + PositionText(potato->Owner().Position()) + (potato->IsHeld() ? " held" : "");
         }
         return where;
     }

@@ -4,8 +4,9 @@
 // in open space on something, none lodged inside a wall or hanging in the air, the pile's count balances,
 // and the player stands on a floor of the camp.
 //
-// MARVOLK_ROAM_SEED picks the walk (printed on failure); MARVOLK_ROAM_MINUTES sets the game time, five
-// minutes unless set.
+// MARVOLK_ROAM_SEED picks the walk and the game's own random choices, so that a seed replays (it is
+// printed on failure); MARVOLK_ROAM_MINUTES sets the game time, five minutes unless set.
+#include "engine/core/random.h"
 #include "engine/locale/localization.h"
 #include "engine/physics/bullet_bridge.h"
 #include "engine/physics/collider.h"
@@ -25,8 +26,10 @@
 #include "progression/quests/quest_manager.h"
 #include "roam_player.h"
 #include "support/camp_bounds.h"
+#include "support/environment_value.h"
 #include "support/game_fixture.h"
 #include "support/keyboard_mouse_hands.h"
+#include "support/position_text.h"
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
@@ -46,13 +49,6 @@ const Bounds Floors[] = {
     Bounds{{5.8f, -0.1f, -3.8f}, {7.8f, 0.1f, -2}},  // booth
     Bounds{{-7, -0.1f, 6}, {27, 2.6f, 36}},          // yard, up to the pile's top
 };
-
-double EnvNumber(const char* name, double fallback) {
-    const char* text = std::getenv(name);
-    return text && *text ? std::strtod(text, nullptr) : fallback;
-}
-
-std::string At(const Vec3& p) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", p.x, p.y, p.z); }
 
 /// The first face of the scenery that a ray meets, with the face's own normal rather than one turned to
 /// face the ray: scenery is every lone collider but the player's capsule and the triggers.
@@ -87,6 +83,7 @@ class RoamTest : public GameTest {
 protected:
     void SetUp() override {
         LetterArchive::Clear();
+        Random::Seed(seed);
         StartGame();
         Localization::Main().SelectLocale("en");
         ASSERT_TRUE(RunUntil([] { return !ShiftLoadingOverlay::BlocksGameplay; }, 20s));
@@ -101,16 +98,33 @@ protected:
     }
     void TearDown() override { LetterArchive::Clear(); }
 
+    /// Plays errands of the wanderer until `frames` frames are played or a check fails; the wanderer, to ask
+    /// what it did.
+    RoamPlayer& Roam(int64_t frames) {
+        const auto run = [this](int count) {
+            for (int i = 0; i < count; ++i, ++frame) {
+                RunFrames(1);
+                CheckFrame();
+            }
+        };
+        auto hands = std::make_unique<KeyboardMouseHands>(TheWorld(), Input(), run);
+        KeyboardMouseHands& keys = *hands;
+        steer = std::make_unique<Steering>(TheWorld(), std::move(hands), run);
+        wanderer = std::make_unique<RoamPlayer>(*steer, keys, TheWorld(), run, seed);
+        while (frame < frames && fault.empty()) wanderer->Errand();
+        return *wanderer;
+    }
+
     /// The frame's check: every potato inside the camp, the pile's count whole, and twice a second every
     /// potato at rest lying where it may.
-    void CheckFrame(int64_t frame) {
+    void CheckFrame() {
         if (!fault.empty()) return;
         for (const PotatoInstance* potato : PotatoInstance::All()) {
             const Vec3 at = potato->Owner().Position();
-            if (!Camp.Contains(at)) fault = "a potato left the camp at " + At(at);
+            if (!Camp.Contains(at)) fault = "a potato left the camp at " + PositionText(at);
             if (frame % 30 == 0 && fault.empty() && Asleep(*potato)) {
                 if (const std::string problem = Misplaced(*potato); !problem.empty())
-                    fault = "a potato at rest lies " + problem + " at " + At(at);
+                    fault = "a potato at rest lies " + problem + " at " + PositionText(at);
             }
         }
         const PotatoPileActivator* pile = TheWorld().Find<PotatoPileActivator>();
@@ -150,7 +164,12 @@ protected:
         return touching.empty() ? "in the air" : std::string();
     }
 
+    /// The roam's seed, for its wanderer and for the game's own random choices alike, so that a seed replays.
+    uint64_t seed = uint64_t(EnvironmentNumber("MARVOLK_ROAM_SEED", 20261229));
+    int64_t frame = 0;
     std::string fault;
+    std::unique_ptr<Steering> steer;
+    std::unique_ptr<RoamPlayer> wanderer;
 };
 
 TEST_F(RoamTest, TheChecksKnowOpenAirFromScenery) {
@@ -163,7 +182,7 @@ TEST_F(RoamTest, TheChecksKnowOpenAirFromScenery) {
         {{12.5f, 1.5f, 1}, true}, {{4.0f, 1.5f, -2}, true},     {{7.5f, 3.5f, 1}, true},
         {{9, 1.0f, 21}, true},    {{6.2f, 0.86f, 3.3f}, true},  {{6.8f, 0.45f, -3.45f}, true},
     };
-    for (const auto& c : cases) EXPECT_EQ(InsideScenery(c.point), c.inside) << At(c.point);
+    for (const auto& c : cases) EXPECT_EQ(InsideScenery(c.point), c.inside) << PositionText(c.point);
 
     // A potato let go of in mid-air and held still there is seen hanging; once it has fallen, it is not.
     PotatoInstance* potato = nullptr;
@@ -182,20 +201,7 @@ TEST_F(RoamTest, TheChecksKnowOpenAirFromScenery) {
 }
 
 TEST_F(RoamTest, PotatoesThrownAtEveryWallStayInTheCampAndNeverStick) {
-    const auto seed = uint64_t(EnvNumber("MARVOLK_ROAM_SEED", 20261229));
-    const auto frames = int64_t(EnvNumber("MARVOLK_ROAM_MINUTES", 5) * 60 / FrameSeconds);
-    int64_t frame = 0;
-    const auto run = [&](int count) {
-        for (int i = 0; i < count; ++i, ++frame) {
-            RunFrames(1);
-            CheckFrame(frame);
-        }
-    };
-    auto hands = std::make_unique<KeyboardMouseHands>(TheWorld(), Input(), run);
-    KeyboardMouseHands& keys = *hands;
-    Steering steer(TheWorld(), std::move(hands), run);
-    RoamPlayer player(steer, keys, TheWorld(), run, seed);
-    while (frame < frames && fault.empty()) player.Errand();
+    RoamPlayer& player = Roam(int64_t(EnvironmentNumber("MARVOLK_ROAM_MINUTES", 5) * 60 / FrameSeconds));
     ASSERT_TRUE(fault.empty()) << "seed " << seed << ", frame " << frame << ", " << player.LastErrand() << ": "
                                << fault;
     player.LetGo();
@@ -209,24 +215,61 @@ TEST_F(RoamTest, PotatoesThrownAtEveryWallStayInTheCampAndNeverStick) {
                                     : InsideScenery(at) ? "inside the scenery"
                                                         : std::string();
         EXPECT_TRUE(problem.empty()) << "seed " << seed << ": a potato lies " << problem << " at "
-                                     << At(potato->Owner().Position());
+                                     << PositionText(potato->Owner().Position());
     }
     // What went back into the pile where it lay, far from the player, must lie in the open as well.
     const PileSaveState pile = TheWorld().Find<PotatoPileRenderer>()->Store().CollectSaveState();
     for (const PileInstance& record : pile.live)
         EXPECT_TRUE(Camp.Contains(record.position) && !InsideScenery(record.position))
-            << "seed " << seed << ": a potato is put back into the pile at " << At(record.position);
+            << "seed " << seed << ": a potato is put back into the pile at " << PositionText(record.position);
     // The last errand may have ended in a jump: the player comes down within a moment.
     const Player& you = *TheWorld().Find<Player>();
     EXPECT_TRUE(RunUntil([&] { return you.Move().IsGrounded(); }, 3s))
-        << "seed " << seed << ": the player is off the floor at " << At(you.Owner().Position());
+        << "seed " << seed << ": the player is off the floor at " << PositionText(you.Owner().Position());
     const Vec3 feet = you.Owner().Position();
     EXPECT_TRUE(std::ranges::any_of(Floors, [&](const Bounds& floor) { return floor.Contains(feet); }))
-        << "seed " << seed << ": the player stands at " << At(feet);
+        << "seed " << seed << ": the player stands at " << PositionText(feet);
     // A roam throws 30 to 120 potatoes in five minutes, as the sacks it meets allow.
     EXPECT_GT(player.Throws(), 25) << "seed " << seed << ": the roam threw too little to show anything";
     std::printf("roam: seed %llu, %.1f minutes, %d spots, %d throws, %zu potatoes live, %zu put back\n",
                 static_cast<unsigned long long>(seed), double(frame) * FrameSeconds / 60, player.SpotsVisited(),
                 player.Throws(), PotatoInstance::All().size(), pile.live.size());
+}
+
+/// A roam in a game of its own, so that one test can play a seed twice.
+class RoamRun : public RoamTest {
+public:
+    explicit RoamRun(uint64_t seedToPlay) { seed = seedToPlay; }
+    void TestBody() override {}
+
+    /// Plays `frames` frames from the start of the shift and notes how it ended.
+    void Play(int64_t frames) {
+        SetUp();
+        if (HasFatalFailure()) return;
+        throws = Roam(frames).Throws();
+        ending = fmt::format("{} errands, {} throws, {}; the player at {}", wanderer->SpotsVisited(), throws, fault,
+                             Exactly(TheWorld().Find<Player>()->Owner().Position()));
+        for (const PotatoInstance* potato : PotatoInstance::All()) ending += "; " + Exactly(potato->Owner().Position());
+        TearDown();
+    }
+
+    int throws = 0;
+    /// What the roam did, and where the player and every potato stand at its end, to the bit.
+    std::string ending;
+
+private:
+    static std::string Exactly(const Vec3& p) { return fmt::format("({}, {}, {})", p.x, p.y, p.z); }
+};
+
+TEST(RoamReplayTest, ASeedPlaysTheSameRoamAgain) {
+    constexpr int64_t Frames = 40 * 60;
+    std::string endings[2];
+    for (std::string& ending : endings) {
+        RoamRun run(7);
+        run.Play(Frames);
+        EXPECT_GT(run.throws, 0) << "the roam threw, so that the game's own random choices came into it";
+        ending = run.ending;
+    }
+    EXPECT_EQ(endings[0], endings[1]);
 }
 }  // namespace

@@ -8,8 +8,10 @@
 // when it was first loaded. A store that grows with every frame or every load shows there long before it
 // shows in the resident figure.
 //
-// MARVOLK_SOAK_SEED picks the walk (printed on failure); MARVOLK_SOAK_MINUTES sets the game time played,
-// three minutes unless set, which is what the test suite runs. A long run sets many minutes.
+// MARVOLK_SOAK_SEED picks the walk and the game's own random choices, so that a seed replays (it is
+// printed on failure); MARVOLK_SOAK_MINUTES sets the game time played, three minutes unless set, which is
+// what the test suite runs. A long run sets many minutes.
+#include "engine/core/random.h"
 #include "frame/modal_panels.h"
 #include "frame/panels/ui_focus.h"
 #include "frame/panels/ui_manager.h"
@@ -25,6 +27,8 @@
 #include "presentation/menus/pause_ui.h"
 #include "soak_player.h"
 #include "support/camp_bounds.h"
+#include "support/environment_value.h"
+#include "support/position_text.h"
 
 #include <fmt/format.h>
 #include <malloc.h>
@@ -61,11 +65,6 @@ constexpr double MemoryMarginBytes = 96.0 * 1024 * 1024;
 /// Growth of the heap's live bytes allowed between two loads of the same save, hours apart: caches that
 /// fill once, such as glyphs drawn for the first time.
 constexpr double HeapMarginBytes = 4.0 * 1024 * 1024;
-
-double EnvNumber(const char* name, double fallback) {
-    const char* text = std::getenv(name);
-    return text && *text ? std::strtod(text, nullptr) : fallback;
-}
 
 double ResidentBytes() {
     std::ifstream statm("/proc/self/statm");
@@ -134,14 +133,13 @@ protected:
             return fmt::format("the pile's count does not balance: expected {}, lost {}", activator->ExpectedTotal(),
                                activator->LostCount());
         if (++_checks % 30 == 0) {
-            const auto at = [](Vec3 p) { return fmt::format("({:.2f}, {:.2f}, {:.2f})", p.x, p.y, p.z); };
             for (const PotatoInstance* potato : PotatoInstance::All())
                 if (!CampBounds::Camp.Contains(potato->Owner().Position()))
-                    return "a potato left the camp at " + at(potato->Owner().Position());
+                    return "a potato left the camp at " + PositionText(potato->Owner().Position());
             for (const PatatoSackInteractable* sack : TheWorld().FindAll<PatatoSackInteractable>())
                 if (!CampBounds::Camp.Contains(sack->PhysicalCenter()))
                     return fmt::format("a sack {}left the camp at {}", sack->IsCarried() ? "carried " : "",
-                                       at(sack->PhysicalCenter()));
+                                       PositionText(sack->PhysicalCenter()));
         }
         const Player* player = TheWorld().Find<Player>();
         const bool held = PanelOpen() || SessionRunning() || ShiftLoadingOverlay::BlocksGameplay;
@@ -215,8 +213,10 @@ protected:
 };
 
 TEST_F(SoakTest, ARandomPlayerCannotBreakTheShift) {
-    const auto seed = uint64_t(EnvNumber("MARVOLK_SOAK_SEED", 20261229));
-    const auto totalFrames = int64_t(EnvNumber("MARVOLK_SOAK_MINUTES", 3) * 60 * SecondFrames);
+    const auto seed = uint64_t(EnvironmentNumber("MARVOLK_SOAK_SEED", 20261229));
+    const auto totalFrames = int64_t(EnvironmentNumber("MARVOLK_SOAK_MINUTES", 3) * 60 * SecondFrames);
+    // The game's own random choices follow the player's seed, so that a seed replays.
+    Random::Seed(seed);
     StartFresh();
     ASSERT_TRUE(RunUntil(
         [] {

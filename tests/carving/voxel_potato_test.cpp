@@ -12,6 +12,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/world.h"
 #include "support/log_capture.h"
+#include "support/test_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -32,11 +33,8 @@ protected:
         // The potato materials are cached for the life of the program, keyed by mesh: a shift played
         // earlier in this process would have decided this mesh's skin.
         PotatoMaterials::Clear();
-        Time::Reset();
-        Time::SetRealClock([this] { return now; });
     }
     ~VoxelPotatoTest() override {
-        Time::SetRealClock(nullptr);
         VoxelPotato::DisposeCache();
         PotatoMaterials::Clear();
     }
@@ -49,14 +47,14 @@ protected:
         return potato;
     }
     void RunFrame(double seconds = 1.0 / 60) {
-        now += seconds;
+        clock.Advance(seconds);
         world.RunFrame();
     }
     static BrushOp TopStroke(const VoxelPotato& potato) {
         return CarvingFixture::Stroke(potato.Body(), Vec3(0, 0.2f, 0), Vec3(1, 0, 0), 0.02f, 0.012f, 0.003f);
     }
 
-    double now = 0;
+    TestClock clock;
     World world;
     AssetRef<Mesh> model = CarvingFixture::ModelAsset(0);
     std::shared_ptr<Material> source = PotatoSkin("Potato 0 skin");

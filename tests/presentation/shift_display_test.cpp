@@ -62,7 +62,7 @@ TEST_F(ShiftDisplayTest, TheTouchJournalListsTheActivePageWithItsPlaceAndObjecti
     const auto journal = [&] {
         overlay.OpenJournal();
         EXPECT_TRUE(overlay.Panels().JournalOpen());
-        const std::string text = overlay.Panels().JournalText()->GetText();
+        std::string text = overlay.Panels().JournalText()->GetText();
         overlay.Close();
         RunFrames(1);
         return text;

@@ -10,6 +10,7 @@
 #include "progression/letters/letter_archive.h"
 #include "progression/quests/quest_manager.h"
 #include "support/log_capture.h"
+#include "support/test_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,6 @@
 class QuestTest : public ::testing::Test {
 protected:
     QuestTest() {
-        Time::Reset();
-        Time::SetRealClock([this] { return _now; });
         LetterArchive::Clear();
         QuestManager::PlantRotInNextPotato = false;
         SceneObject& accounts = world.CreateObject("Accounts");
@@ -32,12 +31,9 @@ protected:
         upgrades->Levels().SetDefinitions(
             {Ladder(UpgradeId::KnifeRusty, {0, 40, 150}), Ladder(UpgradeId::CarryCapacity, {0, 50, 120})});
     }
-    ~QuestTest() override {
-        LetterArchive::Clear();
-        Time::SetRealClock(nullptr);
-    }
+    ~QuestTest() override { LetterArchive::Clear(); }
 
-    static UpgradeDefinition Ladder(UpgradeId id, std::vector<int64_t> costs) {
+    static UpgradeDefinition Ladder(UpgradeId id, const std::vector<int64_t>& costs) {
         UpgradeDefinition definition;
         definition.id = id;
         for (int64_t cost : costs) definition.levels.push_back({cost, 1.0f, UpgradeId::AutoRotate, 0});
@@ -76,7 +72,7 @@ protected:
         return manager;
     }
     void RunFrame() {
-        _now += 1.0 / 60;
+        clock.Advance(1.0 / 60);
         world.RunFrame();
     }
     void Peel(int count) {
@@ -92,6 +88,7 @@ protected:
     }
 
     LogCapture log;
+    TestClock clock;
     World world;
     EconomyManager* account = nullptr;
     PotatoTracker* stats = nullptr;
@@ -100,6 +97,5 @@ protected:
     Subscriptions subscriptions;
 
 private:
-    double _now = 0;
     std::shared_ptr<QuestChain> _chain = std::make_shared<QuestChain>();
 };

@@ -22,3 +22,10 @@ private:
     const char* _name;
     std::optional<std::string> _old;
 };
+
+/// The number in the environment variable `name`, or `fallback` when it is unset or empty: how a long run
+/// is given another length or seed.
+inline double EnvironmentNumber(const char* name, double fallback) {
+    const char* text = std::getenv(name);
+    return text && *text ? std::strtod(text, nullptr) : fallback;
+}

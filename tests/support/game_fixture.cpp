@@ -3,6 +3,7 @@
 #include "engine/core/app_paths.h"
 #include "engine/core/file_system.h"
 #include "engine/core/preferences.h"
+#include "engine/core/random.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/scene_loader.h"
 
@@ -13,6 +14,7 @@ GameTest::GameTest(HostProfile profile) {
     Preferences::OpenMain(FileSystem::Disk(), dataFolder.Path());
     Time::Reset();
     Time::SetRealClock([this] { return _now; });
+    Random::Seed(RandomSeed);
     SceneLoader::Reset();
     _world = std::make_unique<World>();
     _engine = std::make_unique<Engine>(*_world, nullptr, profile, true);

@@ -12,12 +12,16 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 
 class GameTest : public ::testing::Test {
 protected:
     static constexpr double FrameSeconds = 1.0 / 60.0;
+    /// The shared random generator's seed at the start of every test, so that what a test plays does not
+    /// hang on the tests run before it; a seeded player reseeds it before the shift starts.
+    static constexpr uint64_t RandomSeed = 20261229;
 
     explicit GameTest(HostProfile profile = HostProfile::Desktop);
     ~GameTest() override;

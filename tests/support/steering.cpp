@@ -4,6 +4,7 @@
 #include "frame/player/player_look.h"
 #include "potatoes/peeling/potato_instance.h"
 #include "potatoes/peeling/session/peel_session.h"
+#include "support/aim.h"
 
 #include <gtest/gtest.h>
 
@@ -24,13 +25,6 @@ Vec3 Steering::Eye() const { return ThePlayer().Camera()->Position(); }
 
 Vec3 Steering::Feet() const { return ThePlayer().Owner().Position(); }
 
-Vec2 Steering::AnglesTo(const Vec3& point) const {
-    const Vec3 to = point - Eye();
-    const float yaw = std::atan2(to.x, to.z) * Math::RadToDeg;
-    const float pitch = -std::atan2(to.y, std::sqrt(to.x * to.x + to.z * to.z)) * Math::RadToDeg;
-    return {yaw, pitch};
-}
-
 Vec2 Steering::TurnTowards(Vec2 wanted) {
     const PlayerLook& look = ThePlayer().Look();
     const Vec2 off(PlayerLook::Normalize180(wanted.x - look.Yaw()), wanted.y - look.Pitch());
@@ -44,7 +38,7 @@ bool Steering::AimAt(const Vec3& point, int maxFrames) {
     const int frames = maxFrames + int(180 / _hands->MaxTurn());
     bool aimed = false;
     for (int frame = 0; frame < frames && !aimed; ++frame) {
-        const Vec2 off = TurnTowards(AnglesTo(point));
+        const Vec2 off = TurnTowards(Aim::AnglesTo(Eye(), point));
         aimed = std::abs(off.x) < AimTolerance && std::abs(off.y) < AimTolerance;
         if (!aimed) _run(1);
     }
@@ -63,7 +57,7 @@ bool Steering::WalkTo(const Vec3& point, float within, int maxFrames) {
     // Forward only while facing the way, as a player turns on the spot before setting off: a slow turn
     // at full stride would carry the player wide into the furniture.
     for (int frame = 0; frame < maxFrames && distance() > within && stalled < 60; ++frame) {
-        const bool facing = std::abs(TurnTowards({AnglesTo(point).x, WalkPitch}).x) < WalkingCone;
+        const bool facing = std::abs(TurnTowards({Aim::AnglesTo(Eye(), point).x, WalkPitch}).x) < WalkingCone;
         _hands->Walk(facing);
         _run(1);
         const float now = distance();

@@ -41,8 +41,6 @@ public:
     static constexpr float WalkPitch = 10;
 
 private:
-    /// Yaw and pitch, in degrees, that put `point` under the crosshair.
-    Vec2 AnglesTo(const Vec3& point) const;
     /// One frame's turn towards the view `wanted` (yaw, pitch); the degrees still off before it.
     Vec2 TurnTowards(Vec2 wanted);
     /// Degrees to turn the potato after face `n`: steps that come round to every side in a few dozen.

@@ -36,12 +36,12 @@ Routine AndroidMenuSkin::Apply(Ref<SceneObject> page) {
     if (page && page->ActiveInHierarchy()) SkinNow(*page);
 }
 
-bool AndroidMenuSkin::SkinNow(SceneObject& own) {
+bool AndroidMenuSkin::SkinNow(SceneObject& page) {
     const std::shared_ptr<Sprite> plate = Plate();
     if (!plate) return false;
-    Canvas* canvas = RootCanvas(own);
+    Canvas* canvas = RootCanvas(page);
     if (canvas) canvas->ForceLayout();
-    SceneObject& root = canvas ? canvas->Owner() : own;
+    SceneObject& root = canvas ? canvas->Owner() : page;
     std::vector<Selectable*> controls;
     root.GetComponentsInChildren(controls);
     std::erase_if(controls, [](const Selectable* control) { return !control->IsActiveAndEnabled(); });
@@ -52,7 +52,7 @@ bool AndroidMenuSkin::SkinNow(SceneObject& own) {
     }
     for (size_t i = 0; i < controls.size(); ++i) {
         auto* button = dynamic_cast<Button*>(controls[i]);
-        if (!button || !UIFocus::IsInside(&button->Owner(), &own)) continue;
+        if (!button || !UIFocus::IsInside(&button->Owner(), &page)) continue;
         auto* face = dynamic_cast<Image*>(button->targetGraphic.Get());
         std::vector<Text*> labels;
         button->Owner().GetComponentsInChildren(labels);

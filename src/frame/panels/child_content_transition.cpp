@@ -59,7 +59,8 @@ void ChildContentTransition::Disabled() {
     if (content) Apply({1, _restScale, _restAnchoredPosition});
 }
 
-void ChildContentTransition::Play(Pose to, float duration, int ease, bool hide, std::function<void()> onComplete) {
+void ChildContentTransition::Play(const Pose& to, float duration, int ease, bool hide,
+                                  std::function<void()> onComplete) {
     Cancel();
     if (duration <= 0 || !IsActiveAndEnabled()) {
         Apply(to);

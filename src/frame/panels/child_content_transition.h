@@ -32,7 +32,7 @@ private:
     void Capture();
     Pose Current() const;
     void Apply(const Pose& pose);
-    void Play(Pose to, float duration, int ease, bool hide, std::function<void()> onComplete);
+    void Play(const Pose& to, float duration, int ease, bool hide, std::function<void()> onComplete);
     Routine Animate(Pose from, Pose to, float duration, int ease, bool hide, std::function<void()> onComplete);
     void Finish(bool hide, const std::function<void()>& onComplete);
 

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/world.h"
+#include "support/test_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,6 @@ AssetRef<AudioClip> Clip(std::shared_ptr<AudioClip> clip) { return {std::move(cl
 class AudioComponentsTest : public ::testing::Test {
 protected:
     AudioComponentsTest() {
-        Time::Reset();
-        Time::SetRealClock([this] { return _now; });
         Log::SetSink([this](LogLevel level, std::string_view line) {
             if (level != LogLevel::Info) problems.emplace_back(line);
         });
@@ -33,7 +32,6 @@ protected:
     }
     ~AudioComponentsTest() override {
         audio.reset();
-        Time::SetRealClock(nullptr);
         Log::ResetSink();
     }
 
@@ -55,7 +53,7 @@ protected:
         std::vector<float> out;
         const size_t frameSamples = static_cast<size_t>(FrameSeconds * Tone::SampleRate) * 2;
         for (int frame = 0; frame < static_cast<int>(seconds / FrameSeconds) + 2; ++frame) {
-            _now += FrameSeconds;
+            clock.Advance(FrameSeconds);
             world.RunFrame();
             out.resize(out.size() + frameSamples);
             _loopback->Render(std::span(out).last(frameSamples));
@@ -63,12 +61,12 @@ protected:
         return Tone::Rms(std::span(out).subspan(2 * frameSamples));
     }
 
+    TestClock clock;
     World world;
     std::unique_ptr<SceneAudio> audio;
     std::vector<std::string> problems;
 
 private:
-    double _now = 0;
     OpenAlDevice* _loopback = nullptr;
 };
 }  // namespace

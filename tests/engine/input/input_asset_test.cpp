@@ -2,7 +2,6 @@
 
 #include "engine/input/control_scheme.h"
 
-using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::StartsWith;

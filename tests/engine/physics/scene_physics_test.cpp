@@ -6,6 +6,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/sphere_collider.h"
 #include "engine/scene/scene_object.h"
+#include "support/test_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -13,27 +14,22 @@
 class ScenePhysicsTest : public ::testing::Test {
 protected:
     ScenePhysicsTest() {
-        Time::Reset();
-        Time::SetRealClock([this] { return _now; });
         SceneObject& floor = world.CreateObject("Floor");
         floor.SetPosition({0, -0.5f, 0});
         floor.AddComponent<BoxCollider>().size = {20, 1, 20};
         floor.GetComponent<BoxCollider>()->Refresh();
     }
-    ~ScenePhysicsTest() override { Time::SetRealClock(nullptr); }
 
     void RunFrames(int frames) {
         for (int frame = 0; frame < frames; ++frame) {
-            _now += 1.0 / 60;
+            clock.Advance(1.0 / 60);
             world.RunFrame();
         }
     }
 
+    TestClock clock;
     World world;
     ScenePhysics physics{world};
-
-private:
-    double _now = 0;
 };
 
 TEST_F(ScenePhysicsTest, ABallFallsThroughATriggerAndComesToRestOnTheFloor) {

@@ -2,20 +2,11 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "support/test_clock.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-/// A supplied clock that moves only when the test says.
-struct ManualClock {
-    double now = 0;
-    ManualClock() {
-        Time::Reset();
-        Time::SetRealClock([this] { return now; });
-    }
-    ~ManualClock() { Time::SetRealClock(nullptr); }
-};
 
 std::vector<std::string> journal;
 
@@ -69,7 +60,7 @@ protected:
     ~WorldTest() override { Log::ResetSink(); }
 
     void Step(double seconds = 0.02) {
-        clock.now += seconds;
+        clock.Advance(seconds);
         world.RunFrame();
     }
     Recorder& AddRecorder(SceneObject& object, const std::string& label) {
@@ -78,7 +69,7 @@ protected:
         return recorder;
     }
 
-    ManualClock clock;
+    TestClock clock;
     World world;
     std::vector<std::string> logged;
 };

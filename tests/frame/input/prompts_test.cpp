@@ -47,7 +47,7 @@ TEST_F(PromptTest, TheSchemeFollowsTheDeviceOfThePerformedActionAndPromptsWithIt
 
 TEST_F(PromptTest, TouchPromptsUseTheGamepadEntries) {
     EXPECT_EQ(InputPromptResolver::ResolveScheme("Touch"), "Gamepad");
-    EXPECT_FALSE(InputSchemeTracker::SchemeOf(nullptr).size());
+    EXPECT_TRUE(InputSchemeTracker::SchemeOf(nullptr).empty());
     InputGlyphSet glyphs;
     glyphs.entries = {{"", "A", "any_a", ""}, {"Gamepad", "a", "pad_a", ""}};
     struct Case {

@@ -20,6 +20,7 @@
 #include "potatoes/economy/potato_tracker.h"
 #include "potatoes/peeling/potato_instance.h"
 #include "support/log_capture.h"
+#include "support/test_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -31,15 +32,12 @@ protected:
     static constexpr float VoxelSize = 0.003f;  ///< Coarser than the camp's, so that many potatoes are cheap.
 
     DeliveryTest() {
-        Time::Reset();
-        Time::SetRealClock([this] { return _now; });
         SceneObject& floor = world.CreateObject("Floor");
         floor.SetPosition({0, -0.5f, 0});
         floor.AddComponent<BoxCollider>().size = {40, 1, 40};
         floor.GetComponent<BoxCollider>()->Refresh();
     }
     ~DeliveryTest() override {
-        Time::SetRealClock(nullptr);
         VoxelPotato::DisposeCache();
         PotatoMaterials::Clear();
     }
@@ -93,7 +91,7 @@ protected:
 
     void RunFrames(int frames) {
         for (int frame = 0; frame < frames; ++frame) {
-            _now += 1.0 / 50;
+            clock.Advance(1.0 / 50);
             world.RunFrame();
         }
     }
@@ -110,6 +108,7 @@ protected:
     static Vec3 At(PotatoInstance& potato) { return Live(potato).GetPose().position; }
 
     LogCapture log;
+    TestClock clock;
     World world;
     ScenePhysics physics{world};
     EconomyManager* account = nullptr;
@@ -134,6 +133,4 @@ private:
         clean = body.ExportSnapshot();
         return *clean;
     }
-
-    double _now = 0;
 };

@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "potatoes/economy/economy_manager.h"
 #include "support/log_capture.h"
+#include "support/test_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +14,7 @@
 
 class EconomyTest : public ::testing::Test {
 protected:
-    EconomyTest() {
-        Time::Reset();
-        Time::SetRealClock([this] { return _now; });
-        account = &world.CreateObject("Accounts").AddComponent<EconomyManager>();
-    }
-    ~EconomyTest() override { Time::SetRealClock(nullptr); }
+    EconomyTest() { account = &world.CreateObject("Accounts").AddComponent<EconomyManager>(); }
 
     /// A component of type T on a new object, woken after `set` has filled its fields.
     template <typename T, typename Set>
@@ -30,7 +26,7 @@ protected:
         return component;
     }
     void RunFrame() {
-        _now += 1.0 / 60;
+        clock.Advance(1.0 / 60);
         world.RunFrame();
     }
     /// Writes each of the account's events into `journal`.
@@ -44,11 +40,9 @@ protected:
     }
 
     LogCapture log;
+    TestClock clock;
     World world;
     EconomyManager* account = nullptr;
     std::vector<std::string> journal;
     Subscriptions subscriptions;
-
-private:
-    double _now = 0;
 };

@@ -5,7 +5,7 @@
 
 namespace {
 
-UpgradeDefinition Ladder(UpgradeId id, std::vector<int64_t> costs) {
+UpgradeDefinition Ladder(UpgradeId id, const std::vector<int64_t>& costs) {
     UpgradeDefinition definition;
     definition.id = id;
     float value = 1;

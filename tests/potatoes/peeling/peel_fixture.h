@@ -19,6 +19,7 @@
 #include "potatoes/peeling/potato_instance.h"
 #include "potatoes/peeling/session/peel_session.h"
 #include "potatoes/peeling/workstation/workstation.h"
+#include "support/aim.h"
 #include "support/game_fixture.h"
 #include "support/hands.h"
 
@@ -58,10 +59,7 @@ protected:
     void StartAtBench() {
         player->Move().Warp(bench->StandPoint()->Position() - Vec3(0, 0, 0.2f));
         RunFrames(2);
-        const Vec3 eye = player->Camera()->Position(), to = bench->PourAnchor() - eye;
-        const float yaw = std::atan2(to.x, to.z) * Math::RadToDeg;
-        const float pitch = -std::atan2(to.y, std::sqrt(to.x * to.x + to.z * to.z)) * Math::RadToDeg;
-        player->Look().SetRotation(yaw, pitch);
+        Aim::Face(*player, bench->PourAnchor());
         RunFrames(2);
         if (phone) {
             const UiRect region = TheWorld().Find<TouchControlOverlay>()->Visual("Interact")->Region();

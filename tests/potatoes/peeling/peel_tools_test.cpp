@@ -84,9 +84,7 @@ TEST_F(PeelToolsTest, LoosePotatoIsPeeledInTheHandAndDroppedWhereItWasHeld) {
     RunFor(std::chrono::seconds(1));
     player->Move().Warp(floor + Vec3(0, 0, -1.0f));
     RunFrames(2);
-    const Vec3 to = potato->Owner().Position() - player->Camera()->Position();
-    player->Look().SetRotation(std::atan2(to.x, to.z) * Math::RadToDeg,
-                               -std::atan2(to.y, std::sqrt(to.x * to.x + to.z * to.z)) * Math::RadToDeg);
+    Aim::Face(*player, potato->Owner().Position());
     RunFrames(2);
     TapKey(Key::E);
     ASSERT_TRUE(session->IsActive());

@@ -14,6 +14,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "potatoes/peeling/vegetable.h"
 #include "support/log_capture.h"
+#include "support/test_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -38,8 +39,6 @@ AssetRef<Material> MaterialAsset(const std::string& name) {
 class PotatoInstanceTest : public ::testing::Test {
 protected:
     PotatoInstanceTest() {
-        Time::Reset();
-        Time::SetRealClock([this] { return _now; });
         SceneObject& floor = world.CreateObject("Floor");
         floor.SetPosition({0, -0.5f, 0});
         floor.AddComponent<BoxCollider>().size = {20, 1, 20};
@@ -54,7 +53,6 @@ protected:
     }
     ~PotatoInstanceTest() override {
         Localization::Main().Clear();
-        Time::SetRealClock(nullptr);
         VoxelPotato::DisposeCache();
         PotatoMaterials::Clear();
     }
@@ -75,20 +73,18 @@ protected:
     }
     void RunFrames(int frames) {
         for (int frame = 0; frame < frames; ++frame) {
-            _now += 1.0 / 60;
+            clock.Advance(1.0 / 60);
             world.RunFrame();
         }
     }
     static PhysicsBody& Live(PotatoInstance& potato) { return *potato.Body()->Body(); }
 
     LogCapture log;
+    TestClock clock;
     World world;
     ScenePhysics physics{world};
     AssetRef<Mesh> model = CarvingFixture::ModelAsset();
     AssetRef<Material> skin = MaterialAsset("potato_skin"), rim = MaterialAsset("potato_rim");
-
-private:
-    double _now = 0;
 };
 
 TEST_F(PotatoInstanceTest, FrostFromThirtyFiveHundredthsFreezesThePotato) {

@@ -10,6 +10,7 @@
 #include "potatoes/sacks/patato_sack_interactable.h"
 #include "progression/quests/quest_manager.h"
 #include "shared/mound_shape.h"
+#include "support/aim.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -43,13 +44,6 @@ protected:
         }
     }
 
-    void Face(const Vec3& target) {
-        const Vec3 eye = player->Owner().Position() + Vec3(0, 1.6f, 0), to = target - eye;
-        const float yaw = std::atan2(to.x, to.z) * Math::RadToDeg;
-        const float pitch = -std::atan2(to.y, std::hypot(to.x, to.z)) * Math::RadToDeg;
-        player->Look().SetRotation(yaw, pitch);
-    }
-
     PotatoPileActivator* activator = nullptr;
     Player* player = nullptr;
     InputDriver keys;
@@ -65,7 +59,7 @@ TEST_F(PileShiftTest, ARippedSackAndAClimbOverThePileKeepEveryPotatoCountedAndIn
     ASSERT_GT(inSack, 0);
     EXPECT_EQ(activator->DetachedCount(), 4 * inSack) << "every sack in the hall";
     player->Move().Warp(sack.Owner().Position() + Vec3(0, 0.02f, 1.2f));
-    Face(sack.PhysicalCenter());
+    Aim::Face(*player, sack.PhysicalCenter());
     Play(std::chrono::milliseconds(300));
     ASSERT_EQ(player->GetInteractor().Focused(), &sack);
     keys.Key(Key::E, true);
@@ -90,7 +84,7 @@ TEST_F(PileShiftTest, ARippedSackAndAClimbOverThePileKeepEveryPotatoCountedAndIn
 
     // The yard: walk up the pile from its foot to its top.
     rising = 0;
-    Face(top + Vec3(0, 2, 0));
+    Aim::Face(*player, top + Vec3(0, 2, 0));
     keys.Key(Key::W, true);
     for (int i = 0; i < 80 && player->Owner().Position().z < top.z - 0.3f; ++i) Play(std::chrono::milliseconds(100));
     keys.Key(Key::W, false);

@@ -2,13 +2,12 @@
 // through the wall or the floor.
 #include "frame/input/input_driver.h"
 #include "frame/player/player.h"
-#include "frame/player/player_look.h"
 #include "frame/player/player_move.h"
 #include "potatoes/sacks/patato_sack_interactable.h"
+#include "support/aim.h"
 #include "support/camp_bounds.h"
 #include "support/game_fixture.h"
-
-#include <fmt/format.h>
+#include "support/position_text.h"
 
 namespace {
 class SackWallTest : public GameTest {
@@ -18,11 +17,6 @@ protected:
         StartGame("Gameplay");
         player = TheWorld().Find<Player>();
         ASSERT_NE(player, nullptr);
-    }
-    void Face(const Vec3& target) {
-        const Vec3 eye = player->Owner().Position() + Vec3(0, 1.6f, 0), to = target - eye;
-        player->Look().SetRotation(std::atan2(to.x, to.z) * Math::RadToDeg,
-                                   -std::atan2(to.y, std::hypot(to.x, to.z)) * Math::RadToDeg);
     }
     Player* player = nullptr;
     InputDriver keys;
@@ -37,7 +31,7 @@ TEST_F(SackWallTest, SacksShovedIntoTheCornerStayInTheHall) {
         const Vec3 away = glm::normalize(Vec3(from.x - corner.x, 0, from.z - corner.z));
         player->Move().Warp(Vec3(from.x, 0.02f, from.z) + away * 1.0f);
         for (int round = 0; round < 12; ++round) {
-            Face(Vec3(corner.x, 0.3f, corner.z) + Vec3(round % 3 * 0.3f, 0, round % 2 * 0.3f));
+            Aim::Face(*player, Vec3(corner.x, 0.3f, corner.z) + Vec3(round % 3 * 0.3f, 0, round % 2 * 0.3f));
             keys.Key(Key::W, true);
             if (round % 4 == 1) keys.Key(Key::A, true);
             if (round % 4 == 3) keys.Key(Key::D, true);
@@ -47,9 +41,8 @@ TEST_F(SackWallTest, SacksShovedIntoTheCornerStayInTheHall) {
             keys.Key(Key::D, false);
             for (const PatatoSackInteractable* any : TheWorld().FindAll<PatatoSackInteractable>()) {
                 const Vec3 at = any->PhysicalCenter();
-                ASSERT_TRUE(hall.Contains(at))
-                    << any->Owner().Name() << " left the hall at "
-                    << fmt::format("({:.2f}, {:.2f}, {:.2f})", at.x, at.y, at.z) << " while " << name << " was shoved";
+                ASSERT_TRUE(hall.Contains(at)) << any->Owner().Name() << " left the hall at " << PositionText(at)
+                                               << " while " << name << " was shoved";
             }
         }
         RunFor(std::chrono::seconds(2));

@@ -163,7 +163,7 @@ TEST_F(MenuTest, ASlotThatDoesNotExistLoadsNothing) {
 TEST(MainMenuDescription, NamesTheSlotAndItsLocalTime) {
     EXPECT_EQ(MainMenuController::DescribeContinue({0, false, {}}).find("·"), std::string::npos);
     const std::string described = MainMenuController::DescribeContinue(SavedAt(3, 1'800'000'000));
-    EXPECT_NE(described.find("3"), std::string::npos);
+    EXPECT_NE(described.find('3'), std::string::npos);
     EXPECT_NE(described.find(" · "), std::string::npos) << described;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "presentation/sound/ambient_scatterer.h"
 #include "presentation/sound/ambient_sound_player.h"
+#include "support/test_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +32,6 @@ AssetRef<AudioClipContainer> Container(float hertz, float seconds, float volume 
 class AmbientSoundTest : public ::testing::Test {
 protected:
     AmbientSoundTest() {
-        Time::Reset();
-        Time::SetRealClock([this] { return _now; });
         Random::Seed(3);
         auto device = OpenAlDevice::OpenLoopback(Tone::SampleRate);
         _loopback = device.get();
@@ -40,10 +39,7 @@ protected:
                                              MixerAsset::Load(MARVOLK_CONTENT_DIR "/audio/mixer.json"));
         world.CreateObject("Listener").AddComponent<AudioListener>();
     }
-    ~AmbientSoundTest() override {
-        audio.reset();
-        Time::SetRealClock(nullptr);
-    }
+    ~AmbientSoundTest() override { audio.reset(); }
 
     /// A component made asleep, filled by `fill`, then woken.
     template <typename T>
@@ -59,17 +55,17 @@ protected:
     void RunFor(double seconds) {
         std::vector<float> out(static_cast<size_t>(FrameSeconds * Tone::SampleRate) * 2);
         for (double t = 0; t < seconds - 1e-9; t += FrameSeconds) {
-            _now += FrameSeconds;
+            clock.Advance(FrameSeconds);
             world.RunFrame();
             _loopback->Render(out);
         }
     }
 
+    TestClock clock;
     World world;
     std::unique_ptr<SceneAudio> audio;
 
 private:
-    double _now = 0;
     OpenAlDevice* _loopback = nullptr;
 };
 

@@ -70,10 +70,10 @@ private:
                       const std::vector<PileVariantLook>& looks, const PileDrawSettings& settings, bool thin,
                       DrawList& list);
     std::span<const Mat4> Thinned(std::span<const Mat4> all, const PileDrawSettings& settings);
-    /// Adds a cell's near and far potatoes of one variant: all with one mesh when the whole cell lies in one
-    /// tier, else each with the mesh of its own distance. The impostors are the baked mesh's.
-    void AddVariant(const PileVariantLook& look, const PileDrawSettings& settings, const Bounds& cell,
-                    std::span<const Mat4> potatoes, const Vec3& eye, DrawList& list);
+    /// Adds a cell's near and far potatoes of one variant, each with the mesh of its own distance; the
+    /// impostors are the baked mesh's.
+    void AddVariant(const PileVariantLook& look, const PileDrawSettings& settings, std::span<const Mat4> potatoes,
+                    const Vec3& eye, DrawList& list);
     static bool FacesAway(const PotatoPileStore& store, const PileCell& cell, const Vec3& eye, float limit);
     static bool BehindTheHeap(PotatoPileStore& store, const PileCell& cell, const Vec3& eye, float margin);
     static bool LineUnderTheHeap(PotatoPileStore& store, const Vec3& eye, const Vec3& target, float margin);
@@ -81,5 +81,8 @@ private:
     std::unordered_map<const Material*, std::shared_ptr<Material>> _instancing, _hiding;
     PileImpostorCells _impostors;
     std::vector<Mat4> _thinned;
-    std::array<std::vector<Mat4>, 3> _tiers;  ///< Near, far and impostor potatoes of a cell that spans tiers.
+    /// Scratch of `AddVariant`: the near and the far potatoes of a cell by squared distance and position in
+    /// its list, then one tier's transforms in that order.
+    std::array<std::vector<std::pair<float, uint32_t>>, 2> _nearest;
+    std::vector<Mat4> _tier;
 };

@@ -2,28 +2,36 @@
 
 #include "engine/render/mesh.h"
 
-void PileImpostorCells::Bake(const PileCell& cell, const PileImpostorForm& form, Mesh& mesh) {
+#include <algorithm>
+
+void PileImpostorCells::Bake(const PileCell& cell, const PileImpostorForm& form, const Vec3& outward, Mesh& mesh) {
     const Mesh& quad = *form.impostor;
     const std::vector<uint32_t>& quadTriangles = quad.Triangles(0);
-    const size_t corners = quad.VertexCount(), stride = static_cast<size_t>(std::max(form.stride, 1));
+    const size_t stride = static_cast<size_t>(std::max(form.stride, 1));
     const size_t variants = cell.drawStart.empty() ? 0 : cell.drawStart.size() - 1;
-    const size_t potatoes = (cell.draw.size() + variants * (stride - 1)) / stride;
+    const Vec3 up = outward == Vec3(0) ? Vec3(0, 1, 0) : outward;
+    _order.clear();
+    for (size_t v = 0; v < variants; ++v)
+        for (size_t i = cell.drawStart[v]; i < cell.drawStart[v + 1]; i += stride)
+            _order.push_back({glm::dot(Vec3(cell.draw[i][3]), up), static_cast<uint32_t>(i),
+                              form.bySubMesh ? static_cast<uint32_t>(v) : 0});
+    std::sort(_order.begin(), _order.end(), [](const Order& a, const Order& b) {
+        return a.subMesh != b.subMesh ? a.subMesh < b.subMesh : a.depth > b.depth;
+    });
+    const size_t corners = _order.size() * quad.VertexCount();
     std::vector<Vec3> centres, axes;
     std::vector<Vec2> uvs;
-    centres.reserve(potatoes * corners), axes.reserve(potatoes * corners), uvs.reserve(potatoes * corners);
+    centres.reserve(corners), axes.reserve(corners), uvs.reserve(corners);
     std::vector<std::vector<uint32_t>> triangles(form.bySubMesh ? std::max<size_t>(variants, 1) : 1);
-    for (size_t v = 0; v < variants; ++v) {
-        std::vector<uint32_t>& into = triangles[form.bySubMesh ? v : 0];
-        for (size_t i = cell.drawStart[v]; i < cell.drawStart[v + 1]; i += stride) {
-            const Mat4& potato = cell.draw[i];
-            const auto first = static_cast<uint32_t>(centres.size());
-            for (const Vec3& corner : quad.Positions()) {
-                centres.emplace_back(potato[3]);
-                axes.push_back(Vec3(potato[0]) * form.boost);
-                uvs.emplace_back(corner.x, corner.y);
-            }
-            for (const uint32_t index : quadTriangles) into.push_back(first + index);
+    for (const Order& entry : _order) {
+        const Mat4& potato = cell.draw[entry.potato];
+        const auto first = static_cast<uint32_t>(centres.size());
+        for (const Vec3& corner : quad.Positions()) {
+            centres.emplace_back(potato[3]);
+            axes.push_back(Vec3(potato[0]) * form.boost);
+            uvs.emplace_back(corner.x, corner.y);
         }
+        for (const uint32_t index : quadTriangles) triangles[entry.subMesh].push_back(first + index);
     }
     mesh.Clear();
     mesh.SetPositions(std::move(centres));
@@ -33,8 +41,8 @@ void PileImpostorCells::Bake(const PileCell& cell, const PileImpostorForm& form,
     mesh.SetBounds(cell.bounds);
 }
 
-const Mesh& PileImpostorCells::For(const void* store, int32_t index, const PileCell& cell,
-                                   const PileImpostorForm& form) {
+const Mesh& PileImpostorCells::For(const void* store, int32_t index, const PileCell& cell, const PileImpostorForm& form,
+                                   const Vec3& outward) {
     if (store != _store) Clear(), _store = store;
     if (_baked.size() <= static_cast<size_t>(index)) _baked.resize(static_cast<size_t>(index) + 1);
     Baked& baked = _baked[static_cast<size_t>(index)][form.stride > 1 ? 1 : 0];
@@ -45,7 +53,7 @@ const Mesh& PileImpostorCells::For(const void* store, int32_t index, const PileC
     }
     if (baked.drawSerial != cell.drawSerial || !(baked.form == form) ||
         baked.impostorVersion != form.impostor->Version()) {
-        Bake(cell, form, *baked.mesh);
+        Bake(cell, form, outward, *baked.mesh);
         baked.drawSerial = cell.drawSerial, baked.form = form, baked.impostorVersion = form.impostor->Version();
     }
     return *baked.mesh;

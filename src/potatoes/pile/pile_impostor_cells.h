@@ -25,13 +25,17 @@ struct PileImpostorForm {
 class PileImpostorCells {
 public:
     /// The impostors of cell `index` of `store`'s cells, baked again when the cell's visible potatoes or
-    /// the form changed since the last time. Sub-mesh v holds variant v when the form asks for it.
-    const Mesh& For(const void* store, int32_t index, const PileCell& cell, const PileImpostorForm& form);
+    /// the form changed since the last time. Sub-mesh v holds variant v when the form asks for it. Within a
+    /// sub-mesh the outermost potatoes along `outward` (the surface's normal over the cell) come first, so
+    /// that from any side of the heap the potatoes on top are mostly drawn before those they hide, whose
+    /// pixels the depth test then spares.
+    const Mesh& For(const void* store, int32_t index, const PileCell& cell, const PileImpostorForm& form,
+                    const Vec3& outward);
     /// Lets every baked mesh go.
     void Clear() { _baked.clear(), _store = nullptr; }
 
 private:
-    static void Bake(const PileCell& cell, const PileImpostorForm& form, Mesh& mesh);
+    void Bake(const PileCell& cell, const PileImpostorForm& form, const Vec3& outward, Mesh& mesh);
 
     struct Baked {
         std::unique_ptr<Mesh> mesh;
@@ -40,6 +44,12 @@ private:
         PileImpostorForm form;
     };
 
+    struct Order {
+        float depth;  ///< Along the outward normal: the largest first.
+        uint32_t potato;
+        uint32_t subMesh;
+    };
+    std::vector<Order> _order;  ///< Scratch of `Bake`.
     const void* _store = nullptr;
     std::vector<std::array<Baked, 2>> _baked;  ///< Per cell: every potato, and the thinned few.
 };

@@ -16,7 +16,7 @@ constexpr size_t Impostor = 2;
 
 /// 0 near, 1 far, 2 impostor.
 size_t TierIndex(const PileDrawSettings& settings, float sqrDistance) {
-    if (settings.impostorMesh && sqrDistance > settings.impostorDistance * settings.impostorDistance) return 2;
+    if (settings.impostorMesh && sqrDistance > settings.impostorDistance * settings.impostorDistance) return Impostor;
     return sqrDistance > settings.farDistance * settings.farDistance ? 1 : 0;
 }
 }  // namespace

@@ -1,8 +1,9 @@
-// Far potatoes of the pile as quads turned to the eye that shade like a lit, speckled potato: two
-// triangles where a mesh would spend a dozen on a few pixels. A cell's quads come baked into one plain
-// mesh: each corner's position is its potato's centre, its normal the potato's long axis times its scale,
-// and its first texture channel the corner, at x, y = ±1. The quad of a potato within "_HideWithin" metres
-// of the eye collapses, for there the potato's own mesh is drawn.
+// Far potatoes of the pile as flat shapes turned to the eye that shade like a lit, speckled potato: a
+// triangle or two where a mesh would spend a dozen on a few pixels. A cell's impostors come baked into one
+// plain mesh: each corner's position is its potato's centre, its normal the potato's long axis times its
+// scale, and its first texture channel the corner around the unit circle that becomes the outline. The
+// impostor of a potato within "_HideWithin" metres of the eye collapses, for there the potato's own mesh
+// is drawn.
 #property texture _SkinAlbedo white
 #property color _SkinTint 0.62 0.45 0.29 1
 #property color _AmbientLiftColor 0.5 0.45 0.4 1
@@ -37,7 +38,7 @@ void main() {
     v_Minor = minor;
     v_Toward = toward;
     v_Local = reach + fract(center * 7.31);
-    // Every corner of a hidden quad lands on one point beyond the far plane: nothing is left to draw.
+    // Every corner of a hidden impostor lands on one point beyond the far plane: nothing is left to draw.
     bool hidden = dot(offset, offset) <= _HideWithin * _HideWithin;
     gl_Position = hidden ? vec4(0.0, 0.0, 2.0, 1.0) : u_ViewProjection * vec4(v_World, 1.0);
 }

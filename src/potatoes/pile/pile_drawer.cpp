@@ -84,7 +84,7 @@ void PileDrawer::AddImpostors(const PotatoPileStore& store, int32_t index, const
     const PileImpostorForm form{settings.impostorMesh, thin ? settings.thinStride : 1,
                                 thin ? settings.thinScaleBoost : 1, settings.impostorMaterial == nullptr};
     const Mesh& mesh = _impostors.For(&store, index, cell, form, store.SurfaceNormal(cell));
-    // Within the impostor distance the potatoes' own meshes are drawn. The quads give way a little nearer,
+    // Within the impostor distance the potatoes' own meshes are drawn. The impostors give way a little nearer,
     // so that rounding on either side leaves a potato drawn twice at worst, never missing.
     const float within = settings.impostorDistance * 0.999f;
     for (int sub = 0; sub < mesh.SubMeshCount(); ++sub) {

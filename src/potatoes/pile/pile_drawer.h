@@ -1,6 +1,6 @@
 // Draws the stored pile: the cells that a camera sees, their potatoes that are not buried, each with the
 // mesh of its own distance from the eye. Near and far meshes go as instanced draws; the impostors of a cell
-// as one plain mesh baked from its visible potatoes, in which the quads of potatoes too near collapse.
+// as one plain mesh baked from its visible potatoes, in which the impostors of potatoes too near collapse.
 #pragma once
 
 #include "engine/render/camera_view.h"
@@ -27,7 +27,7 @@ struct PileDrawSettings {
     float farDistance = 6;          ///< Metres from the eye to a potato beyond which the far mesh is drawn.
     float impostorDistance = 15;    ///< Beyond this the impostor is drawn, when there is one.
     const Mesh* farMesh = nullptr;  ///< Far mesh of the variants without their own.
-    /// The one-potato quad that each cell bakes for its potatoes beyond `impostorDistance`, shared by every
+    /// The one-potato impostor mesh that each cell bakes for its potatoes beyond `impostorDistance`, shared by every
     /// variant; null: no impostor tier. Its material's shader reads the baked corners (PileImpostorCells).
     const Mesh* impostorMesh = nullptr;
     const Material* impostorMaterial = nullptr;  ///< Null: each variant's own material.
@@ -58,12 +58,12 @@ public:
     /// baked impostors.
     void Release() { _instancing.clear(), _hiding.clear(), _impostors.Clear(); }
 
-    /// The float of an impostor material that collapses the quads of potatoes this near the eye (metres).
+    /// The float of an impostor material that collapses the impostors of potatoes this near the eye (metres).
     static constexpr const char* HideWithin = "_HideWithin";
 
 private:
     const Material* Instancing(const Material* material);
-    /// A copy of an impostor material that hides the quads within the impostor distance.
+    /// A copy of an impostor material that hides the impostors within the impostor distance.
     const Material* Hiding(const Material* material, float within);
     /// Adds the baked impostors of a cell that reaches beyond the impostor distance.
     void AddImpostors(const PotatoPileStore& store, int32_t index, const PileCell& cell,

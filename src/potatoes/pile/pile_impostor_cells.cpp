@@ -5,8 +5,8 @@
 #include <algorithm>
 
 void PileImpostorCells::Bake(const PileCell& cell, const PileImpostorForm& form, const Vec3& outward, Mesh& mesh) {
-    const Mesh& quad = *form.impostor;
-    const std::vector<uint32_t>& quadTriangles = quad.Triangles(0);
+    const Mesh& impostor = *form.impostor;
+    const std::vector<uint32_t>& impostorTriangles = impostor.Triangles(0);
     const size_t stride = static_cast<size_t>(std::max(form.stride, 1));
     const size_t variants = cell.drawStart.empty() ? 0 : cell.drawStart.size() - 1;
     const Vec3 up = outward == Vec3(0) ? Vec3(0, 1, 0) : outward;
@@ -18,7 +18,7 @@ void PileImpostorCells::Bake(const PileCell& cell, const PileImpostorForm& form,
     std::sort(_order.begin(), _order.end(), [](const Order& a, const Order& b) {
         return a.subMesh != b.subMesh ? a.subMesh < b.subMesh : a.depth > b.depth;
     });
-    const size_t corners = _order.size() * quad.VertexCount();
+    const size_t corners = _order.size() * impostor.VertexCount();
     std::vector<Vec3> centres, axes;
     std::vector<Vec2> uvs;
     centres.reserve(corners), axes.reserve(corners), uvs.reserve(corners);
@@ -26,12 +26,12 @@ void PileImpostorCells::Bake(const PileCell& cell, const PileImpostorForm& form,
     for (const Order& entry : _order) {
         const Mat4& potato = cell.draw[entry.potato];
         const auto first = static_cast<uint32_t>(centres.size());
-        for (const Vec3& corner : quad.Positions()) {
+        for (const Vec3& corner : impostor.Positions()) {
             centres.emplace_back(potato[3]);
             axes.push_back(Vec3(potato[0]) * form.boost);
             uvs.emplace_back(corner.x, corner.y);
         }
-        for (const uint32_t index : quadTriangles) triangles[entry.subMesh].push_back(first + index);
+        for (const uint32_t index : impostorTriangles) triangles[entry.subMesh].push_back(first + index);
     }
     mesh.Clear();
     mesh.SetPositions(std::move(centres));

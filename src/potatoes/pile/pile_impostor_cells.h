@@ -1,6 +1,6 @@
 // The pile's impostors baked into plain meshes, one a cell, made again only when the cell's visible
 // potatoes change. A software rasteriser sets up and shades every instance of an instanced draw on its
-// own, so tens of thousands of two-triangle instances cost far more than the same quads in one mesh.
+// own, so tens of thousands of one-triangle instances cost far more than the same triangles in one mesh.
 #pragma once
 
 #include "engine/render/mesh.h"
@@ -12,14 +12,14 @@
 
 /// How a cell's impostors are baked.
 struct PileImpostorForm {
-    const Mesh* impostor = nullptr;  ///< The one-potato quad that every potato copies.
+    const Mesh* impostor = nullptr;  ///< The one-potato mesh that every potato copies.
     int stride = 1;                  ///< One potato in `stride` is baked, ...
     float boost = 1;                 ///< ... this many times as large.
     bool bySubMesh = false;          ///< Each variant in a sub-mesh of its own; else all in sub-mesh 0.
     bool operator==(const PileImpostorForm&) const = default;
 };
 
-/// A baked corner carries its potato for the impostor material's shader, which turns the quad to the eye:
+/// A baked corner carries its potato for the impostor material's shader, which turns it to the eye:
 /// the potato's centre as the position, its long axis times its scale as the normal, and the corner of the
 /// impostor mesh (its x and y) as the first texture channel. The mesh's box is the cell's.
 class PileImpostorCells {

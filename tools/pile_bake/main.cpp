@@ -48,7 +48,7 @@ int Meshes(const std::filesystem::path& content, const std::filesystem::path& ge
                               PileMeshes::Simplified(*mesh, NearTriangles)) &&
             PileMeshes::Write((folder / (name + "_pile_far.glb")).string(),
                               PileMeshes::Simplified(*mesh, FarTriangles)) &&
-            (v != 0 || PileMeshes::Write((folder / "potato_pile_impostor.glb").string(), PileMeshes::Quad()));
+            (v != 0 || PileMeshes::Write((folder / "potato_pile_impostor.glb").string(), PileMeshes::Impostor()));
         if (!ok) return Log::Error("cannot write the pile meshes of {} into {}", name, folder.string()), 1;
     }
     return 0;

@@ -25,11 +25,11 @@ GltfMesh PileMeshes::Simplified(const GltfMesh& mesh, size_t triangles) {
     return out;
 }
 
-GltfMesh PileMeshes::Quad() {
+GltfMesh PileMeshes::Impostor() {
     return {"potato_pile_impostor",
-            {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}},
-            std::vector<Vec3>(4, Vec3(0, 0, 1)),
-            {0, 2, 1, 0, 3, 2}};
+            {{0, 2, 0}, {1.7320508f, -1, 0}, {-1.7320508f, -1, 0}},
+            std::vector<Vec3>(3, Vec3(0, 0, 1)),
+            {0, 1, 2}};
 }
 
 bool PileMeshes::Write(const std::string& path, const GltfMesh& mesh) {

@@ -3,6 +3,7 @@
 #include "engine/host/window.h"
 #include "engine/render/gl_render_device.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screenshot.h"
 #include "potatoes/pile/pile_test_scene.h"
 
 #include "support/offscreen_window.h"
@@ -91,6 +92,7 @@ BENCHMARK(Take)->Name("Pile/Take")->Arg(60000)->Arg(4000000)->Unit(benchmark::kM
 /// Frames of the pile over the camp's yard at 1280 × 720 at the lowest quality, from the yard's door, the
 /// pile's foot and its top, as a player sees it: the same view frame after frame, so that the kept shadow
 /// map stays kept. Frame/Draw/Pile in the camp's benchmarks is the whole game seen from the scene's pile view.
+/// With MARVOLK_SCREENSHOTS set to a folder, each view's last frame is written there as pile_NAME.png.
 void DrawPile(benchmark::State& state, size_t viewIndex) {
     auto window = OpenOffscreenWindow(state);
     if (!window) return;
@@ -117,6 +119,8 @@ void DrawPile(benchmark::State& state, size_t viewIndex) {
     state.counters["triangles"] = static_cast<double>(renderer.LastFrame().triangles);
     state.counters["draws"] = renderer.LastFrame().drawCalls;
     state.SetLabel(view.name);
+    if (const char* folder = std::getenv("MARVOLK_SCREENSHOTS"))
+        Screenshot::WritePng(std::string(folder) + "/pile_" + view.name + ".png", renderer.ReadFrame());
 }
 BENCHMARK_CAPTURE(DrawPile, Door, 0)->Name("Frame/Draw/Pile/Door")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawPile, Foot, 1)->Name("Frame/Draw/Pile/Foot")->Unit(benchmark::kMillisecond);

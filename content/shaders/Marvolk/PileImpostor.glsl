@@ -1,11 +1,15 @@
-// Far potatoes of the pile as quads turned to the eye that shade like a lit, speckled potato: two
-// triangles where a mesh would spend a dozen on a few pixels. The quad's corners are at x, y = ±1; the
-// instance's first column gives the potato's long axis and its scale.
+// Far potatoes of the pile as flat shapes turned to the eye that shade like a lit, speckled potato: a
+// triangle or two where a mesh would spend a dozen on a few pixels. A cell's impostors come baked into one
+// plain mesh: each corner's position is its potato's centre, its normal the potato's long axis times its
+// scale, and its first texture channel the corner around the unit circle that becomes the outline. The
+// impostor of a potato within "_HideWithin" metres of the eye collapses, for there the potato's own mesh
+// is drawn.
 #property texture _SkinAlbedo white
 #property color _SkinTint 0.62 0.45 0.29 1
 #property color _AmbientLiftColor 0.5 0.45 0.4 1
 #property float _AmbientLiftStrength 0.15
 #property vector _HalfSize 0.05 0.034 0 0
+#property float _HideWithin 0
 #cull off
 #shadows off
 
@@ -18,22 +22,25 @@ out vec3 v_Minor;
 out vec3 v_Toward;
 out vec3 v_Local;
 void main() {
-    mat4 world = InstanceWorld();
-    vec3 center = world[3].xyz;
-    float scale = length(world[0].xyz);
-    vec3 toward = normalize(u_CameraPosition.xyz - center);
+    vec3 center = a_Position;
+    vec3 offset = u_CameraPosition.xyz - center;
+    float scale = length(a_Normal);
+    vec3 toward = normalize(offset);
     // The long axis as the eye sees it is the long axis of the outline.
-    vec3 axis = world[0].xyz / scale;
+    vec3 axis = a_Normal / scale;
     vec3 major = axis - toward * dot(axis, toward);
     major = dot(major, major) > 1e-4 ? normalize(major) : normalize(cross(vec3(0.0, 1.0, 0.0), toward));
     vec3 minor = cross(toward, major);
-    v_World = center + (major * a_Position.x * _HalfSize.x + minor * a_Position.y * _HalfSize.y) * scale;
-    v_Corner = a_Position.xy;
+    vec3 reach = major * a_Uv0.x * _HalfSize.x + minor * a_Uv0.y * _HalfSize.y;
+    v_World = center + reach * scale;
+    v_Corner = a_Uv0;
     v_Major = major;
     v_Minor = minor;
     v_Toward = toward;
-    v_Local = (major * a_Position.x * _HalfSize.x + minor * a_Position.y * _HalfSize.y) + fract(center * 7.31);
-    gl_Position = u_ViewProjection * vec4(v_World, 1.0);
+    v_Local = reach + fract(center * 7.31);
+    // Every corner of a hidden impostor lands on one point beyond the far plane: nothing is left to draw.
+    bool hidden = dot(offset, offset) <= _HideWithin * _HideWithin;
+    gl_Position = hidden ? vec4(0.0, 0.0, 2.0, 1.0) : u_ViewProjection * vec4(v_World, 1.0);
 }
 
 #fragment

@@ -33,6 +33,8 @@ struct PileCell {
     /// The transforms that are not buried, grouped by variant: variant v owns [drawStart[v], drawStart[v + 1]).
     std::vector<Mat4> draw;
     std::vector<uint32_t> drawStart;
+    /// Raised, store-wide unique, whenever `draw` is rebuilt: what is made from it is current while it holds.
+    uint64_t drawSerial = 0;
     bool visibleDirty = true, burialDirty = true;
 
     int32_t Total() const { return static_cast<int32_t>(baked.size() + live.size()); }

@@ -1,6 +1,7 @@
 #include "potatoes/pile/pile_drawer.h"
 
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 
 #include <algorithm>
 
@@ -11,9 +12,11 @@ float SqrFarthest(const Bounds& box, const Vec3& point) {
     return glm::dot(far, far);
 }
 
+constexpr size_t Impostor = 2;
+
 /// 0 near, 1 far, 2 impostor.
 size_t TierIndex(const PileDrawSettings& settings, float sqrDistance) {
-    if (settings.impostorMesh && sqrDistance > settings.impostorDistance * settings.impostorDistance) return 2;
+    if (settings.impostorMesh && sqrDistance > settings.impostorDistance * settings.impostorDistance) return Impostor;
     return sqrDistance > settings.farDistance * settings.farDistance ? 1 : 0;
 }
 }  // namespace
@@ -36,6 +39,13 @@ const Material* PileDrawer::Instancing(const Material* material) {
     return copy.get();
 }
 
+const Material* PileDrawer::Hiding(const Material* material, float within) {
+    std::shared_ptr<Material>& copy = _hiding[material];
+    if (!copy) copy = material->Copy(material->Name() + " (baked)");
+    if (copy->GetFloat(HideWithin) != within) copy->SetFloat(HideWithin, within);
+    return copy.get();
+}
+
 std::span<const Mat4> PileDrawer::Thinned(std::span<const Mat4> all, const PileDrawSettings& settings) {
     _thinned.clear();
     for (size_t i = 0; i < all.size(); i += static_cast<size_t>(settings.thinStride)) {
@@ -46,25 +56,48 @@ std::span<const Mat4> PileDrawer::Thinned(std::span<const Mat4> all, const PileD
     return _thinned;
 }
 
-void PileDrawer::AddVariant(const PileVariantLook& look, const PileDrawSettings& settings, const Bounds& cell,
+void PileDrawer::AddVariant(const PileVariantLook& look, const PileDrawSettings& settings,
                             std::span<const Mat4> potatoes, const Vec3& eye, DrawList& list) {
-    const auto add = [&](float sqrDistance, std::span<const Mat4> worlds) {
-        const PileVariantLook tier = TierFor(look, settings, sqrDistance);
-        if (!worlds.empty() && tier.near && tier.material)
-            list.AddInstanced(tier.near, 0, Instancing(tier.material), worlds);
-    };
-    const float nearest = cell.SqrDistance(eye), farthest = SqrFarthest(cell, eye);
-    if (TierIndex(settings, nearest) == TierIndex(settings, farthest)) return add(nearest, potatoes);
-    // A cell is larger than a tier is deep: near the eye, only the potatoes really near get the fine mesh.
-    for (std::vector<Mat4>& tier : _tiers) tier.clear();
-    std::array<float, 3> sample{};
-    for (const Mat4& potato : potatoes) {
-        const float sqrDistance = glm::dot(Vec3(potato[3]) - eye, Vec3(potato[3]) - eye);
+    // Each potato by its own distance, for a cell is larger than a tier is deep: near the eye, only the
+    // potatoes really near get the fine mesh. Nearest first, so that the depth test spares the pixels of
+    // those they hide.
+    for (auto& tier : _nearest) tier.clear();
+    for (size_t i = 0; i < potatoes.size(); ++i) {
+        const float sqrDistance = glm::dot(Vec3(potatoes[i][3]) - eye, Vec3(potatoes[i][3]) - eye);
         const size_t index = TierIndex(settings, sqrDistance);
-        _tiers[index].push_back(potato);
-        sample[index] = sqrDistance;
+        if (index != Impostor) _nearest[index].emplace_back(sqrDistance, static_cast<uint32_t>(i));
     }
-    for (size_t index = 0; index < _tiers.size(); ++index) add(sample[index], _tiers[index]);
+    for (size_t index = 0; index < Impostor; ++index) {
+        std::vector<std::pair<float, uint32_t>>& order = _nearest[index];
+        if (order.empty()) continue;
+        std::sort(order.begin(), order.end());
+        _tier.clear();
+        for (const auto& [sqrDistance, i] : order) _tier.push_back(potatoes[i]);
+        const PileVariantLook tier = TierFor(look, settings, order.front().first);
+        if (tier.near && tier.material) list.AddInstanced(tier.near, 0, Instancing(tier.material), _tier);
+    }
+}
+
+void PileDrawer::AddImpostors(const PotatoPileStore& store, int32_t index, const PileCell& cell,
+                              const std::vector<PileVariantLook>& looks, const PileDrawSettings& settings, bool thin,
+                              DrawList& list) {
+    const PileImpostorForm form{settings.impostorMesh, thin ? settings.thinStride : 1,
+                                thin ? settings.thinScaleBoost : 1, settings.impostorMaterial == nullptr};
+    const Mesh& mesh = _impostors.For(&store, index, cell, form, store.SurfaceNormal(cell));
+    // Within the impostor distance the potatoes' own meshes are drawn. The impostors give way a little nearer,
+    // so that rounding on either side leaves a potato drawn twice at worst, never missing.
+    const float within = settings.impostorDistance * 0.999f;
+    for (int sub = 0; sub < mesh.SubMeshCount(); ++sub) {
+        const Material* material = settings.impostorMaterial;
+        if (!material && static_cast<size_t>(sub) < looks.size()) material = looks[static_cast<size_t>(sub)].material;
+        if (!material || mesh.IndexCount(sub) == 0) continue;
+        DrawItem item;
+        item.mesh = &mesh;
+        item.subMesh = sub;
+        item.material = Hiding(material, within);
+        item.castShadows = false;
+        list.Add(item);
+    }
 }
 
 bool PileDrawer::FacesAway(const PotatoPileStore& store, const PileCell& cell, const Vec3& eye, float limit) {
@@ -113,11 +146,15 @@ int PileDrawer::Collect(PotatoPileStore& store, const std::vector<PileVariantLoo
         visible += cell.VisibleCount();
         const float sqrDistance = cell.bounds.SqrDistance(camera.position);
         const bool thin = settings.thinStride > 1 && sqrDistance > settings.thinDistance * settings.thinDistance;
+        const float sqrImpostor = settings.impostorDistance * settings.impostorDistance;
+        if (settings.impostorMesh && SqrFarthest(cell.bounds, camera.position) > sqrImpostor)
+            AddImpostors(store, static_cast<int32_t>(c), cell, looks, settings, thin, list);
+        if (settings.impostorMesh && sqrDistance > sqrImpostor) continue;
         for (size_t v = 0; v + 1 < cell.drawStart.size() && v < looks.size(); ++v) {
             const uint32_t first = cell.drawStart[v], count = cell.drawStart[v + 1] - first;
             if (count == 0) continue;
             const std::span<const Mat4> all = std::span<const Mat4>(cell.draw).subspan(first, count);
-            AddVariant(looks[v], settings, cell.bounds, thin ? Thinned(all, settings) : all, camera.position, list);
+            AddVariant(looks[v], settings, thin ? Thinned(all, settings) : all, camera.position, list);
         }
     }
     return visible;

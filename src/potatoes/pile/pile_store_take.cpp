@@ -105,6 +105,7 @@ void PotatoPileStore::RebuildVisible(PileCell& cell) {
     cell.draw.resize(matrices.size());
     std::vector<uint32_t> next(cell.drawStart.begin(), cell.drawStart.end() - 1);
     for (size_t i = 0; i < matrices.size(); ++i) cell.draw[next[variantOf[i]]++] = matrices[i];
+    cell.drawSerial = ++_drawSerial;
     cell.visibleDirty = cell.burialDirty = false;
 }
 

@@ -8,6 +8,7 @@ void PotatoPileRenderer::Wake() {
     for (const PileVariant* entry : _entries) settings.variantWeights.push_back(entry->weight);
     _store = std::make_unique<PotatoPileStore>(data.Shared(), std::move(settings));
     _store->Build();
+    _drawer.Release();
     _looks.clear();
     for (int v = 0; v < VariantCount(); ++v) {
         const PileVariant* entry = VariantEntry(v);
@@ -17,7 +18,7 @@ void PotatoPileRenderer::Wake() {
 
 void PotatoPileRenderer::Disabled() {
     DrawSource::Leave(*this);
-    _drawer.ReleaseMaterials();
+    _drawer.Release();
 }
 
 PotatoPileStore& PotatoPileRenderer::Store() {

@@ -135,4 +135,5 @@ private:
     std::vector<float> _variantCdf;
     int32_t _count = 0, _removedCount = 0, _frozenCount = 0;
     uint32_t _version = 0;
+    uint64_t _drawSerial = 0;  ///< The last `PileCell::drawSerial` handed out; never reset, so never repeated.
 };

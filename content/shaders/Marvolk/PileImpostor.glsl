@@ -1,5 +1,5 @@
-// Far potatoes of the pile as quads turned to the eye that shade like a lit, speckled potato: two
-// triangles where a mesh would spend a dozen on a few pixels. The quad's corners are at x, y = ±1; the
+// Far potatoes of the pile as discs turned to the eye that shade like a lit, speckled potato: one
+// triangle where a mesh would spend a dozen on a few pixels. The quad's corners are at x, y = ±1; the
 // instance's first column gives the potato's long axis and its scale.
 #property texture _SkinAlbedo white
 #property color _SkinTint 0.62 0.45 0.29 1
@@ -27,12 +27,16 @@ void main() {
     vec3 major = axis - toward * dot(axis, toward);
     major = dot(major, major) > 1e-4 ? normalize(major) : normalize(cross(vec3(0.0, 1.0, 0.0), toward));
     vec3 minor = cross(toward, major);
-    v_World = center + (major * a_Position.x * _HalfSize.x + minor * a_Position.y * _HalfSize.y) * scale;
-    v_Corner = a_Position.xy;
+    // The quad's two upper corners meet: one triangle whose sides touch the unit circle, and one of no
+    // area, which the rasteriser drops before it sets it up. Half the triangles for the same disc.
+    vec2 corner = a_Position.y > 0.0 ? vec2(0.0, 2.0) : vec2(a_Position.x * 1.7320508, -1.0);
+    vec3 offset = major * corner.x * _HalfSize.x + minor * corner.y * _HalfSize.y;
+    v_World = center + offset * scale;
+    v_Corner = corner;
     v_Major = major;
     v_Minor = minor;
     v_Toward = toward;
-    v_Local = (major * a_Position.x * _HalfSize.x + minor * a_Position.y * _HalfSize.y) + fract(center * 7.31);
+    v_Local = offset + fract(center * 7.31);
     gl_Position = u_ViewProjection * vec4(v_World, 1.0);
 }
 

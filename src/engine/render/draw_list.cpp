@@ -14,6 +14,9 @@ struct DrawList::Entry {
     float distance;
     const DrawItem* item;  ///< Null for a group.
     const Group* group;
+    /// A group seen through an opening: where its instances that line up with it begin among the picked
+    /// ones, and how many; no count draws them all.
+    size_t picked = 0, pickedCount = 0;
 
     auto Key() const { return std::tie(queue, shader, material, mesh, subMesh, block); }
 };
@@ -30,6 +33,19 @@ Bounds InstancesBounds(const Bounds& mesh, std::span<const Mat4> worlds) {
         all.Encapsulate(Bounds::FromCenterExtents(Vec3(world[3]), Vec3(reach * scale)));
     }
     return all;
+}
+
+/// Appends to `picked` the indices of the instances of a group whose balls meet `view`.
+void Pick(const Bounds& mesh, std::span<const InstanceData> instances, const Frustum& view,
+          std::vector<uint32_t>& picked) {
+    const float reach = glm::length(mesh.Center()) + glm::length(mesh.Extents());
+    for (size_t i = 0; i < instances.size(); ++i) {
+        const Mat4& world = instances[i].world;
+        const float scale =
+            std::max({glm::dot(Vec3(world[0]), Vec3(world[0])), glm::dot(Vec3(world[1]), Vec3(world[1])),
+                      glm::dot(Vec3(world[2]), Vec3(world[2]))});
+        if (view.IntersectsSphere(Vec3(world[3]), reach * std::sqrt(scale))) picked.push_back(static_cast<uint32_t>(i));
+    }
 }
 }  // namespace
 
@@ -105,16 +121,29 @@ void DrawList::Build(DrawPass pass, const Vec3& eye, const Frustum& frustum, Vie
         if (!seen(item.room, bounds)) continue;
         entry(item.mesh, item.subMesh, item.material, item.block, glm::distance(eye, bounds.Center()), &item, nullptr);
     }
+    // A crowd seen only through an opening keeps the instances that line up with it: from indoors, most of
+    // a heap beyond a window is out of its sight.
+    std::vector<uint32_t> picked;
     for (const Group& group : _groups) {
         if (!Wanted(pass, group.material, group.castShadows, group.isStatic)) continue;
         if (!group.bounds.IsEmpty() && !seen(group.room, group.bounds)) continue;
-        const Vec3 first = Vec3(_instances[group.first].world[3]);
+        const Frustum* narrowed =
+            rooms && !group.bounds.IsEmpty() ? rooms->Narrowed(group.room, group.bounds) : nullptr;
+        const size_t from = picked.size();
+        if (narrowed) {
+            Pick(group.mesh->SubMeshBounds(group.subMesh), {_instances.data() + group.first, group.count}, *narrowed,
+                 picked);
+            if (picked.size() == from) continue;
+        }
+        const Vec3 first = Vec3(_instances[group.first + (narrowed ? picked[from] : 0)].world[3]);
         entry(group.mesh, group.subMesh, group.material, nullptr, glm::distance(eye, first), nullptr, &group);
+        entries.back().picked = from, entries.back().pickedCount = picked.size() - from;
     }
-    Order(pass, entries, out);
+    Order(pass, entries, picked, out);
 }
 
-void DrawList::Order(DrawPass pass, std::vector<Entry>& entries, ViewDraws& out) const {
+void DrawList::Order(DrawPass pass, std::vector<Entry>& entries, std::span<const uint32_t> picked,
+                     ViewDraws& out) const {
     const auto transparent = [&](const Entry& e) {
         return pass == DrawPass::View && e.queue >= RenderQueue::Transparent;
     };
@@ -140,6 +169,10 @@ void DrawList::Order(DrawPass pass, std::vector<Entry>& entries, ViewDraws& out)
         if (e.item) {
             out.instances.push_back({e.item->world, e.item->data});
             ++batch.instanceCount;
+        } else if (e.pickedCount > 0) {
+            for (const uint32_t index : picked.subspan(e.picked, e.pickedCount))
+                out.instances.push_back(_instances[e.group->first + index]);
+            batch.instanceCount += static_cast<uint32_t>(e.pickedCount);
         } else {
             out.instances.insert(out.instances.end(), _instances.begin() + static_cast<std::ptrdiff_t>(e.group->first),
                                  _instances.begin() + static_cast<std::ptrdiff_t>(e.group->first + e.group->count));

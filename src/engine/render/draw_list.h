@@ -84,7 +84,7 @@ private:
     };
     struct Entry;
     bool Wanted(DrawPass pass, const Material* material, bool castShadows, bool isStatic) const;
-    void Order(DrawPass pass, std::vector<Entry>& entries, ViewDraws& out) const;
+    void Order(DrawPass pass, std::vector<Entry>& entries, std::span<const uint32_t> picked, ViewDraws& out) const;
 
     std::vector<DrawItem> _items;
     std::vector<InstanceData> _instances;

@@ -26,3 +26,9 @@ bool Frustum::Contains(const Vec3& point) const {
         if (plane.SignedDistance(point) < 0) return false;
     return true;
 }
+
+bool Frustum::IntersectsSphere(const Vec3& center, float radius) const {
+    for (const Plane& plane : _planes)
+        if (plane.SignedDistance(center) < -radius) return false;
+    return true;
+}

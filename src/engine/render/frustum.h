@@ -22,6 +22,8 @@ public:
     /// False only when the box lies wholly outside one of the planes.
     bool Intersects(const Bounds& bounds) const;
     bool Contains(const Vec3& point) const;
+    /// False only when the ball lies wholly outside one of the planes.
+    bool IntersectsSphere(const Vec3& center, float radius) const;
 
 private:
     std::array<Plane, 6> _planes{};

@@ -42,6 +42,9 @@ public:
     /// Whether something in `room` (or, for `NoRoom`, in the room that holds its middle) with `bounds`
     /// may show in the view, whose whole volume is `view`.
     bool MaySee(int room, const Bounds& bounds, const Frustum& view) const;
+    /// The view narrowed to the openings through which the room of `bounds` (as for `MaySee`) is seen, or
+    /// null when that room is seen through the whole view or not at all.
+    const Frustum* Narrowed(int room, const Bounds& bounds) const;
 
 private:
     bool Reached(int room) const;

@@ -163,3 +163,32 @@ TEST(RendererTest, APileOfInstancesIsOneDrawAndTheFrameGoesThroughTheDoNothingDe
     EXPECT_FALSE(moved.staticShadowsDrawn);
     EXPECT_TRUE(moved.movingShadowsDrawn) << "a moving caster moved";
 }
+
+TEST_F(DrawListTest, ACrowdSeenThroughAWindowKeepsOnlyTheCopiesThatLineUpWithIt) {
+    // A cabin (x -2 to 2, z 0 to 4) with a window of 1 x 1 m in its far wall onto a yard, and a row of
+    // small boxes across the yard 6 m beyond the window, one a metre, each with its number for data.
+    ZoneVisibility rooms;
+    rooms.SetRooms({{{Vec3(-2, 0, 0), Vec3(2, 3, 4)}, {}}, {{Vec3(-30, -1, -30), Vec3(30, 20, 40)}, {0}}},
+                   {{0, 1, {Vec3(-0.5f, 1, 4), Vec3(-0.5f, 2, 4), Vec3(0.5f, 2, 4), Vec3(0.5f, 1, 4)}}});
+    std::vector<Mat4> row;
+    std::vector<Vec4> numbers;
+    for (int i = 0; i <= 40; ++i) {
+        row.push_back(glm::translate(Mat4(1), Vec3(static_cast<float>(i - 20), 1.5f, 10)) *
+                      glm::scale(Mat4(1), Vec3(0.2f)));
+        numbers.emplace_back(static_cast<float>(i));
+    }
+    const auto seen = [&](const Vec3& eye) {
+        camera.position = eye;
+        rooms.Update(camera, {1280, 720});
+        list.Clear();
+        list.SetVisibility(&rooms);
+        list.AddInstanced(box.get(), 0, red.get(), row, numbers);
+        Build();
+        std::vector<float> drawn;
+        for (const InstanceData& instance : draws.instances) drawn.push_back(instance.data.x);
+        return drawn;
+    };
+    // From 3 m inside the window it shows 1.5 m either side of the middle at the row.
+    EXPECT_EQ(seen({0, 1.5f, 1}), (std::vector<float>{19, 20, 21})) << "from the cabin, through the window";
+    EXPECT_EQ(seen({0, 1.5f, 5}).size(), row.size()) << "from the yard the whole view sees the row";
+}

@@ -7,7 +7,7 @@
 
 namespace CampLayout {
 namespace {
-constexpr Vec3 LampWarm{1.0f, 0.78f, 0.52f};
+constexpr Vec3 LampWarm{1.0f, 0.81f, 0.6f};
 /// The dusk through a window: a faint cold light on the sill, the desk and the wall beside it.
 constexpr Vec3 WindowCold{0.34f, 0.42f, 0.6f};
 /// The outer boarding, weathered silver-grey by snow and wind, so that it still reads in the dusk's shade.

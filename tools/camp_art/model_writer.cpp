@@ -29,6 +29,8 @@ const PaintLook Looks[] = {
     {"Heap", "heap.png", {1, 1, 1}, 0.8f, {0, 0, 0}},
     {"Galvanised", "galvanised.png", {1, 1, 1}, 0.45f, {0, 0, 0}},
     {"Notices", "notices.png", {1, 1, 1}, 0.9f, {0, 0, 0}},
+    // A stove's fire seen through its door: deep orange coals, not a lamp's white.
+    {"Embers", nullptr, {0.35f, 0.1f, 0.04f}, 0.6f, {0.85f, 0.3f, 0.07f}},
 };
 static_assert(std::size(Looks) == static_cast<size_t>(Paint::Count));
 

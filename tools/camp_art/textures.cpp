@@ -154,6 +154,16 @@ Image Enamel(int size) {
     });
 }
 
+Image Painted(int size) {
+    return Paint(size, [](float u, float v) {
+        const float brush = Noise(u * 0.25f, v, 96, 171), mottle = Fractal(u, v, 4, 4, 173);
+        Vec3 c = Vec3(0.86f + 0.06f * mottle + 0.03f * brush);
+        const float scuff = Fractal(u, v, 8, 3, 175);
+        c = Mix(c, Vec3(1.12f, 1.1f, 1.04f), Math::SmoothStep((scuff - 0.7f) * 8) * 0.6f);
+        return c * (0.9f + 0.1f * Math::SmoothStep(v * 3));
+    });
+}
+
 Image Galvanised(int size) {
     return Paint(size, [](float u, float v) {
         // Spangle: crystals of zinc a few centimetres across, each lit its own way, with a feathered grain.

@@ -7,7 +7,7 @@
 
 namespace CampLayout {
 namespace {
-constexpr Vec3 LampWarm{1.0f, 0.78f, 0.52f};
+constexpr Vec3 LampWarm{1.0f, 0.81f, 0.6f};
 /// The dusk through a window: a faint cold light on the sill, the desk and the wall beside it.
 constexpr Vec3 WindowCold{0.34f, 0.42f, 0.6f};
 /// The outer boarding, weathered silver-grey by snow and wind, so that it still reads in the dusk's shade.
@@ -197,8 +197,9 @@ void Booth(Place& place) {
     place.At({6.8f, 0, -3.45f});
     place.Solid(Paint::Timber, {0, 0.45f, 0}, {1.7f, 0.9f, 0.55f}, 0.02f, 0.3f);
     place.Solid(Paint::PaintedSteel, {0, 1.25f, 0.05f}, {0.7f, 0.7f, 0.35f}, 0.04f, 0.3f);
-    place.shell.Box(Paint::Glass, {0, 1.32f, -0.13f}, {0.5f, 0.34f, 0.02f}, 0.01f);
-    place.shell.Box(Paint::Iron, {0, 0.96f, -0.2f}, {0.5f, 0.06f, 0.2f}, 0.01f);
+    // The screen and the key shelf face the hall, where the one who requisitions stands.
+    place.shell.Box(Paint::Glass, {0, 1.32f, 0.23f}, {0.5f, 0.34f, 0.02f}, 0.01f);
+    place.shell.Box(Paint::Iron, {0, 0.96f, 0.26f}, {0.5f, 0.06f, 0.2f}, 0.01f);
     SignBoard(place, NoticeSheets::Sheet::TerminalSign, {0, 1.75f, 0.21f}, Math::Forward, {0.9f, 0.14f});
     place.At({6.8f, 0, -2.9f}), Props::HangingLamp(place, 2.0f, h);
     place.bake.lamps = {{{6.8f, 2.0f, -2.9f}, LampWarm, 3.5f}};

@@ -31,9 +31,10 @@ void Handle(MeshBuilder& m, Paint paint, float from, float length, float height,
 
 void Rusty(MeshBuilder& m) {
     m.SetTransform(HeldPose());
-    // Rust that still shows orange under the work lamp, not a blade gone black.
-    m.SetTint({0.98f, 0.7f, 0.52f});
-    Blade(m, Paint::Iron, 0.07f, 0.017f, 0.0016f);
+    // Steel gone brown with rust, still light enough to read against the potato and the bench: iron's
+    // own colour would leave a black cut-out where the blade meets the flesh.
+    m.SetTint({0.86f, 0.62f, 0.47f});
+    Blade(m, Paint::Galvanised, 0.07f, 0.017f, 0.0016f);
     m.SetTint({0.85f, 0.75f, 0.65f});
     Handle(m, Paint::Timber, 0.07f, 0.095f, 0.02f, 0.016f);
     m.SetTint(Vec3(1));
@@ -42,8 +43,9 @@ void Rusty(MeshBuilder& m) {
 
 void Paring(MeshBuilder& m) {
     m.SetTransform(HeldPose());
-    m.SetTint({1.1f, 1.12f, 1.15f});
-    Blade(m, Paint::Iron, 0.08f, 0.015f, 0.0012f);
+    // Bright ground steel, cooler than the lamp that falls on it.
+    m.SetTint({0.98f, 1.0f, 1.04f});
+    Blade(m, Paint::Galvanised, 0.08f, 0.015f, 0.0012f);
     m.SetTint(Vec3(1));
     Handle(m, Paint::TimberDark, 0.08f, 0.1f, 0.019f, 0.015f);
     for (float x : {0.1f, 0.155f}) m.Tube(Paint::Iron, {x, 0.009f, -0.0085f}, {x, 0.009f, 0.0085f}, 0.0022f, 8);
@@ -52,8 +54,8 @@ void Paring(MeshBuilder& m) {
 void Peeler(MeshBuilder& m) {
     m.SetTransform(HeldPose());
     // The cross blade lies along z, its edge through the origin; the prongs hold its ends.
-    m.SetTint({1.1f, 1.12f, 1.15f});
-    m.Box(Paint::Iron, {0.004f, 0.0015f, 0}, {0.01f, 0.002f, 0.05f}, 0.0004f, 1);
+    m.SetTint({0.98f, 1.0f, 1.04f});
+    m.Box(Paint::Galvanised, {0.004f, 0.0015f, 0}, {0.01f, 0.002f, 0.05f}, 0.0004f, 1);
     m.SetTint(Vec3(1));
     for (float z : {-0.026f, 0.026f}) m.Tube(Paint::PaintedSteel, {0.004f, 0.002f, z}, {0.045f, 0.004f, 0}, 0.0025f, 8);
     m.Tube(Paint::PaintedSteel, {0.045f, 0.004f, 0}, {0.15f, 0.004f, 0}, 0.009f, 12);

@@ -30,6 +30,7 @@ enum class Paint {
     Heap,
     Galvanised,
     Notices,
+    Embers,
     Count
 };
 

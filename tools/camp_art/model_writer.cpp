@@ -17,18 +17,21 @@ const PaintLook Looks[] = {
     {"Snow", "snow.png", {1, 1, 1}, 0.6f, {0, 0, 0}},
     {"Enamel", "enamel.png", {1, 1, 1}, 0.25f, {0, 0, 0}},
     {"Iron", "iron.png", {1, 1, 1}, 0.55f, {0, 0, 0}},
-    {"PaintedSteel", "enamel.png", {0.30f, 0.42f, 0.36f}, 0.5f, {0, 0, 0}},
+    {"PaintedSteel", "painted.png", {0.30f, 0.42f, 0.36f}, 0.5f, {0, 0, 0}},
     {"Sackcloth", "sackcloth.png", {1, 1, 1}, 0.95f, {0, 0, 0}},
     {"Bark", "bark.png", {1, 1, 1}, 0.95f, {0, 0, 0}},
     {"Needles", "needles.png", {1, 1, 1}, 0.9f, {0, 0, 0}},
     {"Paper", "paper.png", {1, 1, 1}, 0.9f, {0, 0, 0}},
-    {"Glass", nullptr, {0.55f, 0.66f, 0.80f}, 0.1f, {0.20f, 0.27f, 0.40f}},
+    // The terminal's screen: dark glass with the faint green of a valve display left on.
+    {"Glass", nullptr, {0.08f, 0.12f, 0.1f}, 0.1f, {0.12f, 0.26f, 0.17f}},
     {"LampGlow", nullptr, {1.0f, 0.85f, 0.6f}, 0.3f, {1.0f, 0.72f, 0.40f}},
     {"Water", nullptr, {0.16f, 0.26f, 0.30f}, 0.05f, {0, 0, 0}},
     {"Stencil", nullptr, {0.62f, 0.12f, 0.09f}, 0.7f, {0, 0, 0}},
     {"Heap", "heap.png", {1, 1, 1}, 0.8f, {0, 0, 0}},
     {"Galvanised", "galvanised.png", {1, 1, 1}, 0.45f, {0, 0, 0}},
     {"Notices", "notices.png", {1, 1, 1}, 0.9f, {0, 0, 0}},
+    // A stove's fire seen through its door: deep orange coals, not a lamp's white.
+    {"Embers", nullptr, {0.35f, 0.1f, 0.04f}, 0.6f, {0.85f, 0.3f, 0.07f}},
 };
 static_assert(std::size(Looks) == static_cast<size_t>(Paint::Count));
 

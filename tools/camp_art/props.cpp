@@ -52,7 +52,7 @@ void Stove(Place& place, float ceiling) {
         const float a = static_cast<float>(i) * 2.094f;
         m.Box(Paint::Iron, {0.22f * std::cos(a), 0.06f, 0.22f * std::sin(a)}, {0.05f, 0.12f, 0.05f}, 0.01f);
     }
-    m.Box(Paint::LampGlow, {0, 0.38f, -0.27f}, {0.2f, 0.16f, 0.04f}, 0.01f);
+    m.Box(Paint::Embers, {0, 0.38f, -0.27f}, {0.2f, 0.16f, 0.04f}, 0.01f);
     m.Box(Paint::Iron, {0, 0.38f, -0.3f}, {0.26f, 0.03f, 0.02f}, 0.005f);
     m.Tube(Paint::Iron, {0, 0.9f, 0}, {0, ceiling + 0.3f, 0}, 0.07f, 10);
     m.Tube(Paint::Enamel, {0.12f, 0.9f, 0.05f}, {0.12f, 1.02f, 0.05f}, 0.08f, 10);
@@ -117,8 +117,9 @@ void HangingLamp(Place& place, float height, float ceiling) {
 
 void Bench(Place& place) {
     MeshBuilder& m = place.shell;
-    // A top scrubbed grey with use: under the work lamp it stays behind the potato instead of glaring.
-    m.SetTint({0.72f, 0.67f, 0.62f});
+    // A top scrubbed grey with use, a little cool so that the work lamp warms it back to worn deal
+    // instead of glaring orange behind the potato.
+    m.SetTint({0.66f, 0.68f, 0.74f});
     place.Solid(Paint::Timber, {0, 0.86f, 0}, {2.0f, 0.08f, 0.8f}, 0.02f, 0.3f);
     m.SetTint(Vec3(1));
     for (float x : {-0.92f, 0.92f})

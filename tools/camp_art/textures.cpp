@@ -104,13 +104,13 @@ float Fractal(float u, float v, int period, int octaves, uint32_t seed) {
 Image Timber(int size) {
     return Paint(size, [](float u, float v) {
         // Long boards, as walls and ceilings are sheathed: one joint a repeat, so they do not read as bricks.
-        return Planked(u, v, 6, 1, {0.60f, 0.45f, 0.31f}, {0.30f, 0.20f, 0.12f}, 11);
+        return Planked(u, v, 6, 1, {0.58f, 0.47f, 0.36f}, {0.29f, 0.22f, 0.16f}, 11);
     });
 }
 
 Image Boards(int size) {
     return Paint(size, [](float u, float v) {
-        Vec3 c = Planked(u, v, 5, 2, {0.66f, 0.50f, 0.34f}, {0.33f, 0.22f, 0.13f}, 23);
+        Vec3 c = Planked(u, v, 5, 2, {0.64f, 0.52f, 0.39f}, {0.31f, 0.24f, 0.17f}, 23);
         const float wear = Fractal(u, v, 2, 3, 5);
         c = Mix(c, c * 1.25f + Vec3(0.04f), Math::SmoothStep((wear - 0.45f) * 3));
         const float row = v * 5,
@@ -123,11 +123,13 @@ Image Concrete(int size) {
     return Paint(size, [](float u, float v) {
         const float base = Fractal(u, v, 4, 5, 31), pores = Noise(u, v, 64, 37);
         Vec3 c = Mix({0.38f, 0.37f, 0.35f}, {0.60f, 0.58f, 0.55f}, base);
-        if (pores > 0.86f) c *= 0.7f;
+        // Pores and cracks fade in over a few texels: cut at a threshold they read as square specks and
+        // dotted lines once the floor's repeat spreads a texel over a centimetre.
+        c *= 1 - 0.22f * Math::SmoothStep((pores - 0.8f) * 10);
         const float stain = Fractal(u, v, 2, 3, 41);
         c *= 0.8f + 0.2f * Math::SmoothStep((0.6f - stain) * 4);
         const float crack = std::fabs(Fractal(u, v, 3, 4, 43) - 0.5f);
-        if (crack < 0.004f) c *= 0.6f;
+        c *= 0.68f + 0.32f * Math::SmoothStep(crack / 0.008f);
         return c;
     });
 }
@@ -152,6 +154,16 @@ Image Enamel(int size) {
     });
 }
 
+Image Painted(int size) {
+    return Paint(size, [](float u, float v) {
+        const float brush = Noise(u * 0.25f, v, 96, 171), mottle = Fractal(u, v, 4, 4, 173);
+        Vec3 c = Vec3(0.86f + 0.06f * mottle + 0.03f * brush);
+        const float scuff = Fractal(u, v, 8, 3, 175);
+        c = Mix(c, Vec3(1.12f, 1.1f, 1.04f), Math::SmoothStep((scuff - 0.7f) * 8) * 0.6f);
+        return c * (0.9f + 0.1f * Math::SmoothStep(v * 3));
+    });
+}
+
 Image Galvanised(int size) {
     return Paint(size, [](float u, float v) {
         // Spangle: crystals of zinc a few centimetres across, each lit its own way, with a feathered grain.
@@ -173,7 +185,8 @@ Image Galvanised(int size) {
 Image Iron(int size) {
     return Paint(size, [](float u, float v) {
         const float scale = Fractal(u, v, 6, 4, 71), rust = Fractal(u, v, 3, 3, 73);
-        Vec3 c = Mix({0.13f, 0.13f, 0.14f}, {0.27f, 0.27f, 0.28f}, scale);
+        // Blackened but not black: under the lamps a stove or a tub still shows its roundness.
+        Vec3 c = Mix({0.17f, 0.17f, 0.18f}, {0.33f, 0.32f, 0.32f}, scale);
         return Mix(c, {0.36f, 0.20f, 0.11f}, Math::SmoothStep((rust - 0.62f) * 6));
     });
 }

@@ -33,6 +33,9 @@ Image Concrete(int size);
 Image Snow(int size);
 /// White enamel with chips showing dark iron.
 Image Enamel(int size);
+/// Painted sheet steel, white so that a material tints it: brush marks, scuffs worn to a lighter primer
+/// and a little grime low down, without the black chips that read as holes on a large panel.
+Image Painted(int size);
 /// Galvanised sheet: grey zinc spangle with white bloom and a few rust specks.
 Image Galvanised(int size);
 /// Dark cast iron and worn steel.

@@ -178,15 +178,16 @@ FrameUniforms Renderer::Uniforms(const CameraView& camera, IVec2 surface, std::s
     u.skyZenith = LinearColor(e.skyZenith), u.skyHorizon = LinearColor(e.skyHorizon);
     u.skyGround = LinearColor(e.skyGround);
     u.sunGlow = Vec4(Vec3(LinearColor(e.sunGlow)), std::cos(e.sunGlowSize * Math::DegToRad));
-    std::vector<const LightData*> nearby;
-    for (const LightData& light : lights)
-        if (light.type != LightType::Directional && light.intensity > 0) nearby.push_back(&light);
-    const auto reach = [&](const LightData* l) { return glm::distance(l->position, camera.position) - l->range; };
-    std::sort(nearby.begin(), nearby.end(), [&](auto* a, auto* b) { return reach(a) < reach(b); });
-    const size_t count = std::min<size_t>({nearby.size(), static_cast<size_t>(std::max(_quality.maxLights, 0)),
-                                           static_cast<size_t>(FrameUniforms::MaxLights)});
-    for (size_t i = 0; i < count; ++i) {
-        const LightData& light = *nearby[i];
+    // The lamps fill the slots in the order given: the caller ranks them by what they light (the eye's
+    // own room first), and a ranking by reach alone here would let a far floodlight of wide reach crowd
+    // out the lamps of the room in view.
+    const size_t slots = std::min<size_t>(static_cast<size_t>(std::max(_quality.maxLights, 0)),
+                                          static_cast<size_t>(FrameUniforms::MaxLights));
+    size_t count = 0;
+    for (const LightData& light : lights) {
+        if (count == slots) break;
+        if (light.type == LightType::Directional || light.intensity <= 0) continue;
+        const size_t i = count++;
         u.lightPosition[i] = Vec4(light.position, 1.0f / std::max(light.range * light.range, 1e-4f));
         u.lightColor[i] = LinearColor(light.color, light.intensity);
         const float cosOuter =

@@ -56,6 +56,8 @@ public:
     void SetTime(float seconds) { _time = seconds; }
 
     void BeginFrame(IVec2 drawableSize);
+    /// `lights`: the first live directional one is the sun; the others fill the quality level's lamp
+    /// slots in the order given, so the caller puts first those that light most of what is in view.
     void DrawView(const CameraView& camera, const DrawList& list, std::span<const LightData> lights);
     void EndFrame();
     /// Draws a list into the window without shadows, sky or fog, e.g. a canvas.

@@ -82,6 +82,29 @@ TEST_F(GlRenderTest, EachLevelLightsAsManyLampsAsItAllowsAndNoMore) {
     }
 }
 
+TEST_F(GlRenderTest, TheLampsRankedFirstTakeTheSlotsOverFarLampsOfWiderReach) {
+    // Four small lamps over the snow in front of the camera, ranked first, and after them two strong
+    // floodlights far behind the crates, whose reach (22 m, as the yard's) ends nearer the eye than any
+    // small lamp's does. They face the sky, so they light nothing in the picture: every slot they take
+    // leaves a patch dark.
+    renderer->SetQuality(QualityLevel::Levels().at(static_cast<size_t>(QualityLevel::IndexOf("Potato"))));
+    ASSERT_EQ(renderer->Quality().maxLights, 4);
+    scene.lights.resize(1);
+    const RenderImage dark = Draw("");
+    std::vector<Vec3> patches;
+    for (int i = 0; i < 4; ++i) {
+        patches.push_back({-2.4f + 1.6f * static_cast<float>(i), 0, 3.5f});
+        scene.lights.push_back(
+            {LightType::Point, patches.back() + Vec3(0, 0.35f, 0), {0, -1, 0}, {1, 0.7f, 0.4f, 1}, 3, 0.7f});
+    }
+    for (const float x : {-8.0f, 8.0f})
+        scene.lights.push_back({LightType::Spot, {x, 6, 20}, {0, 1, 0}, {0.7f, 0.8f, 1, 1}, 8, 22, 30});
+    const RenderImage image = Draw("ranked_lamps");
+    for (const Vec3& patch : patches)
+        EXPECT_GT(Luma(At(image, scene.camera, patch)), Luma(At(dark, scene.camera, patch)) + 20)
+            << "the lamp over (" << patch.x << ", " << patch.z << ") lights its patch";
+}
+
 TEST_F(GlRenderTest, TheBrightnessPassLiftsTheDarkPartsMoreThanTheBright) {
     const Vec3 snowPoint{-2.6f, 0.0f, 4.6f}, crateSide{-1.6f, 0.9f, 5.9f};
     const RenderImage plain = Draw("gamma_neutral");

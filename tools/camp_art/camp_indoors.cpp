@@ -94,11 +94,12 @@ void Office(Place& place) {
     place.outside.SetTint(Vec3(1));
     place.Frame({2.5f, 2}, {2.5f, 6}, OfficeDoor, t + 0.04f);
     place.Frame({2.5f, 6}, {-2.5f, 6}, window, t + 0.06f, 0.07f, true);
-    // The window's cross shows from both sides; the snow on its sill only from the yard.
+    // The window's cross shows from both sides, its inner half from the room and its outer half from the
+    // yard; the snow on its sill only from the yard.
     place.At({0, 0, 6});
-    for (MeshBuilder* mesh : {&place.shell, &place.outside}) {
-        mesh->Box(Paint::TimberDark, {0, 1.5f, 0}, {0.04f, 0.9f, 0.05f}, 0.01f);
-        mesh->Box(Paint::TimberDark, {0, 1.5f, 0}, {1.2f, 0.04f, 0.05f}, 0.01f);
+    for (const auto& [mesh, side] : {std::pair{&place.shell, -1.0f}, std::pair{&place.outside, 1.0f}}) {
+        mesh->Box(Paint::TimberDark, {0, 1.5f, side * 0.0125f}, {0.04f, 0.9f, 0.025f}, 0.01f);
+        mesh->Box(Paint::TimberDark, {0, 1.5f, side * 0.009f}, {1.2f, 0.04f, 0.018f}, 0.008f);
     }
     place.outside.Box(Paint::Snow, {0, 1.07f, 0.18f}, {1.3f, 0.07f, 0.2f}, 0.03f);
     // Wainscot of boards around the room.

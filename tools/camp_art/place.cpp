@@ -59,18 +59,38 @@ void Place::Wall(const Vec2& a, const Vec2& b, float height, float thickness, Pa
 }
 
 void Place::Frame(const Vec2& a, const Vec2& b, const Opening& opening, float depth, float width, bool toYard) {
-    const float w = width, left = opening.from - w / 2, right = opening.to + w / 2;
-    const float height = opening.top - opening.bottom;
-    for (MeshBuilder* mesh : {&shell, &outside}) {
-        if (mesh == &outside && !toYard) break;
+    // The timber stands a little into the opening, so that its faces there lie in front of the wall's
+    // reveals, not in their plane. The posts stand on the sill and run up behind the head, which stands a
+    // little out from them and past their sides, so that no two pieces overlap with a face in one plane.
+    constexpr float Proud = 0.01f, Step = 0.005f;
+    const float w = width, from = opening.from + Proud, to = opening.to - Proud, top = opening.top - Proud;
+    const bool sill = opening.bottom > 0;
+    const float bottom = sill ? opening.bottom + Proud : -w, postHeight = top + w - bottom;
+    // A frame onto the yard shows from both sides: the shell has its inner half and the outside its outer
+    // half, so that the two never lie in one place when both are drawn.
+    struct Half {
+        MeshBuilder* mesh;
+        float z, depth;
+    };
+    std::vector<Half> halves{{&shell, 0, depth}};
+    if (toYard) halves = {{&shell, depth / 4, depth / 2}, {&outside, -depth / 4, depth / 2}};
+    for (const auto& [mesh, z, d] : halves) {
+        // A piece as deep as the posts and `out` more on each side this half shows from.
+        const auto standing = [&](float out) {
+            return toYard ? std::pair{z + glm::sign(z) * out / 2, d + out} : std::pair{0.0f, d + out * 2};
+        };
         mesh->SetTransform(WallFrame(a, b));
         mesh->SetTint({0.8f, 0.78f, 0.75f});
-        mesh->Box(Paint::TimberDark, {left, opening.bottom + height / 2, 0}, {w, height + w * 2, depth}, 0.02f);
-        mesh->Box(Paint::TimberDark, {right, opening.bottom + height / 2, 0}, {w, height + w * 2, depth}, 0.02f);
-        mesh->Box(Paint::TimberDark, {(left + right) / 2, opening.top + w / 2, 0}, {right - left + w, w, depth}, 0.02f);
-        if (opening.bottom > 0)
-            mesh->Box(Paint::TimberDark, {(left + right) / 2, opening.bottom - w / 2, 0},
-                      {right - left + w * 1.6f, w, depth + 0.06f}, 0.02f);
+        mesh->Box(Paint::TimberDark, {from - w / 2, bottom + postHeight / 2, z}, {w, postHeight, d}, 0.02f);
+        mesh->Box(Paint::TimberDark, {to + w / 2, bottom + postHeight / 2, z}, {w, postHeight, d}, 0.02f);
+        const auto [headZ, headDepth] = standing(Step);
+        mesh->Box(Paint::TimberDark, {(from + to) / 2, top + w / 2, headZ},
+                  {to - from + w * 2 + Step * 2, w, headDepth}, 0.02f);
+        if (sill) {
+            const auto [sillZ, sillDepth] = standing(0.03f);
+            mesh->Box(Paint::TimberDark, {(from + to) / 2, bottom - w / 2, sillZ}, {to - from + w * 2.6f, w, sillDepth},
+                      0.02f);
+        }
         mesh->SetTint(Vec3(1));
     }
 }

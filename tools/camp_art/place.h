@@ -38,7 +38,8 @@ public:
     void Wall(const Vec2& a, const Vec2& b, float height, float thickness, Paint inner, Paint outer,
               const std::vector<Opening>& openings = {});
     /// A frame of square timber `width` thick around an opening of a wall from `a` to `b`. A frame of an
-    /// opening onto the yard (`toYard`) shows from both sides, so it is in the shell and the outside alike.
+    /// opening onto the yard (`toYard`) shows from both sides: its inner half is in the shell, its outer
+    /// half in the outside.
     void Frame(const Vec2& a, const Vec2& b, const Opening& opening, float depth, float width = 0.09f,
                bool toYard = false);
 };

@@ -89,7 +89,8 @@ void Office(Place& place) {
     const Opening window{1.9f, 3.1f, 1.05f, 1.95f};
     place.Wall({-2.5f, 6}, {-2.5f, 2}, h, t, Paint::Plaster, Outside);
     place.Wall({-2.5f, 2}, {2.5f, 2}, h, t, Paint::Plaster, Outside);
-    place.Wall({2.5f, 2}, {2.5f, 6}, HallHeight, t, Paint::Plaster, Outside, {OfficeDoor});
+    // The wall to the hall: its hall side is the hall's.
+    place.Partition({2.5f, 2}, {2.5f, 6}, HallHeight, t, Paint::Plaster, {OfficeDoor}, true);
     place.Wall({2.5f, 6}, {-2.5f, 6}, h, t, Paint::Plaster, Outside, {window});
     place.outside.SetTint(Vec3(1));
     place.Frame({2.5f, 2}, {2.5f, 6}, OfficeDoor, t + 0.04f);
@@ -152,6 +153,11 @@ void Hall(Place& place) {
     place.Wall({12.5f, -2}, {12.5f, 6}, h, t, Paint::Timber, Outside);
     place.Wall({2.5f, -2}, {12.5f, -2}, h, t, Paint::Timber, Outside, {BoothShutter, Hatch});
     place.Wall({2.5f, 2}, {2.5f, -2}, h, t, Paint::Timber, Outside);
+    // The hall's side of the office's wall, the doorway measured from this end.
+    const float officeWall = 4;
+    place.Partition({2.5f, 6}, {2.5f, 2}, h, t, Paint::Timber,
+                    {{officeWall - OfficeDoor.to, officeWall - OfficeDoor.from, OfficeDoor.bottom, OfficeDoor.top}},
+                    false);
     place.outside.SetTint(Vec3(1));
     place.Frame({12.5f, 6}, {2.5f, 6}, YardShutter, t + 0.08f, 0.12f, true);
     place.Frame({2.5f, -2}, {12.5f, -2}, BoothShutter, t + 0.08f, 0.12f);

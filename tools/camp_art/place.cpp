@@ -32,30 +32,49 @@ void Place::Solid(Paint paint, const Vec3& center, const Vec3& size, float bevel
 
 void Place::Blocker(const Vec3& center, const Vec3& size) { collision.Box(Paint::Timber, center, size, 0, 100); }
 
+namespace {
+/// Calls `piece(from, to, bottom, top)` for each part of a wall `length` long around its openings.
+template <typename Piece>
+void AroundOpenings(float length, float height, const std::vector<Opening>& openings, const Piece& piece) {
+    std::vector<Opening> sorted = openings;
+    std::sort(sorted.begin(), sorted.end(), [](const Opening& p, const Opening& q) { return p.from < q.from; });
+    float at = 0;
+    for (const Opening& opening : sorted) {
+        piece(at, opening.from, 0.0f, height);
+        piece(opening.from, opening.to, 0.0f, opening.bottom);
+        piece(opening.from, opening.to, opening.top, height);
+        at = opening.to;
+    }
+    piece(at, length, 0.0f, height);
+}
+}  // namespace
+
 void Place::Wall(const Vec2& a, const Vec2& b, float height, float thickness, Paint inner, Paint outer,
                  const std::vector<Opening>& openings) {
     const Mat4 frame = WallFrame(a, b);
     shell.SetTransform(frame);
     outside.SetTransform(frame);
     collision.SetTransform(frame);
-    const float length = glm::length(b - a);
-    const auto piece = [&](float from, float to, float bottom, float top) {
+    AroundOpenings(glm::length(b - a), height, openings, [&](float from, float to, float bottom, float top) {
         if (to - from < 1e-3f || top - bottom < 1e-3f) return;
         const float x = (from + to) / 2, y = (bottom + top) / 2, half = thickness / 2;
         shell.Box(inner, {x, y, half / 2}, {to - from, top - bottom, half}, 0.01f, 0.4f);
         outside.Box(outer, {x, y, -half / 2}, {to - from, top - bottom, half}, 0.01f, 0.6f);
         Blocker({x, y, 0}, {to - from, top - bottom, thickness});
-    };
-    std::vector<Opening> sorted = openings;
-    std::sort(sorted.begin(), sorted.end(), [](const Opening& p, const Opening& q) { return p.from < q.from; });
-    float at = 0;
-    for (const Opening& opening : sorted) {
-        piece(at, opening.from, 0, height);
-        piece(opening.from, opening.to, 0, opening.bottom);
-        piece(opening.from, opening.to, opening.top, height);
-        at = opening.to;
-    }
-    piece(at, length, 0, height);
+    });
+}
+
+void Place::Partition(const Vec2& a, const Vec2& b, float height, float thickness, Paint paint,
+                      const std::vector<Opening>& openings, bool solid) {
+    const Mat4 frame = WallFrame(a, b);
+    shell.SetTransform(frame);
+    collision.SetTransform(frame);
+    AroundOpenings(glm::length(b - a), height, openings, [&](float from, float to, float bottom, float top) {
+        if (to - from < 1e-3f || top - bottom < 1e-3f) return;
+        const float x = (from + to) / 2, y = (bottom + top) / 2, half = thickness / 2;
+        shell.Box(paint, {x, y, half / 2}, {to - from, top - bottom, half}, 0.01f, 0.4f);
+        if (solid) Blocker({x, y, 0}, {to - from, top - bottom, thickness});
+    });
 }
 
 void Place::Frame(const Vec2& a, const Vec2& b, const Opening& opening, float depth, float width, bool toYard) {

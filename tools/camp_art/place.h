@@ -37,6 +37,11 @@ public:
     /// into the shell; the outer half goes into the outside.
     void Wall(const Vec2& a, const Vec2& b, float height, float thickness, Paint inner, Paint outer,
               const std::vector<Opening>& openings = {});
+    /// The half of a wall between two rooms that faces this one (on the left of a → b), into the shell: each
+    /// room draws its own side, so neither side is missing while the other room is out of sight. One of
+    /// the two is `solid`, and blocks the whole thickness.
+    void Partition(const Vec2& a, const Vec2& b, float height, float thickness, Paint paint,
+                   const std::vector<Opening>& openings, bool solid);
     /// A frame of square timber `width` thick around an opening of a wall from `a` to `b`. A frame of an
     /// opening onto the yard (`toYard`) shows from both sides: its inner half is in the shell, its outer
     /// half in the outside.

@@ -230,14 +230,29 @@ TEST_F(SoakTest, ARandomPlayerCannotBreakTheShift) {
     double warmMemory = 0, peakMemory = 0, warmHeap = 0, peakHeap = 0;
     const std::filesystem::path kept = SaveManager::Slots().PathFor(1).parent_path() / "soak-warm-up.save";
     std::string fault;
-    while (frame < totalFrames && fault.empty()) {
+    // Played until the first rest once the time is up, where the warm-up's save is loaded again; a shift
+    // that never comes to rest again within a few minutes more is a fault of its own.
+    const int64_t lastFrame = totalFrames + 5 * 60 * SecondFrames;
+    double againHeap = 0;
+    bool ended = false;
+    while (!ended && fault.empty()) {
         for (int step = player.Step(); step > 0 && fault.empty(); --step, ++frame) {
             RunFrames(1);
             fault = CheckFrame();
         }
+        if (!fault.empty()) break;
+        if (frame >= lastFrame) fault = "the shift does not come to rest at the end";
         if (frame < nextCheckpoint || !fault.empty()) continue;
         player.LetGo();
         if (!RunUntil([this] { return AtRest(); }, 5s)) continue;
+        if (frame >= totalFrames) {
+            if (warmMemory > 0) {
+                if (fault = LoadKept(kept); !fault.empty()) fault = "the warm-up's save, loaded again: " + fault;
+                againHeap = HeapBytes();
+            }
+            ended = true;
+            continue;
+        }
         const int32_t slot = 1 + checkpoints % SaveSlots::ManualCount;
         fault = SaveAndLoad(slot);
         nextCheckpoint = frame + CheckpointFrames;
@@ -252,14 +267,9 @@ TEST_F(SoakTest, ARandomPlayerCannotBreakTheShift) {
     ASSERT_TRUE(fault.empty()) << "seed " << seed << ", frame " << frame << ", after the player " << player.LastAction()
                                << ": " << fault;
     EXPECT_GT(checkpoints, 0) << "seed " << seed << ": the shift never came to rest for a save";
-    double againHeap = 0;
     if (warmMemory > 0) {
         EXPECT_LT(peakMemory, warmMemory + MemoryMarginBytes)
             << "seed " << seed << ": resident memory grew from " << warmMemory / 1e6 << " MB to " << peakMemory / 1e6;
-        ASSERT_TRUE(RunUntil([this] { return AtRest(); }, 5s)) << "the shift does not come to rest at the end";
-        const std::string problem = LoadKept(kept);
-        ASSERT_TRUE(problem.empty()) << "the warm-up's save, loaded again: " << problem;
-        againHeap = HeapBytes();
         EXPECT_LT(againHeap, warmHeap + HeapMarginBytes)
             << "seed " << seed << ": the warm-up's save took " << warmHeap / 1e6 << " MB of heap when first loaded and "
             << againHeap / 1e6 << " MB after " << checkpoints << " loads";

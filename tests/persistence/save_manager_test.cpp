@@ -68,6 +68,15 @@ Bytes Comparable(SaveSnapshot s) {
     return SaveGameIO::Encode(s).ValueOr({});
 }
 
+/// The loaded sack whose middle stands within 0.6 m of `where` seen from above; null when none does.
+const PatatoSackInteractable* SackNear(World& world, Vec3 where) {
+    for (const PatatoSackInteractable* sack : world.FindAll<PatatoSackInteractable>()) {
+        const Vec3 at = sack->PhysicalCenter();
+        if (glm::distance(Vec2(at.x, at.z), Vec2(where.x, where.z)) <= 0.6f) return sack;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 TEST_F(ShiftSaveTest, APlayedShiftSavedAndLoadedGivesTheSameShift) {
@@ -342,15 +351,11 @@ TEST_F(ShiftSaveTest, ASackLyingAgainstAWallIsLoadedWhereItLay) {
     ASSERT_TRUE(Manager().TrySave()) << Manager().SaveProblemText();
     ASSERT_TRUE(Reload(0));
     RunFor(2s);
-    bool found = false;
-    for (const PatatoSackInteractable* loaded : TheWorld().FindAll<PatatoSackInteractable>()) {
-        const Vec3 at = loaded->PhysicalCenter();
-        if (glm::distance(Vec2(at.x, at.z), Vec2(lay.x, lay.z)) > 0.6f) continue;
-        found = true;
-        EXPECT_NEAR(at.z, lay.z, 0.05f) << "the loaded sack was pushed through the wall";
-        EXPECT_NEAR(at.y, lay.y, 0.05f);
-    }
-    EXPECT_TRUE(found) << "the sack came back where it lay";
+    const PatatoSackInteractable* loaded = SackNear(TheWorld(), lay);
+    ASSERT_NE(loaded, nullptr) << "the sack came back where it lay";
+    const Vec3 at = loaded->PhysicalCenter();
+    EXPECT_NEAR(at.z, lay.z, 0.05f) << "the loaded sack was pushed through the wall";
+    EXPECT_NEAR(at.y, lay.y, 0.05f);
 }
 
 TEST_F(ShiftSaveTest, ASackSavedInTheAirFallsWhenLoaded) {
@@ -361,12 +366,7 @@ TEST_F(ShiftSaveTest, ASackSavedInTheAirFallsWhenLoaded) {
     ASSERT_TRUE(Manager().TrySave()) << Manager().SaveProblemText();
     ASSERT_TRUE(Reload(0));
     RunFor(2s);
-    bool found = false;
-    for (const PatatoSackInteractable* loaded : TheWorld().FindAll<PatatoSackInteractable>()) {
-        const Vec3 at = loaded->PhysicalCenter();
-        if (glm::distance(Vec2(at.x, at.z), Vec2(floor.x, floor.z)) > 0.6f) continue;
-        found = true;
-        EXPECT_LT(at.y, floor.y + 0.3f) << "the loaded sack hangs in the air";
-    }
-    EXPECT_TRUE(found) << "the sack came back below where it was saved";
+    const PatatoSackInteractable* loaded = SackNear(TheWorld(), floor);
+    ASSERT_NE(loaded, nullptr) << "the sack came back below where it was saved";
+    EXPECT_LT(loaded->PhysicalCenter().y, floor.y + 0.3f) << "the loaded sack hangs in the air";
 }

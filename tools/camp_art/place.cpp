@@ -51,28 +51,25 @@ void AroundOpenings(float length, float height, const std::vector<Opening>& open
 
 void Place::Wall(const Vec2& a, const Vec2& b, float height, float thickness, Paint inner, Paint outer,
                  const std::vector<Opening>& openings) {
+    WallHalves(a, b, height, thickness, inner, &outer, openings, true);
+}
+
+void Place::Partition(const Vec2& a, const Vec2& b, float height, float thickness, Paint paint,
+                      const std::vector<Opening>& openings, bool solid) {
+    WallHalves(a, b, height, thickness, paint, nullptr, openings, solid);
+}
+
+void Place::WallHalves(const Vec2& a, const Vec2& b, float height, float thickness, Paint inner, const Paint* outer,
+                       const std::vector<Opening>& openings, bool solid) {
     const Mat4 frame = WallFrame(a, b);
     shell.SetTransform(frame);
-    outside.SetTransform(frame);
+    if (outer) outside.SetTransform(frame);
     collision.SetTransform(frame);
     AroundOpenings(glm::length(b - a), height, openings, [&](float from, float to, float bottom, float top) {
         if (to - from < 1e-3f || top - bottom < 1e-3f) return;
         const float x = (from + to) / 2, y = (bottom + top) / 2, half = thickness / 2;
         shell.Box(inner, {x, y, half / 2}, {to - from, top - bottom, half}, 0.01f, 0.4f);
-        outside.Box(outer, {x, y, -half / 2}, {to - from, top - bottom, half}, 0.01f, 0.6f);
-        Blocker({x, y, 0}, {to - from, top - bottom, thickness});
-    });
-}
-
-void Place::Partition(const Vec2& a, const Vec2& b, float height, float thickness, Paint paint,
-                      const std::vector<Opening>& openings, bool solid) {
-    const Mat4 frame = WallFrame(a, b);
-    shell.SetTransform(frame);
-    collision.SetTransform(frame);
-    AroundOpenings(glm::length(b - a), height, openings, [&](float from, float to, float bottom, float top) {
-        if (to - from < 1e-3f || top - bottom < 1e-3f) return;
-        const float x = (from + to) / 2, y = (bottom + top) / 2, half = thickness / 2;
-        shell.Box(paint, {x, y, half / 2}, {to - from, top - bottom, half}, 0.01f, 0.4f);
+        if (outer) outside.Box(*outer, {x, y, -half / 2}, {to - from, top - bottom, half}, 0.01f, 0.6f);
         if (solid) Blocker({x, y, 0}, {to - from, top - bottom, thickness});
     });
 }

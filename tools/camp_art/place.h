@@ -47,4 +47,10 @@ public:
     /// half in the outside.
     void Frame(const Vec2& a, const Vec2& b, const Opening& opening, float depth, float width = 0.09f,
                bool toYard = false);
+
+private:
+    /// The pieces of a wall around its openings: the inner half into the shell, the outer half (when
+    /// painted) into the outside, and a blocker of the whole thickness when `solid`.
+    void WallHalves(const Vec2& a, const Vec2& b, float height, float thickness, Paint inner, const Paint* outer,
+                    const std::vector<Opening>& openings, bool solid);
 };

@@ -2,6 +2,7 @@
 
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_mask.h"
+#include "engine/ui/ui_atlas.h"
 #include "engine/ui/ui_box.h"
 #include "engine/ui/ui_group.h"
 #include "engine/ui/ui_screen.h"
@@ -51,7 +52,7 @@ void Canvas::Update() {
         MarkLayoutDirty();
     }
     if (_layoutDirty) Layout();
-    if (_batchDirty) Rebuild();
+    if (_batchDirty || _builtGlyphs != UiAtlas::Main().GlyphGeneration()) Rebuild();
 }
 
 void Canvas::ForceLayout() {
@@ -73,6 +74,7 @@ void Canvas::Layout() {
 
 void Canvas::Rebuild() {
     _batchDirty = false;
+    _builtGlyphs = UiAtlas::Main().GlyphGeneration();
     _batch.Clear();
     _drawn.clear();
     Collect(Owner(), 1.0f, nullptr);
@@ -95,7 +97,7 @@ void Canvas::Collect(SceneObject& object, float alpha, const UiRect* clip) {
     }
     if (Graphic* graphic = object.GetComponent<Graphic>(); graphic && graphic->IsEnabled() && rect) {
         const float scale = PixelsPerUnit();
-        const UiBuildContext context{scale};
+        const UiBuildContext context{scale, _builtGlyphs};
         const UiPlacement& placement = rect->Placement();
         const bool screen = renderMode == CanvasMode::ScreenOverlay;
         const float toBatch = screen ? scale : 1.0f;

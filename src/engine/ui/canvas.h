@@ -67,4 +67,5 @@ private:
     IVec2 _screenSeen{0, 0};
     bool _layoutDirty = true, _batchDirty = true;
     uint64_t _layouts = 0;
+    uint64_t _builtGlyphs = 0;  ///< The atlas's glyph generation at the last rebuild.
 };

@@ -70,6 +70,9 @@ struct FontLibrary::Impl {
     std::vector<Face> faces;
     std::vector<int> chains[Weights];  ///< Per weight, indices into `faces` in fallback order.
     std::unordered_map<uint64_t, GlyphImage> glyphs;
+    uint64_t glyphGeneration = 0;  ///< The atlas's glyph generation that `glyphs` belongs to.
+    int neededPages = 1;           ///< Glyph pages the texts drawn after the last clearing took.
+    bool measure = false;          ///< The next trim counts those pages.
 
     ~Impl() {
         for (Face& face : faces) {
@@ -196,6 +199,11 @@ const GlyphImage& FontLibrary::Glyph(int face, uint32_t glyph, int pixelSize, in
     if (face < 0 || pixelSize <= 0) return None;
     pixelSize = std::min(pixelSize, 512);
     outlinePixels = std::clamp(outlinePixels, 0, 16);
+    UiAtlas& atlas = UiAtlas::Main();
+    if (_impl->glyphGeneration != atlas.GlyphGeneration()) {
+        _impl->glyphs.clear();
+        _impl->glyphGeneration = atlas.GlyphGeneration();
+    }
     const uint64_t key =
         (uint64_t(glyph) << 32) | (uint64_t(face & 0xFF) << 24) | (uint64_t(outlinePixels) << 16) | uint64_t(pixelSize);
     auto [entry, added] = _impl->glyphs.try_emplace(key);
@@ -224,9 +232,25 @@ const GlyphImage& FontLibrary::Glyph(int face, uint32_t glyph, int pixelSize, in
     std::vector<uint8_t> rgba(coverage.size() * 4, 255);
     for (size_t i = 0; i < coverage.size(); ++i) rgba[i * 4 + 3] = coverage[i];
     GlyphImage& image = entry->second;
-    image.region = UiAtlas::Main().Allocate(size);
-    UiAtlas::Main().Write(image.region, rgba);
+    image.region = atlas.Allocate(size, AtlasUse::Glyphs);
+    atlas.Write(image.region, rgba);
     image.bearing = bearing;
     image.empty = image.region.size.x == 0;
     return image;
+}
+
+void FontLibrary::Trim() {
+    UiAtlas& atlas = UiAtlas::Main();
+    const int pages = atlas.GlyphPages();
+    if (_impl->measure) {
+        // Texts that truly need more than one page keep them, rather than being cleared every frame.
+        _impl->neededPages = std::max(1, pages);
+        _impl->measure = false;
+        return;
+    }
+    if (pages <= _impl->neededPages) return;
+    atlas.ClearGlyphs();
+    _impl->glyphs.clear();
+    _impl->glyphGeneration = atlas.GlyphGeneration();
+    _impl->measure = true;
 }

@@ -57,8 +57,14 @@ public:
     /// Shapes characters [from, to) of `text` with one face.
     void Shape(std::u32string_view text, size_t from, size_t to, int face, std::vector<ShapedGlyph>& out) const;
     FontMetrics Metrics(int face) const;
-    /// The glyph drawn at `pixelSize`, grown by `outlinePixels` when above 0; cached.
+    /// The glyph drawn at `pixelSize`, grown by `outlinePixels` when above 0; cached until the atlas's
+    /// glyphs are cleared.
     const GlyphImage& Glyph(int face, uint32_t glyph, int pixelSize, int outlinePixels);
+    /// Once a frame, before the canvases build: the cache keeps every glyph at every size it was drawn at,
+    /// so a window resized again and again fills page after page. When the glyphs take more pages than
+    /// the texts drawn after the last clearing needed, the atlas's glyphs are cleared, and the canvases
+    /// build their texts again from the glyphs they draw now.
+    void Trim();
 
 private:
     struct Impl;

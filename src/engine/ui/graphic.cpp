@@ -36,11 +36,13 @@ const UiMesh& Graphic::Mesh(const UiBuildContext& context) {
     const UiPlacement placement = rect ? rect->Placement() : UiPlacement{};
     const bool moved =
         SnapsToPixels() && (placement.offset != _builtPlacement.offset || placement.scale != _builtPlacement.scale);
-    if (_dirty || moved || area != _builtRect || context.pixelsPerUnit != _builtScale) {
+    if (_dirty || moved || area != _builtRect || context.pixelsPerUnit != _builtScale ||
+        context.glyphGeneration != _builtGlyphs) {
         _mesh.Clear();
         Build(_mesh, area, context);
         _builtRect = area;
         _builtScale = context.pixelsPerUnit;
+        _builtGlyphs = context.glyphGeneration;
         _builtPlacement = placement;
         _dirty = false;
     }

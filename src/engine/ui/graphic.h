@@ -10,7 +10,8 @@ class UiBox;
 
 /// What a graphic needs to know to build its mesh.
 struct UiBuildContext {
-    float pixelsPerUnit = 1;  ///< Screen pixels per canvas unit, for sharp text.
+    float pixelsPerUnit = 1;       ///< Screen pixels per canvas unit, for sharp text.
+    uint64_t glyphGeneration = 0;  ///< The atlas's glyph generation; glyphs of an older one are gone.
 };
 
 class Graphic : public Component {
@@ -51,5 +52,6 @@ private:
     UiRect _builtRect{0, 0, -1, -1};
     UiPlacement _builtPlacement;
     float _builtScale = 0;
+    uint64_t _builtGlyphs = 0;
     bool _dirty = true;
 };

@@ -28,33 +28,67 @@ bool UiAtlas::Fit(Page& page, IVec2 size, IVec2& origin) {
     return true;
 }
 
-AtlasRegion UiAtlas::Allocate(IVec2 size) {
+AtlasRegion UiAtlas::Allocate(IVec2 size, AtlasUse use) {
     if (size.x <= 0 || size.y <= 0 || size.x >= PageSize || size.y >= PageSize) return {};
-    const auto same = std::find_if(_released.begin(), _released.end(),
-                                   [size](const AtlasRegion& region) { return region.size == size; });
-    if (same != _released.end()) {
-        AtlasRegion region = *same;
-        *same = _released.back();
-        _released.pop_back();
-        return region;
+    if (use == AtlasUse::Pictures) {
+        const auto same = std::find_if(_released.begin(), _released.end(),
+                                       [size](const AtlasRegion& region) { return region.size == size; });
+        if (same != _released.end()) {
+            AtlasRegion region = *same;
+            *same = _released.back();
+            _released.pop_back();
+            return region;
+        }
     }
     IVec2 origin{0, 0};
     size_t index = 0;
-    while (index < _pages.size() && !Fit(_pages[index], size, origin)) ++index;
+    while (index < _pages.size() &&
+           !(_pages[index].InUse() && _pages[index].use == use && Fit(_pages[index], size, origin)))
+        ++index;
     if (index == _pages.size()) {
-        _pages.push_back({std::vector<uint8_t>(size_t(PageSize) * PageSize * 4, 0)});
-        Fit(_pages.back(), size, origin);
+        // A page given back is taken again before the list grows.
+        index = size_t(std::find_if(_pages.begin(), _pages.end(), [](const Page& page) { return !page.InUse(); }) -
+                       _pages.begin());
+        if (index == _pages.size()) _pages.emplace_back();
+        Page& page = _pages[index];
+        page = {std::vector<uint8_t>(size_t(PageSize) * PageSize * 4, 0), page.version + 1, 0, 0, 0, use};
+        Fit(page, size, origin);
     }
     const Vec2 scale = Vec2(1.0f / PageSize);
     return {static_cast<uint16_t>(index), origin, size, Vec2(origin) * scale, Vec2(origin + size) * scale};
 }
 
 void UiAtlas::Release(const AtlasRegion& region) {
-    if (region.size.x > 0 && region.page < _pages.size()) _released.push_back(region);
+    if (region.size.x > 0 && region.page < _pages.size() && _pages[region.page].use == AtlasUse::Pictures)
+        _released.push_back(region);
+}
+
+void UiAtlas::ClearGlyphs() {
+    bool kept = false;
+    for (Page& page : _pages) {
+        if (page.use != AtlasUse::Glyphs || !page.InUse()) continue;
+        if (kept) {
+            std::vector<uint8_t>().swap(page.rgba);
+        } else {
+            // Zeroed, so that no old glyph shows through the gutters of the new ones.
+            std::fill(page.rgba.begin(), page.rgba.end(), uint8_t(0));
+            kept = true;
+        }
+        page.shelfY = page.shelfHeight = page.cursorX = 0;
+        ++page.version;
+    }
+    ++_glyphGeneration;
+}
+
+int UiAtlas::GlyphPages() const {
+    return int(std::count_if(_pages.begin(), _pages.end(),
+                             [](const Page& page) { return page.use == AtlasUse::Glyphs && page.InUse(); }));
 }
 
 void UiAtlas::Write(const AtlasRegion& region, std::span<const uint8_t> rgba) {
-    if (region.page >= _pages.size() || rgba.size() < size_t(region.size.x) * region.size.y * 4) return;
+    if (region.page >= _pages.size() || !_pages[region.page].InUse() ||
+        rgba.size() < size_t(region.size.x) * region.size.y * 4)
+        return;
     Page& page = _pages[region.page];
     const size_t rowBytes = size_t(region.size.x) * 4;
     for (int row = 0; row < region.size.y; ++row) {

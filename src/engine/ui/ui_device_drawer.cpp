@@ -28,11 +28,13 @@ void UiDeviceDrawer::UploadPages() {
     for (size_t i = 0; i < pages.size(); ++i) {
         if (_pages[i].version == pages[i].version) continue;
         if (_pages[i].mesh) _device.DestroyTexture(_pages[i].mesh);
+        _pages[i].mesh = {};
+        _pages[i].version = pages[i].version;
+        if (!pages[i].InUse()) continue;
         TextureDesc desc;
         desc.size = {UiAtlas::PageSize, UiAtlas::PageSize};
         desc.repeat = false;
         _pages[i].mesh = _device.CreateTexture(desc, pages[i].rgba);
-        _pages[i].version = pages[i].version;
     }
 }
 
@@ -64,7 +66,7 @@ void UiDeviceDrawer::DrawCanvas(const Canvas& canvas, const Mat4& transform) {
     Upload(canvas, uploaded);
     _device.SetMatrix(_screenLocation, transform);
     for (const UiDrawCommand& command : canvas.Batch().commands) {
-        if (command.page >= _pages.size()) continue;
+        if (command.page >= _pages.size() || !_pages[command.page].mesh) continue;
         _device.SetTexture(0, _atlasLocation, _pages[command.page].mesh);
         _device.DrawMesh(uploaded.mesh, command.firstIndex, command.indexCount, 0, 1);
         ++_drawCalls;

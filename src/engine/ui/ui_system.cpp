@@ -1,6 +1,7 @@
 #include "engine/ui/ui_system.h"
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/font_library.h"
 #include "engine/ui/ui_event_router.h"
 #include "engine/ui/ui_screen.h"
 
@@ -19,13 +20,18 @@ std::vector<Canvas*> UiSystem::SortedCanvases() {
     return canvases;
 }
 
-void UiSystem::DrawNow(UiDrawer& drawer, IVec2 screen, const Mat4* worldViewProjection) {
+void UiSystem::UpdateCanvases() {
+    FontLibrary::Main().Trim();
     for (Canvas* canvas : Canvas::All()) canvas->Update();
+}
+
+void UiSystem::DrawNow(UiDrawer& drawer, IVec2 screen, const Mat4* worldViewProjection) {
+    UpdateCanvases();
     drawer.Draw(SortedCanvases(), screen, worldViewProjection);
 }
 
 void UiSystem::Run(SystemPhase phase) {
-    for (Canvas* canvas : Canvas::All()) canvas->Update();
+    UpdateCanvases();
     if (phase == SystemPhase::PointerInput) {
         if (UiEventRouter* events = UiEventRouter::Current()) events->Process(!(_pointerBlocked && _pointerBlocked()));
     } else if (phase == SystemPhase::Draw && _drawer) {

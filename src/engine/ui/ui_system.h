@@ -45,6 +45,9 @@ public:
     static std::vector<Canvas*> SortedCanvases();
 
 private:
+    /// Lets the fonts trim their glyphs, then lays out and batches every canvas.
+    static void UpdateCanvases();
+
     static inline UiSystem* s_current = nullptr;
     InputSystem& _input;
     std::function<bool()> _pointerBlocked;

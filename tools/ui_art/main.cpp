@@ -93,8 +93,10 @@ void Handle(Pixmap& art) {
     art.PaintStroke({float(art.Width()) / 2, 14}, {float(art.Width()) / 2, float(art.Height()) - 14}, 4, Paper, 0, 92);
 }
 
+/// A ruled box on the form: an even wash of card over the sheet, so that stretching it along a row streaks
+/// nothing, and the sheet's own fibre shows through.
 void Box(Pixmap& art) {
-    art.PaintPaper(Paper, 4, 101);
+    art.Fill({Card.r, Card.g, Card.b, 0.5f});
     art.PaintFrame(0, 4, Ink, 0.1f, 102);
 }
 

@@ -45,8 +45,13 @@ void Fibre(Pixmap& art) {
     art.PaintFibres(700, 0.8f, 23);
 }
 
+/// A button's card, a shade lighter towards its top edge. It changes only from row to row, so a wide button
+/// stretches it without streaks.
 void Plate(Pixmap& art) {
-    art.PaintPaper(Card, 0, 31);
+    for (int y = 0; y < art.Height(); ++y) {
+        const float shade = 0.97f + 0.05f * float(y) / float(art.Height() - 1);
+        for (int x = 0; x < art.Width(); ++x) art.Blend(x, y, {Card.r * shade, Card.g * shade, Card.b * shade, 1}, 1);
+    }
     art.PaintFrame(2, 4, Ink, 0.12f, 32);
 }
 

@@ -245,6 +245,8 @@ SceneObject* SettingsMenu::FocusRoot() const {
 
 SceneObject* SettingsMenu::FirstSelectedControl() const {
     if (const SettingsConfirmPanel* prompt = VisiblePrompt()) return UIFocus::FirstSelectableIn(&prompt->Root());
+    // The tab on show, so that the mark and Enter follow the page the player chose instead of the first one.
+    if (size_t(_tab) < tabButtons.size() && tabButtons[size_t(_tab)]) return &tabButtons[size_t(_tab)]->Owner();
     return UIPanel::FirstSelectedControl();
 }
 

@@ -108,6 +108,32 @@ TEST_F(MenuTest, UnderKeysTheControlThatEnterPressesShowsItsMarkAndTheArrowsStar
     EXPECT_EQ(marked(), Names{"Records"}) << "a gamepad shows only its selection";
 }
 
+TEST_F(MenuTest, UnderKeysTheSettingsMarkFollowsTheChosenTabAndEnterStaysOnItsPage) {
+    StartMenu();
+    Menu().ShowSettings();
+    RunFrames(1);
+    const std::string tabs = "/Menu Canvas/Settings/Sheet/Tabs/";
+    const auto marked = [&] {
+        std::vector<std::string> names;
+        for (const char* name : {"Display", "Audio", "Controls", "Comfort", "HUD", "Language"})
+            if (Find<Selectable>(tabs + name).selectionMark->ActiveSelf()) names.push_back(name);
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(marked(), Names{"Display"});
+    Find<Button>(tabs + "Audio").Press();
+    RunFrames(1);
+    EXPECT_EQ(marked(), Names{"Audio"}) << "a click on a tab moves the mark off the first one";
+    Press(Key::Enter);
+    EXPECT_TRUE(FindObject("/Menu Canvas/Settings/Sheet/Rows/Content/Master")->ActiveSelf())
+        << "Enter presses the tab on show, not the first";
+    EXPECT_EQ(marked(), Names{"Audio"});
+    Press(Key::Escape);
+    Menu().ShowSettings();
+    RunFrames(1);
+    EXPECT_EQ(marked(), Names{"Display"}) << "the menu opens again on its first page";
+}
+
 TEST_F(MenuTest, AFirstStartAsksForTheBrightnessFirstAndEnterConfirmsIt) {
     StartMenu(true);
     EXPECT_EQ(Page(), "") << "the pages wait for the brightness";

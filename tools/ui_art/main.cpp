@@ -45,13 +45,17 @@ void Fibre(Pixmap& art) {
     art.PaintFibres(700, 0.8f, 23);
 }
 
-/// A button's card, a shade lighter towards its top edge. It changes only from row to row, so a wide button
-/// stretches it without streaks.
-void Plate(Pixmap& art) {
+/// A card a shade lighter towards its top edge. It changes only from row to row, so that a sprite sliced
+/// from it stretches along its length without streaks.
+void PaintShadedCard(Pixmap& art, const Color& base) {
     for (int y = 0; y < art.Height(); ++y) {
         const float shade = 0.97f + 0.05f * float(y) / float(art.Height() - 1);
-        for (int x = 0; x < art.Width(); ++x) art.Blend(x, y, {Card.r * shade, Card.g * shade, Card.b * shade, 1}, 1);
+        for (int x = 0; x < art.Width(); ++x) art.Blend(x, y, {base.r * shade, base.g * shade, base.b * shade, 1}, 1);
     }
+}
+
+void Plate(Pixmap& art) {
+    PaintShadedCard(art, Card);
     art.PaintFrame(2, 4, Ink, 0.12f, 32);
 }
 
@@ -83,7 +87,7 @@ void Hairline(Pixmap& art) {
 }
 
 void Track(Pixmap& art) {
-    art.PaintPaper({0.80f, 0.74f, 0.62f, 1}, 4, 71);
+    PaintShadedCard(art, {0.80f, 0.74f, 0.62f, 1});
     art.PaintFrame(0, 3, Ink, 0.1f, 72);
 }
 
@@ -112,7 +116,7 @@ void Check(Pixmap& art) {
 }
 
 void Tab(Pixmap& art) {
-    art.PaintPaper(Card, 6, 121);
+    PaintShadedCard(art, Card);
     art.PaintFrame(0, 4, Ink, 0.12f, 122, 0b1101);
     art.ClipRounded(0, 6);
 }

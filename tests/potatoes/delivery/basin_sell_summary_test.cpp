@@ -28,7 +28,7 @@ TEST_F(BasinSellSummaryTest, AnEmptyBasinShowsAPriceOfNothingAndNoComboOrBloodLi
     const BasinSellSummary empty = BasinSellSummary::Of(rules, 1, {});
     EXPECT_EQ(empty, (BasinSellSummary{0, 10, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(empty.PriceLine(), Currency::Format(10) + " x 0 = " + Currency::Format(0));
-    EXPECT_EQ(empty.WasteLine(), "Waste -" + Currency::Format(0) + " (avg. 0%)");
+    EXPECT_EQ(empty.WasteLine(), "Waste −" + Currency::Format(0) + " (avg. 0%)");
     EXPECT_EQ(empty.ComboLine(), "");
     EXPECT_EQ(empty.BloodLine(), "");
     EXPECT_EQ(empty.TotalLine(), Currency::Format(0));
@@ -49,7 +49,7 @@ TEST_F(BasinSellSummaryTest, EachCutIsWhatItTakesOffAfterTheOnesBeforeIt) {
     EXPECT_EQ(summary.Total,
               summary.FullPrice * summary.Count - summary.WasteCut - summary.BloodCut - summary.RotCut + summary.Bonus);
     EXPECT_EQ(summary.ComboLine(), "Combo bonus +" + Currency::Format(30));
-    EXPECT_EQ(summary.BloodLine(), "Blood -" + Currency::Format(3) + " (3 splats)");
+    EXPECT_EQ(summary.BloodLine(), "Blood −" + Currency::Format(3) + " (3 splats)");
 }
 
 TEST_F(BasinSellSummaryTest, TheMeanWasteIsRoundedHalfToEven) {

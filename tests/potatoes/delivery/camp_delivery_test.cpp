@@ -209,7 +209,7 @@ TEST_F(CampDeliveryTest, ThePriceBoardShowsWhatTheBasinWouldFetchToAPlayerNearBy
     EXPECT_EQ(group.Alpha(), 1);
     EXPECT_EQ(shownCount(), 0);
     EXPECT_EQ(line("Price"), Currency::Format(10) + " x 0 = " + Currency::Format(0));
-    EXPECT_EQ(line("Waste"), "Waste -" + Currency::Format(0) + " (avg. 0%)");
+    EXPECT_EQ(line("Waste"), "Waste −" + Currency::Format(0) + " (avg. 0%)");
     EXPECT_FALSE(board.Owner().Find("Combo")->GetComponent<Text>()->IsEnabled()) << "no combo line";
 
     // Three clean potatoes float in it; one more is in the player's hand, and one is only half peeled.

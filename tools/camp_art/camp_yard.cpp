@@ -97,9 +97,12 @@ void Yard(Place& place) {
             Props::Fir(place, 4.5f + static_cast<float>(i % 3), 40u + static_cast<uint32_t>(i));
     Forest(place);
     Props::Channel(place, {ChannelX, 15.4f}, {ChannelX, 6.0f}, true);
+    // The boarded head of the channel at the pile, weathered like the channel's own boards.
     place.At({ChannelX, 0, 15.6f});
-    place.Solid(Paint::TimberDark, {0, 0.3f, 0.45f}, {1.3f, 0.6f, 0.08f}, 0.015f);
-    for (float s : {-1.0f, 1.0f}) place.Solid(Paint::TimberDark, {s * 0.62f, 0.3f, 0}, {0.08f, 0.6f, 0.9f}, 0.015f);
+    place.shell.SetTint({1.25f, 1.3f, 1.42f});
+    place.Solid(Paint::Timber, {0, 0.3f, 0.45f}, {1.3f, 0.6f, 0.08f}, 0.015f);
+    for (float s : {-1.0f, 1.0f}) place.Solid(Paint::Timber, {s * 0.62f, 0.3f, 0}, {0.08f, 0.6f, 0.9f}, 0.015f);
+    place.shell.SetTint(Vec3(1));
     place.At({2.2f, 0, 7.0f}, 12), Props::Crate(place, {0.7f, 0.6f, 0.6f});
     place.At({2.4f, 0.6f, 7.0f}, -5), Props::Crate(place, {0.5f, 0.45f, 0.5f});
     place.At(Vec3(0));

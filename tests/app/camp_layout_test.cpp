@@ -145,17 +145,26 @@ TEST_F(CampLayoutTest, WalkingIntoTheDeskStopsThePlayerOnTheBoardsOutsideIt) {
 }
 
 TEST_F(CampLayoutTest, TheBoardsInTheHallReadFromWhereThePlayerStands) {
-    // A board in the world reads the right way round to an eye that looks along its forward axis.
+    // A board in the world reads the right way round to an eye that looks along its forward axis. The raw
+    // box's count lies face up on its slate, so it reads (if upside down) from every side of the bench,
+    // from the shutter and the doorway as from the stand, and never shows mirrored.
     const struct {
         const char* board;
-        Vec3 eye;
+        std::vector<Vec3> eyes;
     } boards[] = {
-        {"Raw stock label", {6.05f, 1.6f, 2.3f}},                 // from the bench's stand
-        {"Delivery/Sell basin/Price board", {9.2f, 1.6f, 2.2f}},  // from in front of the basin
+        {"Raw stock label", {{6.05f, 1.6f, 2.3f}, {4.6f, 1.6f, 5.5f}, {2.9f, 1.6f, 3.5f}, {7.5f, 1.6f, 4.5f}}},
+        {"Delivery/Sell basin/Price board", {{9.2f, 1.6f, 2.2f}}},
     };
-    for (const auto& [board, eye] : boards) {
+    for (const auto& [board, eyes] : boards) {
         const SceneObject* object = FindObject(board);
         ASSERT_NE(object, nullptr) << board;
-        EXPECT_GT(glm::dot(object->Forward(), object->Position() - eye), 0) << board << " shows its back";
+        for (const Vec3& eye : eyes)
+            EXPECT_GT(glm::dot(object->Forward(), object->Position() - eye), 0)
+                << board << " shows its back to an eye at " << eye.x << ", " << eye.z;
     }
+    // And the count lies on the bench by the box, not in the air over the potato in hand.
+    const Vec3 label = FindObject("Raw stock label")->Position();
+    const auto bench = Cast(label + Vec3(0, 0.05f, 0), -Math::Up, 0.5f);
+    ASSERT_TRUE(bench);
+    EXPECT_LT(bench->distance - 0.05f, 0.03f) << "the count floats over the bench";
 }

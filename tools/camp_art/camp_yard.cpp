@@ -97,22 +97,48 @@ void Yard(Place& place) {
             Props::Fir(place, 4.5f + static_cast<float>(i % 3), 40u + static_cast<uint32_t>(i));
     Forest(place);
     Props::Channel(place, {ChannelX, 15.4f}, {ChannelX, 6.0f}, true);
+    // The boarded head of the channel at the pile, weathered like the channel's own boards.
     place.At({ChannelX, 0, 15.6f});
-    place.Solid(Paint::TimberDark, {0, 0.3f, 0.45f}, {1.3f, 0.6f, 0.08f}, 0.015f);
-    for (float s : {-1.0f, 1.0f}) place.Solid(Paint::TimberDark, {s * 0.62f, 0.3f, 0}, {0.08f, 0.6f, 0.9f}, 0.015f);
+    place.shell.SetTint({1.25f, 1.3f, 1.42f});
+    place.Solid(Paint::Timber, {0, 0.3f, 0.45f}, {1.3f, 0.6f, 0.08f}, 0.015f);
+    for (float s : {-1.0f, 1.0f}) place.Solid(Paint::Timber, {s * 0.62f, 0.3f, 0}, {0.08f, 0.6f, 0.9f}, 0.015f);
+    place.shell.SetTint(Vec3(1));
     place.At({2.2f, 0, 7.0f}, 12), Props::Crate(place, {0.7f, 0.6f, 0.6f});
     place.At({2.4f, 0.6f, 7.0f}, -5), Props::Crate(place, {0.5f, 0.45f, 0.5f});
     place.At(Vec3(0));
+    // The log stack: bark greyed by frost, the sawn ends pale, each log a little off the others, and snow
+    // lying along the top row.
     for (int i = 0; i < 9; ++i) {
         const float y = 0.13f + 0.24f * static_cast<float>(i / 3),
                     x = -1.6f + 0.26f * static_cast<float>(i % 3) + 0.12f * static_cast<float>(i / 3);
-        place.shell.Tube(Paint::Bark, {x, y, 6.3f}, {x, y, 7.3f}, 0.12f, 7);
+        const float proud = 0.06f * (CampTextures::Noise(static_cast<float>(i) * 0.37f, 0.2f, 16, 5) - 0.5f);
+        const float near = 6.3f + proud, far = 7.3f - proud;
+        place.shell.SetTint(Vec3(2.6f, 2.6f, 2.7f) *
+                            (0.9f + 0.2f * CampTextures::Noise(float(i) * 0.21f, 0.6f, 16, 9)));
+        place.shell.Tube(Paint::Bark, {x, y, near}, {x, y, far}, 0.12f, 7);
+        place.shell.SetTint({1.7f, 1.6f, 1.4f});
+        for (const auto& [end, facing] : {std::pair{near - 0.003f, -1.0f}, std::pair{far + 0.003f, 1.0f}}) {
+            Vec3 ring[7];
+            for (int k = 0; k < 7; ++k) {
+                const float a = 2 * Math::Pi * static_cast<float>(k) / 7;
+                ring[k] = {x + 0.105f * std::cos(a), y + 0.105f * std::sin(a), end};
+            }
+            place.shell.Polygon(Paint::Timber, ring, {0, 0, facing});
+        }
+    }
+    place.shell.SetTint(Vec3(1));
+    for (int k = 0; k < 3; ++k) {
+        const float x = -1.36f + 0.26f * static_cast<float>(k);
+        place.shell.Box(Paint::Snow, {x, 0.72f, 6.8f}, {0.17f, 0.05f, 0.96f}, 0.02f, 0.5f);
     }
     place.Blocker({-1.3f, 0.35f, 6.8f}, {0.9f, 0.7f, 1.0f});
-    // An oil drum by the hall, its hoops proud of the side and a cap of snow on its lid.
-    place.shell.Tube(Paint::Iron, {7.2f, 0, 7.2f}, {7.2f, 0.9f, 7.2f}, 0.3f, 12);
+    // An oil drum by the hall, painted once, its hoops proud of the side and a cap of snow on its lid.
+    place.shell.SetTint(Vec3(1.6f));
+    place.shell.Tube(Paint::PaintedSteel, {7.2f, 0, 7.2f}, {7.2f, 0.9f, 7.2f}, 0.3f, 12);
+    place.shell.SetTint(Vec3(2.0f));
     for (float y : {0.02f, 0.3f, 0.6f, 0.88f})
         place.shell.Tube(Paint::Iron, {7.2f, y - 0.015f, 7.2f}, {7.2f, y + 0.015f, 7.2f}, 0.31f, 12);
+    place.shell.SetTint(Vec3(1));
     place.shell.Tube(Paint::Snow, {7.2f, 0.9f, 7.2f}, {7.2f, 0.94f, 7.2f}, 0.27f, 12);
     place.Blocker({7.2f, 0.45f, 7.2f}, {0.6f, 0.9f, 0.6f});
     // Lamps on the hall's back wall over the shutter and over the channel's way in, which light the way
@@ -128,5 +154,8 @@ void Yard(Place& place) {
     place.bake.reach = 2.5f;
     place.bake.rays = 16;
     place.bake.unlit = 0.85f;
+    place.bake.fill = 3.5f;
+    // Towards the scene's moon (pitched 38° down, turned -35°).
+    place.bake.moon = glm::normalize(Vec3(0.452f, 0.616f, -0.646f));
 }
 }  // namespace CampLayout

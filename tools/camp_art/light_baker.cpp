@@ -146,9 +146,16 @@ void BakeVertex(Vertex& vertex, const Occluders& occluders, const BakeSettings& 
     const float open = Occlusion(vertex, occluders, settings, spiral, index);
     const float ao = 1 - settings.occlusionStrength * (1 - open * open);
     const float ground = 1 - settings.groundShade * (1 - Math::SmoothStep(vertex.position.y));
-    Vec3 lit = Vec3(settings.unlit) + LampLight(vertex, occluders, settings);
+    const Vec3 lamps = LampLight(vertex, occluders, settings);
+    Vec3 lit = Vec3(settings.unlit) + lamps;
     // Bounded by its brightest channel, so that the pool keeps the lamp's hue where it is brightest.
     lit *= std::min(1.0f, settings.brightest / std::max({lit.x, lit.y, lit.z}));
+    // The moon's wrapped light as the lit shader gives it: the fill makes up what it does not reach.
+    const Vec3& n = vertex.normal;
+    const bool moonShadow = settings.fill > 0 && occluders.Hits(vertex.position + n * 0.01f, settings.moon, 40);
+    const float moonlit = moonShadow ? 0 : Math::Clamp01((glm::dot(n, settings.moon) + 0.15f) / 1.15f);
+    const float pool = Math::Clamp01(std::max({lamps.x, lamps.y, lamps.z}));
+    lit += Vec3(settings.fill * Math::Clamp01(1 - n.y) * (1 - moonlit) * (1 - pool));
     vertex.color *= Vec4(settings.air * lit * (ao * ground), 1);
 }
 }  // namespace

@@ -24,6 +24,12 @@ struct BakeSettings {
     /// and tints it with the lamp's, so that lamplight warms what it falls on instead of only sparing it.
     float brightest = 1.45f;
     float groundShade = 0;  ///< Extra darkening of surfaces near the ground (0 to 1), under 1 m.
+    /// Out of doors, the light that the snow throws back on what the moon leaves to the faint ambient: walls,
+    /// the sides of troughs and logs, the undersides of eaves that turn from it. Brightness added to the
+    /// unlit level of a face as it turns from up and from `moon` (none) to level and away or into a shadow
+    /// of the moon (all), less where a lamp's pool lights it already.
+    float fill = 0;
+    Vec3 moon{0, 1, 0};  ///< Unit direction towards the moon, as the scene's own stands.
     std::vector<BakedLamp> lamps;
 };
 

@@ -33,6 +33,11 @@ void Place::Solid(Paint paint, const Vec3& center, const Vec3& size, float bevel
 void Place::Blocker(const Vec3& center, const Vec3& size) { collision.Box(Paint::Timber, center, size, 0, 100); }
 
 namespace {
+/// The pieces of a wall around its openings meet flush: a bevel would cut a groove along every joint,
+/// above and below a window and beside a doorway, that reads as a crack in the boarding. The frames
+/// cover the edges of the openings.
+constexpr float JointBevel = 0;
+
 /// Calls `piece(from, to, bottom, top)` for each part of a wall `length` long around its openings.
 template <typename Piece>
 void AroundOpenings(float length, float height, const std::vector<Opening>& openings, const Piece& piece) {
@@ -68,8 +73,8 @@ void Place::WallHalves(const Vec2& a, const Vec2& b, float height, float thickne
     AroundOpenings(glm::length(b - a), height, openings, [&](float from, float to, float bottom, float top) {
         if (to - from < 1e-3f || top - bottom < 1e-3f) return;
         const float x = (from + to) / 2, y = (bottom + top) / 2, half = thickness / 2;
-        shell.Box(inner, {x, y, half / 2}, {to - from, top - bottom, half}, 0.01f, 0.4f);
-        if (outer) outside.Box(*outer, {x, y, -half / 2}, {to - from, top - bottom, half}, 0.01f, 0.6f);
+        shell.Box(inner, {x, y, half / 2}, {to - from, top - bottom, half}, JointBevel, 0.4f);
+        if (outer) outside.Box(*outer, {x, y, -half / 2}, {to - from, top - bottom, half}, JointBevel, 0.6f);
         if (solid) Blocker({x, y, 0}, {to - from, top - bottom, thickness});
     });
 }

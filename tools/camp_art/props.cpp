@@ -155,9 +155,14 @@ void Channel(Place& place, const Vec2& from, const Vec2& to, bool snowed) {
     const Vec2 d = to - from;
     const float length = glm::length(d);
     place.At(Vec3(from.x, 0, from.y), std::atan2(d.x, d.y) * Math::RadToDeg);
+    // Out of doors the boards are weathered silver, as the buildings' boarding is, so that the trough
+    // still reads against the snow in the dusk instead of as a black slot.
+    place.shell.SetTint(snowed ? Vec3(1.25f, 1.3f, 1.42f) : Vec3(1));
     place.Solid(Paint::Timber, {0, 0.04f, length / 2}, {0.6f, 0.08f, length}, 0.01f, 0.4f);
     for (float s : {-1.0f, 1.0f})
-        place.Solid(Paint::TimberDark, {s * 0.27f, 0.175f, length / 2}, {0.06f, 0.35f, length}, 0.012f, 0.4f);
+        place.Solid(snowed ? Paint::Timber : Paint::TimberDark, {s * 0.27f, 0.175f, length / 2}, {0.06f, 0.35f, length},
+                    0.012f, 0.4f);
+    place.shell.SetTint(Vec3(1));
     place.water.Quad(Paint::Water, {-0.24f, 0.24f, 0}, {0, 0, length}, {0.48f, 0, 0}, 0.25f);
     for (float z = 0.6f; z < length; z += 1.5f)
         for (float s : {-1.0f, 1.0f})

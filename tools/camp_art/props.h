@@ -48,6 +48,8 @@ void Sack(MeshBuilder& mesh, uint32_t seed);
 void ShutterPanel(MeshBuilder& mesh, const Vec2& size);
 /// The clipboard on the desk: a board with its clip and a sheet, lying flat.
 void Clipboard(MeshBuilder& mesh);
-/// The raw box on the bench: an open wooden box 0.6 × 0.4 m, 0.24 m high.
+/// The raw box on the bench: an open wooden box 0.6 × 0.4 m, 0.24 m high, and the slate of its count lying
+/// against its left end (its face 0.24 × 0.15 m, 14 mm up, its middle 0.455 m left of the box's and 0.11 m
+/// to the front).
 void RawBox(MeshBuilder& mesh);
 }  // namespace Props

@@ -157,5 +157,16 @@ void RawBox(MeshBuilder& m) {
         m.Box(Paint::Timber, {0, h / 2, s * (d - t) / 2}, {w - 2 * t, h, t}, 0.005f, 0.3f);
         m.Box(Paint::TimberDark, {s * (w / 2 + 0.01f), h * 0.7f, 0}, {0.02f, 0.04f, 0.14f}, 0.005f);
     }
+    // The tally slate, lying on the bench against the box's left end, where the count is chalked: it faces
+    // up, so that it never shows its back, and lies beside the potato in hand, not behind it.
+    const Vec3 slate{-w / 2 - 0.155f, 0, -0.11f};
+    // In the box's own two timbers, so that the slate costs no draw of its own: a frame, a face blackened
+    // with use, and a stub of chalk.
+    m.Box(Paint::TimberDark, slate + Vec3(0, 0.006f, 0), {0.27f, 0.012f, 0.18f}, 0.003f, 0.3f);
+    m.SetTint({0.3f, 0.32f, 0.3f});
+    m.Box(Paint::TimberDark, slate + Vec3(0, 0.0125f, 0), {0.24f, 0.003f, 0.15f}, 0.001f, 0.3f);
+    m.SetTint(Vec3(2.4f));
+    m.Box(Paint::Timber, slate + Vec3(0.1f, 0.018f, 0.068f), {0.045f, 0.009f, 0.009f}, 0.003f);
+    m.SetTint(Vec3(1));
 }
 }  // namespace Props

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/render/frustum.h"
+#include "engine/render/light_data.h"
 #include "engine/render/render_device.h"
 #include "engine/render/zone_visibility.h"
 
@@ -36,6 +37,7 @@ struct DrawBatch {
     const PropertyBlock* block = nullptr;
     uint32_t firstInstance = 0, instanceCount = 0;
     float distance = 0;  ///< Metres from the eye to the nearest instance (the farthest when transparent).
+    uint32_t lamps = 0;  ///< Bit i: the view's lamp i may light it (see `DrawList::Build`).
 };
 
 /// A view's share of a list, in drawing order: opaque batches front to back, then transparent ones back
@@ -70,7 +72,13 @@ public:
     uint64_t CasterHash(DrawPass pass) const;
 
     /// Culls the items against `frustum` and orders and batches what is left for `pass`, seen from `eye`.
-    void Build(DrawPass pass, const Vec3& eye, const Frustum& frustum, ViewDraws& out) const;
+    /// `lamps` (at most 32) are the point and spot lights of the view: each batch of the view pass is
+    /// marked with those that reach its box and stand in its room or in none, and only alike things
+    /// with the same lamps share a batch.
+    void Build(DrawPass pass, const Vec3& eye, const Frustum& frustum, ViewDraws& out,
+               std::span<const LightData> lamps = {}) const;
+    /// Whether a lamp's light can fall on anything in `box`: within its range and, for a spot, its cone.
+    static bool Reaches(const LightData& lamp, const Bounds& box);
 
 private:
     struct Group {
@@ -85,6 +93,7 @@ private:
     struct Entry;
     bool Wanted(DrawPass pass, const Material* material, bool castShadows, bool isStatic) const;
     void Order(DrawPass pass, std::vector<Entry>& entries, std::span<const uint32_t> picked, ViewDraws& out) const;
+    uint32_t Lamps(std::span<const LightData> lamps, int room, const Bounds& bounds) const;
 
     std::vector<DrawItem> _items;
     std::vector<InstanceData> _instances;

@@ -46,16 +46,14 @@ void SceneRenderer::ApplySettings() {
 
 void SceneRenderer::CollectLights() {
     _lights.clear();
-    _lightRooms.clear();
     // The renderer takes the first live directional light for the sun: the settings' sun goes first.
     if (_sun && _sun->IsActiveAndEnabled() && _sun->mode == LightMode::Live) {
         _lights.push_back(_sun->Data());
-        _lightRooms.push_back(ZoneVisibility::NoRoom);
     }
     for (const Light* light : _world.FindAll<Light>()) {
         if (light == _sun || light->mode != LightMode::Live) continue;
         _lights.push_back(light->Data());
-        _lightRooms.push_back(RoomOf(light->Owner()));
+        _lights.back().room = RoomOf(light->Owner());
     }
 }
 
@@ -72,8 +70,8 @@ void SceneRenderer::ChooseLights(const CameraView& view, const Frustum& volume) 
             continue;
         }
         const Bounds reach{light.position - Vec3(light.range), light.position + Vec3(light.range)};
-        if (light.intensity <= 0 || !_rooms.MaySee(_lightRooms[i], reach, volume)) continue;
-        const bool beside = _rooms.EyeRoom() != ZoneVisibility::NoRoom && _lightRooms[i] == _rooms.EyeRoom();
+        if (light.intensity <= 0 || !_rooms.MaySee(light.room, reach, volume)) continue;
+        const bool beside = _rooms.EyeRoom() != ZoneVisibility::NoRoom && light.room == _rooms.EyeRoom();
         const float distance = glm::distance(light.position, view.position) - light.range;
         lamps.emplace_back(beside ? distance - OtherRoomPenalty : distance, i);
     }

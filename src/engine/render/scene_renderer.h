@@ -66,7 +66,6 @@ private:
     IVec2 _drawable;
     std::vector<OverlayPass*> _overlays;
     std::vector<LightData> _lights;
-    std::vector<int> _lightRooms;  ///< The room of each of `_lights`.
     std::vector<LightData> _inSight;
     std::vector<Ref<Camera>> _drawn;
     DrawList _list;

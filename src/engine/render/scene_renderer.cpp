@@ -94,7 +94,8 @@ void SceneRenderer::CollectRooms() {
         for (const Ref<VisibilityZone>& seen : _zones[i]->alwaysSees)
             if (const int at = index(seen.Get()); at != ZoneVisibility::NoRoom) room.alwaysSees.push_back(at);
         for (const Ref<VisibilityPortal>& portal : _zones[i]->portals) {
-            const int to = portal ? index(portal->leadsTo.Get()) : ZoneVisibility::NoRoom;
+            // A closed opening leads nowhere: what lies beyond a shut shutter is not drawn behind its panel.
+            const int to = portal && !portal->IsClosed() ? index(portal->leadsTo.Get()) : ZoneVisibility::NoRoom;
             if (to != ZoneVisibility::NoRoom) openings.push_back({static_cast<int>(i), to, portal->Corners()});
         }
     }

@@ -36,6 +36,11 @@ Bounds InstancesBounds(const Bounds& mesh, std::span<const Mat4> worlds) {
     return all;
 }
 
+/// Metres from `eye` to the corner of `box` farthest from it.
+float FarthestCorner(const Vec3& eye, const Bounds& box) {
+    return glm::length(glm::max(glm::abs(eye - box.min), glm::abs(eye - box.max)));
+}
+
 /// Appends to `picked` the indices of the instances of a group whose balls meet `view`.
 void Pick(const Bounds& mesh, std::span<const InstanceData> instances, const Frustum& view,
           std::vector<uint32_t>& picked) {
@@ -157,8 +162,12 @@ void DrawList::Build(DrawPass pass, const Vec3& eye, const Frustum& frustum, Vie
         if (!Wanted(pass, item.material, item.castShadows, item.isStatic)) continue;
         const Bounds bounds = item.mesh->SubMeshBounds(item.subMesh).Transformed(item.world);
         if (!seen(item.room, bounds)) continue;
-        entry(item.mesh, item.subMesh, item.material, item.block, glm::distance(eye, bounds.Center()), &item, nullptr,
-              item.room, bounds);
+        // Opaque things go by how far they reach, so that what stands in a room is drawn before the room's
+        // floor, walls and ceiling around it (the depth test then spares their hidden pixels); transparent
+        // ones by their middle.
+        const bool transparent = !shadows && item.material->RenderQueue() >= RenderQueue::Transparent;
+        const float distance = transparent ? glm::distance(eye, bounds.Center()) : FarthestCorner(eye, bounds);
+        entry(item.mesh, item.subMesh, item.material, item.block, distance, &item, nullptr, item.room, bounds);
     }
     // A crowd seen only through an opening keeps the instances that line up with it: from indoors, most of
     // a heap beyond a window is out of its sight.

@@ -36,12 +36,14 @@ struct DrawBatch {
     const Material* material = nullptr;
     const PropertyBlock* block = nullptr;
     uint32_t firstInstance = 0, instanceCount = 0;
-    float distance = 0;  ///< Metres from the eye to the nearest instance (the farthest when transparent).
+    /// Metres from the eye to the nearest instance: to the farthest corner of an opaque thing's box, to the
+    /// middle of a transparent one (which is then the farthest instance).
+    float distance = 0;
     uint32_t lamps = 0;  ///< Bit i: the view's lamp i may light it (see `DrawList::Build`).
 };
 
-/// A view's share of a list, in drawing order: opaque batches front to back, then transparent ones back
-/// to front, with the instance data they index.
+/// A view's share of a list, in drawing order: opaque batches front to back by how far they reach, then
+/// transparent ones back to front, with the instance data they index.
 struct ViewDraws {
     std::vector<InstanceData> instances;
     std::vector<DrawBatch> batches;

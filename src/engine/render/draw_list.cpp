@@ -133,7 +133,8 @@ uint32_t DrawList::Lamps(std::span<const LightData> lamps, int room, const Bound
     uint32_t mask = 0;
     for (size_t i = 0; i < std::min<size_t>(lamps.size(), 32); ++i) {
         const int own = lamps[i].room;
-        const bool inRoom = own == ZoneVisibility::NoRoom || room == ZoneVisibility::NoRoom || own == room;
+        const auto anywhere = [](int r) { return r == ZoneVisibility::NoRoom || r == ZoneVisibility::EveryRoom; };
+        const bool inRoom = anywhere(own) || anywhere(room) || own == room;
         if (inRoom && Reaches(lamps[i], bounds)) mask |= 1u << i;
     }
     return mask;

@@ -56,7 +56,7 @@ public:
     /// Empties the list; what is added next is in no room.
     void Clear();
     /// The room of what is added next (`ZoneVisibility::NoRoom`: the room that holds its middle).
-    void SetRoom(int room) { _room = room; }
+    void SetRoom(int room) { _room = room; }  ///< Or `ZoneVisibility::EveryRoom`.
     /// The rooms that the view pass culls by, or null to cull by the view's volume alone. It must stay
     /// valid until the list is built.
     void SetVisibility(const ZoneVisibility* visibility) { _visibility = visibility; }

@@ -82,6 +82,7 @@ void SceneRenderer::ChooseLights(const CameraView& view, const Frustum& volume) 
 
 void SceneRenderer::CollectRooms() {
     _zones.clear();
+    _covers.clear();
     for (const VisibilityZone* zone : _world.FindAll<VisibilityZone>()) _zones.push_back(zone);
     std::vector<VisibilityRoom> rooms;
     std::vector<VisibilityOpening> openings;
@@ -94,6 +95,7 @@ void SceneRenderer::CollectRooms() {
         for (const Ref<VisibilityZone>& seen : _zones[i]->alwaysSees)
             if (const int at = index(seen.Get()); at != ZoneVisibility::NoRoom) room.alwaysSees.push_back(at);
         for (const Ref<VisibilityPortal>& portal : _zones[i]->portals) {
+            if (portal && portal->cover) _covers.push_back(portal->cover.Get());
             // A closed opening leads nowhere: what lies beyond a shut shutter is not drawn behind its panel.
             const int to = portal && !portal->IsClosed() ? index(portal->leadsTo.Get()) : ZoneVisibility::NoRoom;
             if (to != ZoneVisibility::NoRoom) openings.push_back({static_cast<int>(i), to, portal->Corners()});
@@ -103,6 +105,9 @@ void SceneRenderer::CollectRooms() {
 }
 
 int SceneRenderer::RoomOf(const SceneObject& object) const {
+    // A cover stands in its opening, between two rooms: seen from either, though it closes the opening.
+    for (const SceneObject* at = &object; at; at = at->Parent())
+        if (std::find(_covers.begin(), _covers.end(), at) != _covers.end()) return ZoneVisibility::EveryRoom;
     const VisibilityZone* zone = VisibilityZone::Of(object);
     const auto found = std::find(_zones.begin(), _zones.end(), zone);
     return !zone || found == _zones.end() ? ZoneVisibility::NoRoom : static_cast<int>(found - _zones.begin());

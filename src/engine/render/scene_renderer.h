@@ -71,5 +71,6 @@ private:
     DrawList _list;
     ZoneVisibility _rooms;
     std::vector<const VisibilityZone*> _zones;  ///< In the order of `_rooms`.
+    std::vector<const SceneObject*> _covers;    ///< What can close the openings, with all under them.
     const Light* _sun = nullptr;
 };

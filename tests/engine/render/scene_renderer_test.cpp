@@ -209,17 +209,23 @@ TEST_F(SceneRendererTest, AClosedOpeningShowsNothingBeyondItUntilItsCoverOpens) 
          "children": [
             {"name": "Window", "position": [0, 1.5, 6],
              "components": {"VisibilityPortal": {"size": [1.4, 1], "leadsTo": "/Yard", "cover": "../Shutter"}}},
-            {"name": "Shutter", "position": [0, 1.5, 6]}]})"),
+            {"name": "Shutter", "position": [0, 1.5, 6]}]},
+        {"name": "Crate A", "position": [0, 1, 12], "components": {"MeshRenderer": {"mesh": "models/camp.glb#Crate"}}},
+        {"name": "Blind", "position": [0, 1.5, 6.4], "components": {"MeshRenderer": {"mesh": "models/camp.glb#Crate"}}})"),
               nullptr);
+    // The blind stands in the window, its middle in the yard; as the cover's it is seen from the office.
+    Find("Blind")->SetParent(Find("Office/Shutter"));
     RunFrames();
     const auto yard = [&] {
         const ZoneVisibility& rooms = drawing->Rooms();
         return rooms.Sees(rooms.RoomAt({0, 1, 30}));
     };
     ASSERT_TRUE(yard()) << "a cover without anything that closes it leaves the window open";
+    EXPECT_EQ(InstancesDrawn(CrateMesh()), 2);
     Panel& panel = Find("Office/Shutter")->AddComponent<Panel>();
     RunFrames();
     EXPECT_FALSE(yard()) << "the panel closes the window";
+    EXPECT_EQ(InstancesDrawn(CrateMesh()), 1) << "the crate in the yard is not drawn; the cover still is";
     panel.shut = false;
     RunFrames();
     EXPECT_TRUE(yard());

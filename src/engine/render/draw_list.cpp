@@ -110,7 +110,8 @@ bool DrawList::Reaches(const LightData& lamp, const Bounds& box) {
     // rounding never leaves out a pixel that it lights.
     const auto widened = [](float metres) { return metres * 1.001f + 0.001f; };
     const Vec3 apart = glm::clamp(lamp.position, box.min, box.max) - lamp.position;
-    const float range = widened(lamp.range);
+    // The shader's reach is never under a centimetre (the renderer clamps 1 / range² there).
+    const float range = widened(std::max(lamp.range, 0.01f));
     if (glm::dot(apart, apart) >= range * range) return false;
     const float length = glm::length(lamp.direction);
     if (lamp.type != LightType::Spot || lamp.spotAngle >= 180 || length < 1e-6f) return true;

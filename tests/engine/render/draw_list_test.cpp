@@ -245,3 +245,15 @@ TEST_F(DrawListTest, EachBatchTakesTheLampsWhoseLightReachesItsBoxInItsOwnRoom) 
     EXPECT_EQ(draws.batches[0].instanceCount, 2u);
     EXPECT_EQ(draws.batches[0].lamps, 0b001u);
 }
+
+TEST_F(DrawListTest, WhatStandsInARoomIsDrawnBeforeTheRoomAroundTheEye) {
+    // The room's shell, a box around the eye whose middle is a metre ahead, and a crate 3 m ahead in it.
+    DrawItem room = At(*blue, 1);
+    room.world = glm::scale(room.world, Vec3(6, 3, 8));
+    list.Add(room);
+    list.Add(At(*red, 3));
+    Build();
+    ASSERT_EQ(draws.batches.size(), 2u);
+    EXPECT_EQ(draws.batches[0].material, red.get())
+        << "the crate first, so the room's pixels behind it are never shaded";
+}

@@ -17,10 +17,7 @@ layout(std140) uniform FrameBlock {
     vec4 u_SkyHorizon;
     vec4 u_SkyGround;
     vec4 u_SunGlow;          // w: cosine of the glow radius
-    vec4 u_LightCount;       // x: lights, y: exposure
-    vec4 u_LightPosition[8]; // w: 1 / range squared
-    vec4 u_LightColor[8];
-    vec4 u_LightSpot[8];     // w: cosine of the outer cone, -2 for a point light
+    vec4 u_Exposure;         // x: exposure
 };
 
 #ifdef VERTEX

@@ -1,10 +1,16 @@
 // Light, shadow, fog and tone for lit surfaces. Needs Common.glsl first.
 uniform highp sampler2DShadow u_ShadowMap;
 
-// The lamps a pixel may add: the quality level's limit, given when the program is built. A fixed count
-// lets the compiler unroll the loop over them.
+// The lamps that light what is drawn, given for each draw: a program is built for each number of them up
+// to the quality level's limit, and a draw takes the one for as many as reach it. A fixed count lets the
+// compiler unroll the loop over them, and a lamp that lights nothing of a draw costs its pixels nothing.
 #ifndef LIGHT_SLOTS
 #define LIGHT_SLOTS 8
+#endif
+#if LIGHT_SLOTS > 0
+uniform vec4 u_LightPosition[LIGHT_SLOTS];  // w: 1 / range squared
+uniform vec4 u_LightColor[LIGHT_SLOTS];     // linear, times intensity
+uniform vec4 u_LightSpot[LIGHT_SLOTS];      // w: cosine of the outer cone, -2 for a point light
 #endif
 
 // The normal on the side of the face that the eye sees, so that both sides of a face are lit as its front.
@@ -48,9 +54,8 @@ vec3 ShadeReceiving(vec3 albedo, vec3 world, vec3 n, float smoothness, float amb
     float gloss = smoothness * smoothness * pow(max(dot(n, normalize(l + v)), 0.0), power);
     vec3 light = u_SunColor.rgb * (wrap * shadow);
     vec3 shine = u_SunColor.rgb * (gloss * shadow * step(0.0, dot(n, l)));
-    int count = int(u_LightCount.x);
+#if LIGHT_SLOTS > 0
     for (int i = 0; i < LIGHT_SLOTS; ++i) {
-        if (i >= count) break;
         vec3 toLight = u_LightPosition[i].xyz - world;
         float d2 = dot(toLight, toLight);
         vec3 dir = toLight * inversesqrt(max(d2, 1e-6));
@@ -65,6 +70,7 @@ vec3 ShadeReceiving(vec3 albedo, vec3 world, vec3 n, float smoothness, float amb
         shine += u_LightColor[i].rgb * (falloff * smoothness * smoothness *
                                         pow(max(dot(n, normalize(dir + v)), 0.0), power));
     }
+#endif
     light += AmbientLight(n) * ambientOcclusion;
     return albedo * light + shine;
 }
@@ -87,7 +93,7 @@ vec3 ApplyFog(vec3 color, vec3 world) {
 
 // Linear light to the 8-bit picture: exposure, a filmic curve, then the display's gamma.
 vec3 ToneMap(vec3 c) {
-    c *= u_LightCount.y;
+    c *= u_Exposure.x;
     c = clamp((c * (2.51 * c + 0.03)) / (c * (2.43 * c + 0.59) + 0.14), 0.0, 1.0);
     return pow(c, vec3(1.0 / 2.2));
 }

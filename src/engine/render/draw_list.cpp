@@ -11,6 +11,7 @@ struct DrawList::Entry {
     uint64_t shader, material, mesh;
     int subMesh;
     const PropertyBlock* block;
+    uint32_t lamps;
     float distance;
     const DrawItem* item;  ///< Null for a group.
     const Group* group;
@@ -18,7 +19,7 @@ struct DrawList::Entry {
     /// ones, and how many; no count draws them all.
     size_t picked = 0, pickedCount = 0;
 
-    auto Key() const { return std::tie(queue, shader, material, mesh, subMesh, block); }
+    auto Key() const { return std::tie(queue, shader, material, mesh, subMesh, block, lamps); }
 };
 
 namespace {
@@ -33,6 +34,11 @@ Bounds InstancesBounds(const Bounds& mesh, std::span<const Mat4> worlds) {
         all.Encapsulate(Bounds::FromCenterExtents(Vec3(world[3]), Vec3(reach * scale)));
     }
     return all;
+}
+
+/// Metres from `eye` to the corner of `box` farthest from it.
+float FarthestCorner(const Vec3& eye, const Bounds& box) {
+    return glm::length(glm::max(glm::abs(eye - box.min), glm::abs(eye - box.max)));
 }
 
 /// Appends to `picked` the indices of the instances of a group whose balls meet `view`.
@@ -98,17 +104,56 @@ bool DrawList::Wanted(DrawPass pass, const Material* material, bool castShadows,
     return isStatic == (pass == DrawPass::StaticShadows);
 }
 
-void DrawList::Build(DrawPass pass, const Vec3& eye, const Frustum& frustum, ViewDraws& out) const {
+bool DrawList::Reaches(const LightData& lamp, const Bounds& box) {
+    if (lamp.type == LightType::Directional || box.IsEmpty()) return true;
+    // A hair wider than the shader's own edges, where a lamp's light has already faded to nothing, so that
+    // rounding never leaves out a pixel that it lights.
+    const auto widened = [](float metres) { return metres * 1.001f + 0.001f; };
+    const Vec3 apart = glm::clamp(lamp.position, box.min, box.max) - lamp.position;
+    // The shader's reach is never under a centimetre (the renderer clamps 1 / range² there).
+    const float range = widened(std::max(lamp.range, 0.01f));
+    if (glm::dot(apart, apart) >= range * range) return false;
+    const float length = glm::length(lamp.direction);
+    if (lamp.type != LightType::Spot || lamp.spotAngle >= 180 || length < 1e-6f) return true;
+    // In the plane through the cone's axis and the box's middle, the cone's side bounds a half-plane that
+    // holds the whole cone; the box's ball is out of the light when its middle lies farther beyond it than
+    // the ball's radius.
+    const float half = lamp.spotAngle * 0.5f * Math::DegToRad;
+    const Vec3 axis = lamp.direction / length;
+    const Vec3 middle = box.Center() - lamp.position;
+    const float along = glm::dot(middle, axis);
+    const float across = glm::length(middle - axis * along);
+    return across * std::cos(half) - along * std::sin(half) <= widened(glm::length(box.Extents()));
+}
+
+uint32_t DrawList::Lamps(std::span<const LightData> lamps, int room, const Bounds& bounds) const {
+    if (lamps.empty()) return 0;
+    // A lamp lights its own room: without shadows of its own, one beyond a wall would light the wall's far
+    // side as if the wall were not there.
+    if (room == ZoneVisibility::NoRoom && _visibility && !bounds.IsEmpty()) room = _visibility->RoomAt(bounds.Center());
+    uint32_t mask = 0;
+    for (size_t i = 0; i < std::min<size_t>(lamps.size(), 32); ++i) {
+        const int own = lamps[i].room;
+        const auto anywhere = [](int r) { return r == ZoneVisibility::NoRoom || r == ZoneVisibility::EveryRoom; };
+        const bool inRoom = anywhere(own) || anywhere(room) || own == room;
+        if (inRoom && Reaches(lamps[i], bounds)) mask |= 1u << i;
+    }
+    return mask;
+}
+
+void DrawList::Build(DrawPass pass, const Vec3& eye, const Frustum& frustum, ViewDraws& out,
+                     std::span<const LightData> lamps) const {
     out.Clear();
     std::vector<Entry> entries;
     entries.reserve(_items.size() + _groups.size());
     // Shadow casters all draw with one program, so only the mesh tells them apart.
     const bool shadows = pass != DrawPass::View;
     const auto entry = [&](const Mesh* mesh, int subMesh, const Material* material, const PropertyBlock* block,
-                           float distance, const DrawItem* item, const Group* group) {
+                           float distance, const DrawItem* item, const Group* group, int room, const Bounds& bounds) {
         const int queue = shadows ? 0 : material->RenderQueue();
         entries.push_back({queue, shadows ? 0 : material->GetShader()->Id(), shadows ? 0 : material->Id(), mesh->Id(),
-                           subMesh, shadows ? nullptr : block, distance, item, group});
+                           subMesh, shadows ? nullptr : block, shadows ? 0 : Lamps(lamps, room, bounds), distance, item,
+                           group});
     };
     // The view culls by the rooms it sees into; shadows fall from every room, so they cull by volume alone.
     const ZoneVisibility* rooms = pass == DrawPass::View ? _visibility : nullptr;
@@ -119,7 +164,12 @@ void DrawList::Build(DrawPass pass, const Vec3& eye, const Frustum& frustum, Vie
         if (!Wanted(pass, item.material, item.castShadows, item.isStatic)) continue;
         const Bounds bounds = item.mesh->SubMeshBounds(item.subMesh).Transformed(item.world);
         if (!seen(item.room, bounds)) continue;
-        entry(item.mesh, item.subMesh, item.material, item.block, glm::distance(eye, bounds.Center()), &item, nullptr);
+        // Opaque things go by how far they reach, so that what stands in a room is drawn before the room's
+        // floor, walls and ceiling around it (the depth test then spares their hidden pixels); transparent
+        // ones by their middle.
+        const bool transparent = !shadows && item.material->RenderQueue() >= RenderQueue::Transparent;
+        const float distance = transparent ? glm::distance(eye, bounds.Center()) : FarthestCorner(eye, bounds);
+        entry(item.mesh, item.subMesh, item.material, item.block, distance, &item, nullptr, item.room, bounds);
     }
     // A crowd seen only through an opening keeps the instances that line up with it: from indoors, most of
     // a heap beyond a window is out of its sight.
@@ -136,7 +186,8 @@ void DrawList::Build(DrawPass pass, const Vec3& eye, const Frustum& frustum, Vie
             if (picked.size() == from) continue;
         }
         const Vec3 first = Vec3(_instances[group.first + (narrowed ? picked[from] : 0)].world[3]);
-        entry(group.mesh, group.subMesh, group.material, nullptr, glm::distance(eye, first), nullptr, &group);
+        entry(group.mesh, group.subMesh, group.material, nullptr, glm::distance(eye, first), nullptr, &group,
+              group.room, group.bounds);
         entries.back().picked = from, entries.back().pickedCount = picked.size() - from;
     }
     Order(pass, entries, picked, out);
@@ -162,8 +213,8 @@ void DrawList::Order(DrawPass pass, std::vector<Entry>& entries, std::span<const
             const DrawItem* item = e.item;
             const Mesh* mesh = item ? item->mesh : e.group->mesh;
             const Material* material = item ? item->material : e.group->material;
-            out.batches.push_back(
-                {mesh, e.subMesh, material, e.block, static_cast<uint32_t>(out.instances.size()), 0, e.distance});
+            out.batches.push_back({mesh, e.subMesh, material, e.block, static_cast<uint32_t>(out.instances.size()), 0,
+                                   e.distance, e.lamps});
         }
         DrawBatch& batch = out.batches.back();
         if (e.item) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/render/frustum.h"
+#include "engine/render/light_data.h"
 #include "engine/render/render_device.h"
 #include "engine/render/zone_visibility.h"
 
@@ -35,11 +36,14 @@ struct DrawBatch {
     const Material* material = nullptr;
     const PropertyBlock* block = nullptr;
     uint32_t firstInstance = 0, instanceCount = 0;
-    float distance = 0;  ///< Metres from the eye to the nearest instance (the farthest when transparent).
+    /// Metres from the eye to the nearest instance: to the farthest corner of an opaque thing's box, to the
+    /// middle of a transparent one (which is then the farthest instance).
+    float distance = 0;
+    uint32_t lamps = 0;  ///< Bit i: the view's lamp i may light it (see `DrawList::Build`).
 };
 
-/// A view's share of a list, in drawing order: opaque batches front to back, then transparent ones back
-/// to front, with the instance data they index.
+/// A view's share of a list, in drawing order: opaque batches front to back by how far they reach, then
+/// transparent ones back to front, with the instance data they index.
 struct ViewDraws {
     std::vector<InstanceData> instances;
     std::vector<DrawBatch> batches;
@@ -52,7 +56,7 @@ public:
     /// Empties the list; what is added next is in no room.
     void Clear();
     /// The room of what is added next (`ZoneVisibility::NoRoom`: the room that holds its middle).
-    void SetRoom(int room) { _room = room; }
+    void SetRoom(int room) { _room = room; }  ///< Or `ZoneVisibility::EveryRoom`.
     /// The rooms that the view pass culls by, or null to cull by the view's volume alone. It must stay
     /// valid until the list is built.
     void SetVisibility(const ZoneVisibility* visibility) { _visibility = visibility; }
@@ -70,7 +74,13 @@ public:
     uint64_t CasterHash(DrawPass pass) const;
 
     /// Culls the items against `frustum` and orders and batches what is left for `pass`, seen from `eye`.
-    void Build(DrawPass pass, const Vec3& eye, const Frustum& frustum, ViewDraws& out) const;
+    /// `lamps` (at most 32) are the point and spot lights of the view: each batch of the view pass is
+    /// marked with those that reach its box and stand in its room or in none, and only alike things
+    /// with the same lamps share a batch.
+    void Build(DrawPass pass, const Vec3& eye, const Frustum& frustum, ViewDraws& out,
+               std::span<const LightData> lamps = {}) const;
+    /// Whether a lamp's light can fall on anything in `box`: within its range and, for a spot, its cone.
+    static bool Reaches(const LightData& lamp, const Bounds& box);
 
 private:
     struct Group {
@@ -85,6 +95,7 @@ private:
     struct Entry;
     bool Wanted(DrawPass pass, const Material* material, bool castShadows, bool isStatic) const;
     void Order(DrawPass pass, std::vector<Entry>& entries, std::span<const uint32_t> picked, ViewDraws& out) const;
+    uint32_t Lamps(std::span<const LightData> lamps, int room, const Bounds& bounds) const;
 
     std::vector<DrawItem> _items;
     std::vector<InstanceData> _instances;

@@ -4,11 +4,7 @@
 
 #include "engine/core/math.h"
 
-#include <array>
-
 struct FrameUniforms {
-    static constexpr int MaxLights = 8;
-
     Mat4 viewProjection{1};
     Mat4 inverseViewProjection{1};
     Mat4 shadowMatrix{1};           ///< World to shadow-map texture coordinates and depth, 0 to 1.
@@ -20,9 +16,6 @@ struct FrameUniforms {
     Vec4 fogParams{};     ///< x: height falloff, y: fog height, z: start distance.
     Vec4 shadowParams{};  ///< x: 1 with shadows, y: one texel, z: normal offset in metres, w: soft taps.
     Vec4 skyZenith{}, skyHorizon{}, skyGround{};
-    Vec4 sunGlow{};                               ///< w: cosine of the glow's angular radius.
-    Vec4 lightCount{};                            ///< x: point and spot lights in use; y: exposure.
-    std::array<Vec4, MaxLights> lightPosition{};  ///< w: 1 / range².
-    std::array<Vec4, MaxLights> lightColor{};     ///< Linear, times intensity.
-    std::array<Vec4, MaxLights> lightSpot{};  ///< xyz: direction; w: cosine of the outer cone, -2 for a point light.
+    Vec4 sunGlow{};             ///< w: cosine of the glow's angular radius.
+    Vec4 exposure{1, 0, 0, 0};  ///< x: exposure.
 };

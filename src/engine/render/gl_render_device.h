@@ -32,6 +32,7 @@ public:
     void UseProgram(DeviceHandle program) override;
     void SetFloat(int location, float value) override;
     void SetVector(int location, const Vec4& value) override;
+    void SetVectors(int location, std::span<const Vec4> values) override;
     void SetMatrix(int location, const Mat4& value) override;
     void SetTexture(int unit, int location, DeviceHandle texture) override;
     void SetInstances(std::span<const InstanceData> instances) override;

@@ -227,6 +227,9 @@ void GlRenderDevice::ApplyState(const RenderState& state, bool force) {
 void GlRenderDevice::UseProgram(DeviceHandle program) { glUseProgram(_objects->programs.at(program).id); }
 void GlRenderDevice::SetFloat(int location, float value) { glUniform1f(location, value); }
 void GlRenderDevice::SetVector(int location, const Vec4& value) { glUniform4fv(location, 1, &value.x); }
+void GlRenderDevice::SetVectors(int location, std::span<const Vec4> values) {
+    if (!values.empty()) glUniform4fv(location, static_cast<GLsizei>(values.size()), &values[0].x);
+}
 void GlRenderDevice::SetMatrix(int location, const Mat4& value) {
     glUniformMatrix4fv(location, 1, GL_FALSE, &value[0][0]);
 }

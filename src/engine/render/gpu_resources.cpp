@@ -16,7 +16,6 @@ GpuResources::~GpuResources() {
 namespace {
 /// A stage's source with `defines` after its first line, the version line, which must stay first.
 std::string WithDefines(const std::string& source, const std::string& defines) {
-    if (defines.empty()) return source;
     const size_t line = source.find('\n');
     if (line == std::string::npos) return source + "\n" + defines;
     return source.substr(0, line + 1) + defines + source.substr(line + 1);
@@ -64,29 +63,44 @@ DeviceHandle GpuResources::TextureHandle(const Texture& texture) {
     return entry.handle;
 }
 
-const GpuProgram* GpuResources::Program(const Shader& shader) {
-    ProgramEntry& entry = _programs[shader.Id()];
-    if (entry.failed) return nullptr;
-    if (entry.program.program) return &entry.program;
+GpuResources::ProgramEntry& GpuResources::Build(const Shader& shader, int lamps) {
+    ProgramEntry& entry = _programs[Key(shader.Id(), lamps)];
+    if (entry.failed || entry.program.program) return entry;
+    const std::string defines = fmt::format("#define LIGHT_SLOTS {}\n", lamps);
     std::string log;
-    entry.program.program = _device.CreateProgram(WithDefines(shader.VertexSource(), _defines),
-                                                  WithDefines(shader.FragmentSource(), _defines), log);
-    if (!entry.program.program) {
+    DeviceHandle program = _device.CreateProgram(WithDefines(shader.VertexSource(), defines),
+                                                 WithDefines(shader.FragmentSource(), defines), log);
+    if (!program) {
         entry.failed = true;
         Log::Error("Shader \"{}\" does not build: {}", shader.Name(), log);
-        return nullptr;
+        return entry;
     }
+    GpuProgram& built = entry.program;
+    built.program = program;
     for (const ShaderProperty& property : shader.Properties())
-        entry.program.locations.push_back(_device.UniformLocation(entry.program.program, property.name));
-    entry.program.mainTexture = _device.UniformLocation(entry.program.program, "_MainTex");
-    entry.program.shadowMap = _device.UniformLocation(entry.program.program, "u_ShadowMap");
-    return &entry.program;
+        built.locations.push_back(_device.UniformLocation(program, property.name));
+    built.mainTexture = _device.UniformLocation(program, "_MainTex");
+    built.shadowMap = _device.UniformLocation(program, "u_ShadowMap");
+    built.lampPosition = _device.UniformLocation(program, "u_LightPosition");
+    built.lampColor = _device.UniformLocation(program, "u_LightColor");
+    built.lampSpot = _device.UniformLocation(program, "u_LightSpot");
+    built.lampSlots = built.lampPosition >= 0 ? lamps : 0;
+    return entry;
 }
 
-void GpuResources::SetDefines(const std::string& defines) {
-    if (defines == _defines) return;
-    _defines = defines;
-    for (auto& [id, entry] : _programs)
+const GpuProgram* GpuResources::Program(const Shader& shader, int lamps) {
+    // The limit's program tells whether the shader adds lamps at all; one that does not has no other.
+    ProgramEntry& full = Build(shader, _lampLimit);
+    if (full.failed) return nullptr;
+    if (full.program.lampSlots == 0 || lamps >= _lampLimit) return &full.program;
+    ProgramEntry& fewer = Build(shader, std::max(lamps, 0));
+    return fewer.failed ? nullptr : &fewer.program;
+}
+
+void GpuResources::SetLampLimit(int lamps) {
+    if (lamps == _lampLimit) return;
+    _lampLimit = lamps;
+    for (auto& [key, entry] : _programs)
         if (entry.program.program) _device.DestroyProgram(entry.program.program);
     _programs.clear();
 }
@@ -99,9 +113,13 @@ void GpuResources::ReleaseGone() {
         } else if (const auto texture = _textures.find(id); texture != _textures.end()) {
             _device.DestroyTexture(texture->second.handle);
             _textures.erase(texture);
-        } else if (const auto program = _programs.find(id); program != _programs.end()) {
-            if (program->second.program.program) _device.DestroyProgram(program->second.program.program);
-            _programs.erase(program);
+        } else {
+            for (int lamps = 0; lamps <= _lampLimit; ++lamps) {
+                const auto program = _programs.find(Key(id, lamps));
+                if (program == _programs.end()) continue;
+                if (program->second.program.program) _device.DestroyProgram(program->second.program.program);
+                _programs.erase(program);
+            }
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include "engine/render/render_device.h"
 
+#include <limits>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -18,6 +19,10 @@ struct GpuProgram {
     std::vector<int> locations;
     int mainTexture = -1;  ///< "_MainTex", the source of a screen pass.
     int shadowMap = -1;    ///< "u_ShadowMap", the sun's shadow map.
+    /// "u_LightPosition", "u_LightColor" and "u_LightSpot", the arrays of lamps set for each draw; -1 in a
+    /// program that lights nothing with lamps.
+    int lampPosition = -1, lampColor = -1, lampSpot = -1;
+    int lampSlots = 0;  ///< The number of lamps it adds, when it adds any.
 };
 
 class GpuResources {
@@ -29,11 +34,13 @@ public:
 
     DeviceHandle MeshHandle(const Mesh& mesh);
     DeviceHandle TextureHandle(const Texture& texture);
-    /// The shader's program, or null when it does not build; the failure is logged once, naming it.
-    const GpuProgram* Program(const Shader& shader);
-    /// `#define` lines that every program is built with, after its version line. Other lines than the
-    /// programs were built with let them go, to be built again on first use.
-    void SetDefines(const std::string& defines);
+    /// The shader's program, or null when it does not build; the failure is logged once, naming it. A
+    /// shader that adds lamps has a program for each number of them up to the limit: `lamps` picks one (any
+    /// larger number, the limit's).
+    const GpuProgram* Program(const Shader& shader, int lamps = std::numeric_limits<int>::max());
+    /// The most lamps a program adds. A change lets the programs go, to be built again on first use.
+    void SetLampLimit(int lamps);
+    int LampLimit() const { return _lampLimit; }
     /// Frees what the device holds for resources destroyed since the last call.
     void ReleaseGone();
     int MeshUploads() const { return _meshUploads; }
@@ -47,10 +54,14 @@ private:
         GpuProgram program;
         bool failed = false;
     };
+    /// The program of one shader built for `lamps` lamps; `lamps` is the limit for the one tried first.
+    ProgramEntry& Build(const Shader& shader, int lamps);
+    /// Programs are kept by their shader's id and their number of lamps, which takes the low bits.
+    static uint64_t Key(uint64_t shader, int lamps) { return shader << 5 | static_cast<uint64_t>(lamps); }
 
     RenderDevice& _device;
     std::unordered_map<uint64_t, Versioned> _meshes, _textures;
     std::unordered_map<uint64_t, ProgramEntry> _programs;
-    std::string _defines;
+    int _lampLimit = 8;
     int _meshUploads = 0;
 };

@@ -33,6 +33,7 @@ public:
     void UseProgram(DeviceHandle program) override { _program = program; }
     void SetFloat(int, float) override {}
     void SetVector(int, const Vec4&) override {}
+    void SetVectors(int, std::span<const Vec4>) override {}
     void SetMatrix(int, const Mat4&) override {}
     void SetTexture(int, int, DeviceHandle) override {}
     void SetInstances(std::span<const InstanceData>) override {}

@@ -108,6 +108,8 @@ public:
     virtual void UseProgram(DeviceHandle program) = 0;
     virtual void SetFloat(int location, float value) = 0;
     virtual void SetVector(int location, const Vec4& value) = 0;
+    /// An array of vectors from its first element's location.
+    virtual void SetVectors(int location, std::span<const Vec4> values) = 0;
     virtual void SetMatrix(int location, const Mat4& value) = 0;
     virtual void SetTexture(int unit, int location, DeviceHandle texture) = 0;
     /// The instance data of the draws that follow; `DrawMesh` picks a range of it.

@@ -6,6 +6,9 @@
 #include "engine/render/mesh.h"
 #include "engine/render/shadow_map.h"
 
+#include <array>
+#include <bit>
+
 namespace {
 Vec4 LinearColor(const Color& color, float scale = 1) {
     const Vec4 linear = MaterialBinder::Linear(Vec4(color.r, color.g, color.b, color.a));
@@ -42,8 +45,7 @@ void Renderer::SetQuality(const QualityLevel& level) {
     _quality = level;
     // A loop over a fixed number of lamp slots unrolls; one as long as the largest block walks its
     // lamps by index at every pixel, which on a software rasteriser costs more than the lamps.
-    _resources.SetDefines(
-        fmt::format("#define LIGHT_SLOTS {}\n", std::clamp(level.maxLights, 0, FrameUniforms::MaxLights)));
+    _resources.SetLampLimit(std::clamp(level.maxLights, 0, MaxLamps));
 }
 
 void Renderer::BeginFrame(IVec2 drawableSize) {
@@ -58,8 +60,9 @@ void Renderer::DrawView(const CameraView& camera, const DrawList& list, std::spa
     const LightData* sun = FindSun(lights);
     Shadows(camera, list, sun);
     const IVec2 surface = _postChain.SceneSize();
-    Upload(Uniforms(camera, surface, lights, sun));
-    list.Build(DrawPass::View, camera.position, camera.FrustumPlanes(surface), _draws);
+    Upload(Uniforms(camera, surface, sun));
+    ChooseLamps(lights);
+    list.Build(DrawPass::View, camera.position, camera.FrustumPlanes(surface), _draws, _lamps);
     _device->BindTarget(_postChain.SceneTarget(), camera.Pixels(surface));
     const bool sky = camera.clear == ViewClear::Sky && _environment.drawSky;
     const Color clear = camera.clear == ViewClear::Color ? camera.background : _environment.clearColor;
@@ -121,17 +124,24 @@ void Renderer::DrawBatches(const ViewDraws& draws, size_t from, size_t to, const
     const GpuProgram* bound = nullptr;
     const Material* applied = nullptr;
     const PropertyBlock* appliedBlock = nullptr;
+    uint32_t boundLamps = 0;
     if (caster) _device->SetState({BlendMode::Opaque, CullMode::Off, true, true, false, 1.5f});
     for (size_t i = from; i < to; ++i) {
         const DrawBatch& batch = draws.batches[i];
-        const GpuProgram* program = caster ? caster : _resources.Program(*batch.material->GetShader());
+        const GpuProgram* program =
+            caster ? caster : _resources.Program(*batch.material->GetShader(), std::popcount(batch.lamps));
         if (!program) continue;
-        if (program != bound) {
+        const bool rebound = program != bound;
+        if (rebound) {
             _device->UseProgram(program->program);
             if (program->shadowMap >= 0 && _shadowTexture)
                 _device->SetTexture(MaterialBinder::ReservedUnits, program->shadowMap, _shadowTexture);
             bound = program;
             applied = nullptr;
+        }
+        if (program->lampSlots > 0 && (rebound || batch.lamps != boundLamps)) {
+            SetLamps(*program, batch.lamps);
+            boundLamps = batch.lamps;
         }
         if (!caster && (batch.material != applied || batch.block != appliedBlock)) {
             _device->SetState(StateOf(*batch.material));
@@ -154,8 +164,44 @@ void Renderer::Sky() {
     _device->DrawFullScreen();
 }
 
-FrameUniforms Renderer::Uniforms(const CameraView& camera, IVec2 surface, std::span<const LightData> lights,
-                                 const LightData* sun) const {
+void Renderer::ChooseLamps(std::span<const LightData> lights) {
+    // The lamps fill the slots in the order given: the caller ranks them by what they light (the eye's
+    // own room first), and a ranking by reach alone here would let a far floodlight of wide reach crowd
+    // out the lamps of the room in view.
+    const size_t slots = static_cast<size_t>(_resources.LampLimit());
+    _lamps.clear();
+    for (const LightData& light : lights) {
+        if (_lamps.size() == slots) break;
+        if (light.type == LightType::Directional || light.intensity <= 0) continue;
+        _lamps.push_back(light);
+    }
+    _lampValues.clear();
+    for (const LightData& light : _lamps) {
+        const float cosOuter =
+            light.type == LightType::Spot ? std::cos(light.spotAngle * 0.5f * Math::DegToRad) : -2.0f;
+        _lampValues.push_back({Vec4(light.position, 1.0f / std::max(light.range * light.range, 1e-4f)),
+                               LinearColor(light.color, light.intensity),
+                               Vec4(glm::normalize(light.direction), cosOuter)});
+    }
+}
+
+void Renderer::SetLamps(const GpuProgram& program, uint32_t lamps) {
+    // The lamps that reach the batch, in the order of their slots, so that the sum over them is the one
+    // that all the slots would give, less the lamps whose light is nothing here.
+    std::array<Vec4, MaxLamps> position{}, color{}, spot{};
+    size_t count = 0;
+    for (size_t i = 0; i < _lampValues.size() && count < static_cast<size_t>(program.lampSlots); ++i) {
+        if (!(lamps >> i & 1u)) continue;
+        position[count] = _lampValues[i].position, color[count] = _lampValues[i].color;
+        spot[count++] = _lampValues[i].spot;
+    }
+    const auto slots = static_cast<size_t>(program.lampSlots);
+    _device->SetVectors(program.lampPosition, std::span(position).first(slots));
+    if (program.lampColor >= 0) _device->SetVectors(program.lampColor, std::span(color).first(slots));
+    if (program.lampSpot >= 0) _device->SetVectors(program.lampSpot, std::span(spot).first(slots));
+}
+
+FrameUniforms Renderer::Uniforms(const CameraView& camera, IVec2 surface, const LightData* sun) const {
     const RenderEnvironment& e = _environment;
     FrameUniforms u;
     u.viewProjection = camera.ViewProjection(surface);
@@ -178,23 +224,7 @@ FrameUniforms Renderer::Uniforms(const CameraView& camera, IVec2 surface, std::s
     u.skyZenith = LinearColor(e.skyZenith), u.skyHorizon = LinearColor(e.skyHorizon);
     u.skyGround = LinearColor(e.skyGround);
     u.sunGlow = Vec4(Vec3(LinearColor(e.sunGlow)), std::cos(e.sunGlowSize * Math::DegToRad));
-    // The lamps fill the slots in the order given: the caller ranks them by what they light (the eye's
-    // own room first), and a ranking by reach alone here would let a far floodlight of wide reach crowd
-    // out the lamps of the room in view.
-    const size_t slots = std::min<size_t>(static_cast<size_t>(std::max(_quality.maxLights, 0)),
-                                          static_cast<size_t>(FrameUniforms::MaxLights));
-    size_t count = 0;
-    for (const LightData& light : lights) {
-        if (count == slots) break;
-        if (light.type == LightType::Directional || light.intensity <= 0) continue;
-        const size_t i = count++;
-        u.lightPosition[i] = Vec4(light.position, 1.0f / std::max(light.range * light.range, 1e-4f));
-        u.lightColor[i] = LinearColor(light.color, light.intensity);
-        const float cosOuter =
-            light.type == LightType::Spot ? std::cos(light.spotAngle * 0.5f * Math::DegToRad) : -2.0f;
-        u.lightSpot[i] = Vec4(glm::normalize(light.direction), cosOuter);
-    }
-    u.lightCount = Vec4(static_cast<float>(count), e.exposure, 0, 0);
+    u.exposure = Vec4(e.exposure, 0, 0, 0);
     return u;
 }
 
@@ -213,7 +243,6 @@ void Renderer::DrawOverlay(const CameraView& camera, const DrawList& list) {
     FrameUniforms uniforms;
     uniforms.viewProjection = camera.ViewProjection(_drawable);
     uniforms.inverseViewProjection = glm::inverse(uniforms.viewProjection);
-    uniforms.lightCount = Vec4(0, 1, 0, 0);
     Upload(uniforms);
     list.Build(DrawPass::View, camera.position, camera.FrustumPlanes(_drawable), _draws);
     _device->BindTarget(0, camera.Pixels(_drawable));

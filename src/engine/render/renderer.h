@@ -37,6 +37,9 @@ struct RenderImage {
 /// (canvases, drawn at the window's full size after the screen passes), then the window's swap.
 class Renderer {
 public:
+    /// The most point and spot lights a pixel can add, whatever the quality level asks.
+    static constexpr int MaxLamps = 8;
+
     /// An AssetError names a built-in shader that is missing.
     explicit Renderer(std::unique_ptr<RenderDevice> device);
     ~Renderer();
@@ -72,8 +75,11 @@ private:
     void Shadows(const CameraView& camera, const DrawList& list, const LightData* sun);
     void DrawBatches(const ViewDraws& draws, size_t from, size_t to, const GpuProgram* caster);
     void Sky();
-    FrameUniforms Uniforms(const CameraView& camera, IVec2 surface, std::span<const LightData> lights,
-                           const LightData* sun) const;
+    FrameUniforms Uniforms(const CameraView& camera, IVec2 surface, const LightData* sun) const;
+    /// The view's lamps: the first point and spot lights of `lights` that fit the level's slots.
+    void ChooseLamps(std::span<const LightData> lights);
+    /// Gives a program the lamps of a batch (bit i: the view's lamp i).
+    void SetLamps(const GpuProgram& program, uint32_t lamps);
     void Upload(const FrameUniforms& uniforms);
 
     std::unique_ptr<RenderDevice> _device;
@@ -86,6 +92,11 @@ private:
     std::vector<FullScreenPass> _passes;
     std::shared_ptr<Material> _sky, _caster;
     ViewDraws _draws;
+    struct LampValues {
+        Vec4 position, color, spot;  ///< As the shaders read them.
+    };
+    std::vector<LightData> _lamps;
+    std::vector<LampValues> _lampValues;  ///< Of `_lamps`, in the same order.
     DeviceHandle _shadowTexture = 0;
     DeviceHandle _keptShadow = 0;  ///< The finished shadow map of the last view that drew one.
     uint64_t _movingHash = 0;      ///< The moving casters it was drawn with.

@@ -46,16 +46,14 @@ void SceneRenderer::ApplySettings() {
 
 void SceneRenderer::CollectLights() {
     _lights.clear();
-    _lightRooms.clear();
     // The renderer takes the first live directional light for the sun: the settings' sun goes first.
     if (_sun && _sun->IsActiveAndEnabled() && _sun->mode == LightMode::Live) {
         _lights.push_back(_sun->Data());
-        _lightRooms.push_back(ZoneVisibility::NoRoom);
     }
     for (const Light* light : _world.FindAll<Light>()) {
         if (light == _sun || light->mode != LightMode::Live) continue;
         _lights.push_back(light->Data());
-        _lightRooms.push_back(RoomOf(light->Owner()));
+        _lights.back().room = RoomOf(light->Owner());
     }
 }
 
@@ -72,8 +70,8 @@ void SceneRenderer::ChooseLights(const CameraView& view, const Frustum& volume) 
             continue;
         }
         const Bounds reach{light.position - Vec3(light.range), light.position + Vec3(light.range)};
-        if (light.intensity <= 0 || !_rooms.MaySee(_lightRooms[i], reach, volume)) continue;
-        const bool beside = _rooms.EyeRoom() != ZoneVisibility::NoRoom && _lightRooms[i] == _rooms.EyeRoom();
+        if (light.intensity <= 0 || !_rooms.MaySee(light.room, reach, volume)) continue;
+        const bool beside = _rooms.EyeRoom() != ZoneVisibility::NoRoom && light.room == _rooms.EyeRoom();
         const float distance = glm::distance(light.position, view.position) - light.range;
         lamps.emplace_back(beside ? distance - OtherRoomPenalty : distance, i);
     }
@@ -84,6 +82,7 @@ void SceneRenderer::ChooseLights(const CameraView& view, const Frustum& volume) 
 
 void SceneRenderer::CollectRooms() {
     _zones.clear();
+    _covers.clear();
     for (const VisibilityZone* zone : _world.FindAll<VisibilityZone>()) _zones.push_back(zone);
     std::vector<VisibilityRoom> rooms;
     std::vector<VisibilityOpening> openings;
@@ -96,7 +95,9 @@ void SceneRenderer::CollectRooms() {
         for (const Ref<VisibilityZone>& seen : _zones[i]->alwaysSees)
             if (const int at = index(seen.Get()); at != ZoneVisibility::NoRoom) room.alwaysSees.push_back(at);
         for (const Ref<VisibilityPortal>& portal : _zones[i]->portals) {
-            const int to = portal ? index(portal->leadsTo.Get()) : ZoneVisibility::NoRoom;
+            if (portal && portal->cover) _covers.push_back(portal->cover.Get());
+            // A closed opening leads nowhere: what lies beyond a shut shutter is not drawn behind its panel.
+            const int to = portal && !portal->IsClosed() ? index(portal->leadsTo.Get()) : ZoneVisibility::NoRoom;
             if (to != ZoneVisibility::NoRoom) openings.push_back({static_cast<int>(i), to, portal->Corners()});
         }
     }
@@ -104,6 +105,9 @@ void SceneRenderer::CollectRooms() {
 }
 
 int SceneRenderer::RoomOf(const SceneObject& object) const {
+    // A cover stands in its opening, between two rooms: seen from either, though it closes the opening.
+    for (const SceneObject* at = &object; at; at = at->Parent())
+        if (std::find(_covers.begin(), _covers.end(), at) != _covers.end()) return ZoneVisibility::EveryRoom;
     const VisibilityZone* zone = VisibilityZone::Of(object);
     const auto found = std::find(_zones.begin(), _zones.end(), zone);
     return !zone || found == _zones.end() ? ZoneVisibility::NoRoom : static_cast<int>(found - _zones.begin());

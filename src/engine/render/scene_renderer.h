@@ -66,11 +66,11 @@ private:
     IVec2 _drawable;
     std::vector<OverlayPass*> _overlays;
     std::vector<LightData> _lights;
-    std::vector<int> _lightRooms;  ///< The room of each of `_lights`.
     std::vector<LightData> _inSight;
     std::vector<Ref<Camera>> _drawn;
     DrawList _list;
     ZoneVisibility _rooms;
     std::vector<const VisibilityZone*> _zones;  ///< In the order of `_rooms`.
+    std::vector<const SceneObject*> _covers;    ///< What can close the openings, with all under them.
     const Light* _sun = nullptr;
 };

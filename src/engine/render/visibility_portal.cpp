@@ -1,5 +1,11 @@
 #include "engine/render/visibility_portal.h"
 
+bool VisibilityPortal::IsClosed() const {
+    if (!cover) return false;
+    const auto* closer = cover->GetComponent<IOpeningCover>();
+    return closer && closer->ClosesOpening();
+}
+
 std::array<Vec3, 4> VisibilityPortal::Corners() const {
     const Vec2 half = size * 0.5f;
     const SceneObject& object = Owner();

@@ -109,14 +109,14 @@ void ZoneVisibility::Through(const VisibilityOpening& opening, const Vec4& rect,
 }
 
 bool ZoneVisibility::MaySee(int room, const Bounds& bounds, const Frustum& view) const {
-    if (_eyeRoom == NoRoom) return view.Intersects(bounds);
+    if (_eyeRoom == NoRoom || room == EveryRoom) return view.Intersects(bounds);
     if (room == NoRoom) room = RoomAt(bounds.Center());
     if (room == NoRoom || static_cast<size_t>(room) >= _rooms.size()) return view.Intersects(bounds);
     return Reached(room) && _frustums[static_cast<size_t>(room)].Intersects(bounds);
 }
 
 const Frustum* ZoneVisibility::Narrowed(int room, const Bounds& bounds) const {
-    if (_eyeRoom == NoRoom) return nullptr;
+    if (_eyeRoom == NoRoom || room == EveryRoom) return nullptr;
     if (room == NoRoom) room = RoomAt(bounds.Center());
     if (room == NoRoom || static_cast<size_t>(room) >= _rooms.size() || !Reached(room)) return nullptr;
     return _rects[static_cast<size_t>(room)] == Whole ? nullptr : &_frustums[static_cast<size_t>(room)];

@@ -24,6 +24,9 @@ class ZoneVisibility {
 public:
     /// What is drawn without being in any room, or whose room is found from where it stands.
     static constexpr int NoRoom = -1;
+    /// What stands between two rooms, as the cover of an opening does: drawn when its box is in the view
+    /// from either, and lit by the lamps of both.
+    static constexpr int EveryRoom = -2;
 
     void SetRooms(std::vector<VisibilityRoom> rooms, std::vector<VisibilityOpening> openings);
     const std::vector<VisibilityRoom>& Rooms() const { return _rooms; }

@@ -2,6 +2,7 @@
 // its quest flag when it starts to open.
 #pragma once
 
+#include "engine/render/visibility_portal.h"
 #include "engine/scene/component.h"
 #include "engine/scene/curve.h"
 #include "engine/scene/wired_event.h"
@@ -10,7 +11,7 @@
 
 #include <string>
 
-class RollingShutter : public Component, public IQuestLock {
+class RollingShutter : public Component, public IQuestLock, public IOpeningCover {
 public:
     Ref<Transform> panel;     ///< What rolls up; empty: nothing moves, the flag still fires.
     Vec3 localDirection{0};   ///< Travel in the panel's own space.
@@ -33,6 +34,8 @@ public:
 
     /// Opens for good, whatever the lock: the lock only stops the shutter opening by itself.
     void Open();
+    /// Its panel closes the opening it stands in until it starts to roll up.
+    bool ClosesOpening() const override { return panel && !_isOpen; }
 
 private:
     void Wake() override;

@@ -192,3 +192,68 @@ TEST_F(DrawListTest, ACrowdSeenThroughAWindowKeepsOnlyTheCopiesThatLineUpWithIt)
     EXPECT_EQ(seen({0, 1.5f, 1}), (std::vector<float>{19, 20, 21})) << "from the cabin, through the window";
     EXPECT_EQ(seen({0, 1.5f, 5}).size(), row.size()) << "from the yard the whole view sees the row";
 }
+
+TEST_F(DrawListTest, EachBatchTakesTheLampsWhoseLightReachesItsBoxInItsOwnRoom) {
+    // A cabin (x -2 to 2, z 0 to 4) inside a yard, seen from far outside both.
+    ZoneVisibility rooms;
+    rooms.SetRooms({{{Vec3(-2, 0, 0), Vec3(2, 3, 4)}, {}}, {{Vec3(-30, -1, -30), Vec3(30, 20, 40)}, {0}}}, {});
+    camera.position = {0, 2, -35};
+    rooms.Update(camera, {1280, 720});
+    list.SetVisibility(&rooms);
+    const std::vector<LightData> lamps = {
+        {LightType::Point, {0, 2, 1}, {0, -1, 0}, {1, 1, 1, 1}, 1, 1.2f, 60, false, 0},  // the cabin's
+        {LightType::Spot, {0, 5, 20}, {0, -1, 0}, {1, 1, 1, 1}, 1, 10, 60, false, 1},    // the yard's, downwards
+        {LightType::Point, {0, 1, 6}, {0, -1, 0}, {1, 1, 1, 1}, 1, 1, 60, false, -1},    // in no room
+    };
+    const struct {
+        Vec3 at;
+        int room;
+        uint32_t lamps;
+        const char* why;
+    } cases[] = {
+        {{0, 1, 1}, 0, 0b001, "under the cabin's lamp"},
+        {{0, 1, 3.5f}, 0, 0b000, "across the cabin, beyond its lamp's range"},
+        {{0, 1, 20}, 1, 0b010, "under the yard's spot"},
+        {{8, 1, 20}, 1, 0b000, "within the spot's range but outside its cone"},
+        {{0, 7, 20}, 1, 0b000, "behind the spot"},
+        {{0, 1, 6.5f}, ZoneVisibility::NoRoom, 0b100, "in the yard by where it stands, at the lamp of no room"},
+        {{0, 1, 1}, 1, 0b000, "a yard's thing in the cabin's lamp's reach is not in its room"},
+    };
+    const auto item = [&](const Vec3& at) {
+        DrawItem one = At(*red, at.z, at.x);
+        one.world[3].y = at.y;
+        return one;
+    };
+    const auto build = [&] {
+        list.Build(DrawPass::View, camera.position, camera.FrustumPlanes({1280, 720}), draws, lamps);
+    };
+    for (const auto& c : cases) {
+        list.Clear();
+        list.SetVisibility(&rooms);
+        list.SetRoom(c.room);
+        list.Add(item(c.at));
+        build();
+        ASSERT_EQ(draws.batches.size(), 1u) << c.why;
+        EXPECT_EQ(draws.batches.front().lamps, c.lamps) << c.why;
+    }
+    list.Clear();
+    list.SetVisibility(&rooms);
+    list.SetRoom(0);
+    for (const float z : {1.0f, 3.5f, 1.2f}) list.Add(item({0, 1, z}));
+    build();
+    ASSERT_EQ(draws.batches.size(), 2u) << "alike things share a batch only with the same lamps";
+    EXPECT_EQ(draws.batches[0].instanceCount, 2u);
+    EXPECT_EQ(draws.batches[0].lamps, 0b001u);
+}
+
+TEST_F(DrawListTest, WhatStandsInARoomIsDrawnBeforeTheRoomAroundTheEye) {
+    // The room's shell, a box around the eye whose middle is a metre ahead, and a crate 3 m ahead in it.
+    DrawItem room = At(*blue, 1);
+    room.world = glm::scale(room.world, Vec3(6, 3, 8));
+    list.Add(room);
+    list.Add(At(*red, 3));
+    Build();
+    ASSERT_EQ(draws.batches.size(), 2u);
+    EXPECT_EQ(draws.batches[0].material, red.get())
+        << "the crate first, so the room's pixels behind it are never shaded";
+}

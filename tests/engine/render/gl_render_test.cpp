@@ -105,6 +105,23 @@ TEST_F(GlRenderTest, TheLampsRankedFirstTakeTheSlotsOverFarLampsOfWiderReach) {
             << "the lamp over (" << patch.x << ", " << patch.z << ") lights its patch";
 }
 
+TEST_F(GlRenderTest, ALampThatReachesNothingDrawnChangesNoPixelWhateverSlotItTakes) {
+    // One small lamp over the snow before the crates, and one high above the yard whose reach ends far
+    // over everything drawn. Each draw adds only the lamps that reach it, from whichever slots they are in.
+    renderer->SetQuality(QualityLevel::Levels().at(static_cast<size_t>(QualityLevel::IndexOf("Potato"))));
+    scene.lights.resize(1);
+    const RenderImage dark = Draw("");
+    const Vec3 patch{0.5f, 0, 3.5f};
+    const LightData near{LightType::Point, patch + Vec3(0, 0.35f, 0), {0, -1, 0}, {1, 0.7f, 0.4f, 1}, 3, 0.7f};
+    const LightData high{LightType::Point, {0, 60, 10}, {0, -1, 0}, {0.7f, 0.8f, 1, 1}, 8, 5};
+    scene.lights.push_back(near);
+    const RenderImage alone = Draw("lamp_alone");
+    ASSERT_GT(Luma(At(alone, scene.camera, patch)), Luma(At(dark, scene.camera, patch)) + 20) << "the lamp lights";
+    scene.lights = {scene.lights.front(), high, near};
+    const RenderImage second = Draw("lamp_second");
+    EXPECT_TRUE(alone.rgba == second.rgba) << "the lamp in the second slot lights as it did in the first";
+}
+
 TEST_F(GlRenderTest, TheBrightnessPassLiftsTheDarkPartsMoreThanTheBright) {
     const Vec3 snowPoint{-2.6f, 0.0f, 4.6f}, crateSide{-1.6f, 0.9f, 5.9f};
     const RenderImage plain = Draw("gamma_neutral");

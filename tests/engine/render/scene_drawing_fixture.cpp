@@ -92,18 +92,27 @@ int64_t SceneDrawingTest::InstancesDrawn(const Mesh& mesh) {
     return instances;
 }
 
+std::set<DeviceHandle> SceneDrawingTest::ProgramsOf(const std::string& shader) {
+    // A shader that adds lamps has a program for each number of them.
+    GpuResources& resources = drawing->GetRenderer().Resources();
+    std::set<DeviceHandle> programs;
+    for (int lamps = 0; lamps <= resources.LampLimit(); ++lamps)
+        programs.insert(resources.Program(*Shader::Find(shader), lamps)->program);
+    return programs;
+}
+
 int64_t SceneDrawingTest::InstancesDrawnWith(const std::string& shader) {
     auto& device = static_cast<NullRenderDevice&>(drawing->GetRenderer().Device());
-    const DeviceHandle program = drawing->GetRenderer().Resources().Program(*Shader::Find(shader))->program;
+    const std::set<DeviceHandle> programs = ProgramsOf(shader);
     int64_t instances = 0;
     for (const auto& record : device.Records())
-        if (record.program == program) instances += record.instanceCount;
+        if (programs.contains(record.program)) instances += record.instanceCount;
     return instances;
 }
 
 int SceneDrawingTest::DrawsWith(const std::string& shader) {
     auto& device = static_cast<NullRenderDevice&>(drawing->GetRenderer().Device());
-    const DeviceHandle program = drawing->GetRenderer().Resources().Program(*Shader::Find(shader))->program;
+    const std::set<DeviceHandle> programs = ProgramsOf(shader);
     return static_cast<int>(std::count_if(device.Records().begin(), device.Records().end(),
-                                          [&](const auto& record) { return record.program == program; }));
+                                          [&](const auto& record) { return programs.contains(record.program); }));
 }

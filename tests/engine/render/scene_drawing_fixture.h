@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 
 class SceneDrawingTest : public ::testing::Test {
@@ -30,6 +31,8 @@ protected:
     /// Instances of a mesh that the view passes of the last frame drew (the do-nothing device only).
     int64_t InstancesDrawn(const Mesh& mesh);
     /// Instances, and draws, of the last frame through the shader of that name.
+    /// Every program of a shader, one for each number of lamps.
+    std::set<DeviceHandle> ProgramsOf(const std::string& shader);
     int64_t InstancesDrawnWith(const std::string& shader);
     int DrawsWith(const std::string& shader);
 

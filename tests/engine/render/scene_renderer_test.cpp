@@ -8,6 +8,7 @@
 #include "engine/render/scene_atmosphere.h"
 #include "engine/render/scene_drawing_fixture.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/visibility_portal.h"
 
 namespace {
 struct SceneRendererTest : SceneDrawingTest {
@@ -188,6 +189,46 @@ TEST_F(SceneRendererTest, ScreenPointsAndRaysAreInWindowPixelsWithinTheCamerasVi
     const Ray ray = camera.ScreenPointToRay({Size.x / 4.0f, Size.y / 2.0f});
     EXPECT_NEAR(ray.direction.z, 1, 1e-5);
     EXPECT_EQ(camera.RenderSize(), IVec2(glm::round(Vec2(Size.x / 2, Size.y) * Camera::RenderScale())));
+}
+
+namespace {
+/// A panel that closes the opening it is given as cover to, while `shut`.
+struct Panel : Component, IOpeningCover {
+    AUTHORED(Panel)
+    bool shut = true;
+    bool ClosesOpening() const override { return shut; }
+};
+}  // namespace
+
+TEST_F(SceneRendererTest, AClosedOpeningShowsNothingBeyondItUntilItsCoverOpens) {
+    // An office whose window onto a yard has a panel, the eye in the office looking out of it.
+    ASSERT_NE(LoadObjects(std::string(Setting) + R"(,
+        {"name": "Yard", "components": {"VisibilityZone": {"center": [0, 10, 0], "size": [200, 40, 200]}}},
+        {"name": "Office", "components": {"VisibilityZone": {"center": [0, 1.5, 2], "size": [6, 3, 8],
+            "portals": ["./Window"]}},
+         "children": [
+            {"name": "Window", "position": [0, 1.5, 6],
+             "components": {"VisibilityPortal": {"size": [1.4, 1], "leadsTo": "/Yard", "cover": "../Shutter"}}},
+            {"name": "Shutter", "position": [0, 1.5, 6]}]},
+        {"name": "Crate A", "position": [0, 1, 12], "components": {"MeshRenderer": {"mesh": "models/camp.glb#Crate"}}},
+        {"name": "Blind", "position": [0, 1.5, 6.4], "components": {"MeshRenderer": {"mesh": "models/camp.glb#Crate"}}})"),
+              nullptr);
+    // The blind stands in the window, its middle in the yard; as the cover's it is seen from the office.
+    Find("Blind")->SetParent(Find("Office/Shutter"));
+    RunFrames();
+    const auto yard = [&] {
+        const ZoneVisibility& rooms = drawing->Rooms();
+        return rooms.Sees(rooms.RoomAt({0, 1, 30}));
+    };
+    ASSERT_TRUE(yard()) << "a cover without anything that closes it leaves the window open";
+    EXPECT_EQ(InstancesDrawn(CrateMesh()), 2);
+    Panel& panel = Find("Office/Shutter")->AddComponent<Panel>();
+    RunFrames();
+    EXPECT_FALSE(yard()) << "the panel closes the window";
+    EXPECT_EQ(InstancesDrawn(CrateMesh()), 1) << "the crate in the yard is not drawn; the cover still is";
+    panel.shut = false;
+    RunFrames();
+    EXPECT_TRUE(yard());
 }
 
 TEST_F(SceneRendererTest, LampsLightOnlyTheRoomsInSightAndTheEyesOwnRoomsComeFirst) {

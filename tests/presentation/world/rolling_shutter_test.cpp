@@ -97,3 +97,19 @@ TEST_F(RollingShutterTest, WithoutARollItSnapsOpenAndOpensAndReportsOnlyOnce) {
         RunFrames(1);
     }
 }
+
+TEST_F(RollingShutterTest, ItsPanelClosesTheOpeningItCoversUntilItStartsToRoll) {
+    RollingShutter& shutter = MakeShutter(1);
+    shutter.SetLocked(true);
+    auto& portal = TheWorld().CreateObject("Opening").AddComponent<VisibilityPortal>();
+    portal.cover = &shutter.Owner();
+    RunFor(200ms);
+    EXPECT_TRUE(portal.IsClosed()) << "shut and locked";
+    shutter.Open();
+    EXPECT_FALSE(portal.IsClosed()) << "open from the first moment of the roll";
+    RollingShutter& bare = MakeShutter(1);
+    bare.SetLocked(true);
+    bare.panel = static_cast<SceneObject*>(nullptr);
+    portal.cover = &bare.Owner();
+    EXPECT_FALSE(portal.IsClosed()) << "a shutter without a panel closes nothing";
+}

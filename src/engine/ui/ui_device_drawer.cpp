@@ -85,13 +85,18 @@ void UiDeviceDrawer::Draw(const std::vector<Canvas*>& canvases, IVec2 screen, co
     const InstanceData one;
     _device.SetInstances(std::span<const InstanceData>(&one, 1));
     state.depthTest = false;
-    _device.SetState(state);
     if (worldViewProjection) {
+        // A world canvas reads from its front only: seen from behind its text would be mirrored. Its quads
+        // wind counter-clockwise as read, and the device's front faces are the clockwise ones.
+        state.cull = CullMode::Front;
+        _device.SetState(state);
         for (const Canvas* canvas : canvases) {
             if (canvas->renderMode == CanvasMode::World)
                 DrawCanvas(*canvas, *worldViewProjection * canvas->Owner().LocalToWorld());
         }
+        state.cull = CullMode::Off;
     }
+    _device.SetState(state);
     const Mat4 pixels = glm::ortho(0.0f, float(screen.x), 0.0f, float(screen.y), -1.0f, 1.0f);
     for (const Canvas* canvas : canvases) {
         if (canvas->renderMode == CanvasMode::ScreenOverlay) DrawCanvas(*canvas, pixels);

@@ -1,5 +1,5 @@
 // The canvases reach the game's window: after the camera's picture, a world canvas in the camera's
-// perspective and a screen canvas over everything, under SDL's offscreen driver.
+// perspective (from its front only) and a screen canvas over everything, under SDL's offscreen driver.
 #include "engine/host/application.h"
 #include "engine/host/engine.h"
 #include "engine/render/camera.h"
@@ -66,4 +66,11 @@ TEST(GlCanvasInWindowTest, WorldAndScreenCanvasesAreDrawnAfterTheCamerasPicture)
     EXPECT_LT(beside.y, 60);
     EXPECT_GT(left.x, 200) << "the screen canvas over the picture";
     EXPECT_LT(left.y + left.z, 60);
+
+    // Turned to face away, the board shows its back, which is not drawn: its text would read mirrored.
+    board.SetLocalRotation(Math::Euler(0, 180, 0));
+    world.RunFrame();
+    const Vec3 behind = Pixel(engine.Drawing().GetRenderer().ReadFrame(), Size.x / 2, Size.y / 2);
+    EXPECT_GT(behind.z, 150) << "the clear colour where the board's back is";
+    EXPECT_LT(behind.y, 60);
 }

@@ -1,10 +1,13 @@
 // What the display says of the shift: the objective plate, the mail badge, and doors that say nothing.
 #include "../progression/shift_fixture.h"
+#include "app/game.h"
+#include "engine/scene/component_registry.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_group.h"
 #include "frame/input/touch/touch_control_overlay.h"
 #include "frame/loc.h"
 #include "frame/player/interactor.h"
+#include "potatoes/potatoes_components.h"
 #include "presentation/hud/mail_indicator_hud.h"
 #include "presentation/hud/objective_hud.h"
 #include "presentation/world/data_only/bunker_door_lock.h"
@@ -77,6 +80,25 @@ TEST_F(ShiftDisplayTest, TheTouchJournalListsTheActivePageWithItsPlaceAndObjecti
     EXPECT_NE(text.find("<b>Requisition</b>  "), std::string::npos) << text;
     EXPECT_NE(text.find("\n✓  Report to the requisition booth"), std::string::npos) << text;
     EXPECT_NE(text.find("\n–  Paring knife issued: 0/1"), std::string::npos) << text;
+}
+
+/// What the tests of one area do before a shift: the game has registered everything once, and then that area
+/// registers its components alone, putting its own touch link in place of the game's.
+struct PotatoesRegisteredAlone {
+    PotatoesRegisteredAlone() {
+        Game::RegisterOnce();
+        RegisterPotatoesComponents(ComponentRegistry::Instance());
+    }
+};
+
+class ShiftAfterOneAreaTest : PotatoesRegisteredAlone, public ShiftDisplayTest {};
+
+TEST_F(ShiftAfterOneAreaTest, TheTouchJournalStillListsTheActivePage) {
+    TouchControlOverlay& overlay = *TheWorld().Find<TouchControlOverlay>();
+    overlay.OpenJournal();
+    const std::string text = overlay.Panels().JournalText()->GetText();
+    overlay.Close();
+    EXPECT_NE(text.find("<b>Reveille</b>  1/9"), std::string::npos) << text;
 }
 
 TEST_F(ShiftDisplayTest, CompactLinesFollowTheFirstAndTheTextsFollowTheLanguage) {

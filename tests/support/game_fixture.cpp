@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/scene_loader.h"
+#include "presentation/hud/shift_journal_link.h"
 
 using namespace std::chrono_literals;
 
@@ -16,6 +17,9 @@ GameTest::GameTest(HostProfile profile) {
     Time::SetRealClock([this] { return _now; });
     Random::Seed(RandomSeed);
     SceneLoader::Reset();
+    // The game installs the touch layer's link to the shift while it registers its components, once for the
+    // whole program; a test that registers one area alone leaves that area's link in its place.
+    ShiftJournalLink::Install();
     _world = std::make_unique<World>();
     _engine = std::make_unique<Engine>(*_world, nullptr, profile, true);
 }

@@ -184,16 +184,18 @@ TEST_P(TouchInterruptionTest, NeverLeavesTheStickHeld) {
 
 INSTANTIATE_TEST_SUITE_P(Interruptions, TouchInterruptionTest, ::testing::Values("cancel", "panel", "resize", "focus"));
 
-/// A bench with the potato under every finger.
+/// A bench with the potato under every finger, the touch layer's link while it lives; the link it replaced
+/// comes back however the test ends.
 struct PeelingShift : TouchShiftLink {
+    PeelingShift() { TouchShiftLink::Set(this); }
+    ~PeelingShift() override { TouchShiftLink::Set(installed); }
+    TouchShiftLink* const installed = &TouchShiftLink::Current();
     bool IsPeeling() const override { return true; }
     bool CanStartDirectTouch(Vec2) const override { return true; }
 };
 
 TEST_F(TouchTest, ASwipeOnThePotatoCutsInTheFrameItArrives) {
-    PeelingShift shift;
-    TouchShiftLink* const installed = &TouchShiftLink::Current();
-    TouchShiftLink::Set(&shift);
+    const PeelingShift shift;
     RunFrames(2);
     EXPECT_TRUE(Overlay().Visual("Rotate")->slot->Owner().ActiveInHierarchy()) << "the workbench layout shows";
     EXPECT_FALSE(Overlay().Visual("Move")->slot->Owner().ActiveInHierarchy());
@@ -208,7 +210,6 @@ TEST_F(TouchTest, ASwipeOnThePotatoCutsInTheFrameItArrives) {
     ASSERT_TRUE(pad.TryReadPeelSample(sample)) << "a move of three pixels already cuts: no drag threshold";
     EXPECT_EQ(sample.phase, TouchGamepad::PeelPhase::Move);
     EXPECT_EQ(sample.point, Free({0.5f, 0.6f}) + Vec2(3, 0));
-    TouchShiftLink::Set(installed);
 }
 
 class DesktopTouchTest : public TouchTest {

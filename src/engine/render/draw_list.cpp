@@ -126,15 +126,14 @@ bool DrawList::Reaches(const LightData& lamp, const Bounds& box) {
     return across * std::cos(half) - along * std::sin(half) <= widened(glm::length(box.Extents()));
 }
 
-uint32_t DrawList::Lamps(std::span<const LightData> lamps, int room, const Bounds& bounds) const {
+uint32_t DrawList::Lamps(std::span<const LightData> lamps, int room, const Bounds& bounds) {
     if (lamps.empty()) return 0;
     // A lamp lights its own room: without shadows of its own, one beyond a wall would light the wall's far
     // side as if the wall were not there.
-    if (room == ZoneVisibility::NoRoom && _visibility && !bounds.IsEmpty()) room = _visibility->RoomAt(bounds.Center());
+    const auto anywhere = [](int r) { return r == ZoneVisibility::NoRoom || r == ZoneVisibility::EveryRoom; };
     uint32_t mask = 0;
     for (size_t i = 0; i < std::min<size_t>(lamps.size(), 32); ++i) {
         const int own = lamps[i].room;
-        const auto anywhere = [](int r) { return r == ZoneVisibility::NoRoom || r == ZoneVisibility::EveryRoom; };
         const bool inRoom = anywhere(own) || anywhere(room) || own == room;
         if (inRoom && Reaches(lamps[i], bounds)) mask |= 1u << i;
     }
@@ -160,25 +159,30 @@ void DrawList::Build(DrawPass pass, const Vec3& eye, const Frustum& frustum, Vie
     const auto seen = [&](int room, const Bounds& bounds) {
         return rooms ? rooms->MaySee(room, bounds, frustum) : frustum.Intersects(bounds);
     };
+    // What is in no room is in the room that holds its middle: found once, for culling and for its lamps.
+    const auto roomOf = [&](int room, const Bounds& bounds) {
+        return rooms && room == ZoneVisibility::NoRoom && !bounds.IsEmpty() ? rooms->RoomAt(bounds.Center()) : room;
+    };
     for (const DrawItem& item : _items) {
         if (!Wanted(pass, item.material, item.castShadows, item.isStatic)) continue;
         const Bounds bounds = item.mesh->SubMeshBounds(item.subMesh).Transformed(item.world);
-        if (!seen(item.room, bounds)) continue;
+        const int room = roomOf(item.room, bounds);
+        if (!seen(room, bounds)) continue;
         // Opaque things go by how far they reach, so that what stands in a room is drawn before the room's
         // floor, walls and ceiling around it (the depth test then spares their hidden pixels); transparent
         // ones by their middle.
         const bool transparent = !shadows && item.material->RenderQueue() >= RenderQueue::Transparent;
         const float distance = transparent ? glm::distance(eye, bounds.Center()) : FarthestCorner(eye, bounds);
-        entry(item.mesh, item.subMesh, item.material, item.block, distance, &item, nullptr, item.room, bounds);
+        entry(item.mesh, item.subMesh, item.material, item.block, distance, &item, nullptr, room, bounds);
     }
     // A crowd seen only through an opening keeps the instances that line up with it: from indoors, most of
     // a heap beyond a window is out of its sight.
     std::vector<uint32_t> picked;
     for (const Group& group : _groups) {
         if (!Wanted(pass, group.material, group.castShadows, group.isStatic)) continue;
-        if (!group.bounds.IsEmpty() && !seen(group.room, group.bounds)) continue;
-        const Frustum* narrowed =
-            rooms && !group.bounds.IsEmpty() ? rooms->Narrowed(group.room, group.bounds) : nullptr;
+        const int room = roomOf(group.room, group.bounds);
+        if (!group.bounds.IsEmpty() && !seen(room, group.bounds)) continue;
+        const Frustum* narrowed = rooms && !group.bounds.IsEmpty() ? rooms->Narrowed(room, group.bounds) : nullptr;
         const size_t from = picked.size();
         if (narrowed) {
             Pick(group.mesh->SubMeshBounds(group.subMesh), {_instances.data() + group.first, group.count}, *narrowed,
@@ -186,8 +190,8 @@ void DrawList::Build(DrawPass pass, const Vec3& eye, const Frustum& frustum, Vie
             if (picked.size() == from) continue;
         }
         const Vec3 first = Vec3(_instances[group.first + (narrowed ? picked[from] : 0)].world[3]);
-        entry(group.mesh, group.subMesh, group.material, nullptr, glm::distance(eye, first), nullptr, &group,
-              group.room, group.bounds);
+        entry(group.mesh, group.subMesh, group.material, nullptr, glm::distance(eye, first), nullptr, &group, room,
+              group.bounds);
         entries.back().picked = from, entries.back().pickedCount = picked.size() - from;
     }
     Order(pass, entries, picked, out);

@@ -95,7 +95,9 @@ private:
     struct Entry;
     bool Wanted(DrawPass pass, const Material* material, bool castShadows, bool isStatic) const;
     void Order(DrawPass pass, std::vector<Entry>& entries, std::span<const uint32_t> picked, ViewDraws& out) const;
-    uint32_t Lamps(std::span<const LightData> lamps, int room, const Bounds& bounds) const;
+    /// The mask of `lamps` that may light `bounds` in `room` (already the room that holds its middle when
+    /// the thing was added in none).
+    static uint32_t Lamps(std::span<const LightData> lamps, int room, const Bounds& bounds);
 
     std::vector<DrawItem> _items;
     std::vector<InstanceData> _instances;

@@ -249,8 +249,7 @@ void FontLibrary::Trim() {
         return;
     }
     if (pages <= _impl->neededPages) return;
+    // The cache follows the atlas's glyph generation, and forgets its glyphs at the next one drawn.
     atlas.ClearGlyphs();
-    _impl->glyphs.clear();
-    _impl->glyphGeneration = atlas.GlyphGeneration();
     _impl->measure = true;
 }

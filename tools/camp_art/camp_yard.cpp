@@ -99,7 +99,7 @@ void Yard(Place& place) {
     Props::Channel(place, {ChannelX, 15.4f}, {ChannelX, 6.0f}, true);
     // The boarded head of the channel at the pile, weathered like the channel's own boards.
     place.At({ChannelX, 0, 15.6f});
-    place.shell.SetTint({1.25f, 1.3f, 1.42f});
+    place.shell.SetTint(Props::WeatheredBoards);
     place.Solid(Paint::Timber, {0, 0.3f, 0.45f}, {1.3f, 0.6f, 0.08f}, 0.015f);
     for (float s : {-1.0f, 1.0f}) place.Solid(Paint::Timber, {s * 0.62f, 0.3f, 0}, {0.08f, 0.6f, 0.9f}, 0.015f);
     place.shell.SetTint(Vec3(1));

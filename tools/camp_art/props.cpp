@@ -157,7 +157,7 @@ void Channel(Place& place, const Vec2& from, const Vec2& to, bool snowed) {
     place.At(Vec3(from.x, 0, from.y), std::atan2(d.x, d.y) * Math::RadToDeg);
     // Out of doors the boards are weathered silver, as the buildings' boarding is, so that the trough
     // still reads against the snow in the dusk instead of as a black slot.
-    place.shell.SetTint(snowed ? Vec3(1.25f, 1.3f, 1.42f) : Vec3(1));
+    place.shell.SetTint(snowed ? WeatheredBoards : Vec3(1));
     place.Solid(Paint::Timber, {0, 0.04f, length / 2}, {0.6f, 0.08f, length}, 0.01f, 0.4f);
     for (float s : {-1.0f, 1.0f})
         place.Solid(snowed ? Paint::Timber : Paint::TimberDark, {s * 0.27f, 0.175f, length / 2}, {0.06f, 0.35f, length},

@@ -6,6 +6,9 @@
 #include "place.h"
 
 namespace Props {
+/// The tint of timber left out of doors, weathered silver: the channel's boards in the yard and its head.
+inline constexpr Vec3 WeatheredBoards{1.25f, 1.3f, 1.42f};
+
 /// 1.3 × 0.7 m, 0.75 m high, with a drawer, an ink pot, a mug and forms.
 void Desk(Place& place);
 /// 0.9 × 2.0 m, a mattress, a grey blanket and a pillow; along +z.

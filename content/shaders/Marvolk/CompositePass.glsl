@@ -10,7 +10,7 @@
 uniform sampler2D _BloomTex;
 #endif
 void main() {
-    vec3 c = texture(_MainTex, v_Uv).rgb;
+    vec3 c = texture(u_Source, v_Uv).rgb;
 #ifdef GLOW
     c += texture(_BloomTex, v_Uv).rgb * _Grade.w;
 #endif

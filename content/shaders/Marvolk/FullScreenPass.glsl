@@ -14,6 +14,6 @@ void main() {
 }
 
 #fragment
-uniform sampler2D _MainTex;
+uniform sampler2D u_Source;
 in vec2 v_Uv;
 out vec4 o_Color;

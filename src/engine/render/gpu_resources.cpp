@@ -79,7 +79,7 @@ GpuResources::ProgramEntry& GpuResources::Build(const Shader& shader, int lamps)
     built.program = program;
     for (const ShaderProperty& property : shader.Properties())
         built.locations.push_back(_device.UniformLocation(program, property.name));
-    built.mainTexture = _device.UniformLocation(program, "_MainTex");
+    built.sourceTexture = _device.UniformLocation(program, "u_Source");
     built.shadowMap = _device.UniformLocation(program, "u_ShadowMap");
     built.lampPosition = _device.UniformLocation(program, "u_LightPosition");
     built.lampColor = _device.UniformLocation(program, "u_LightColor");

@@ -17,8 +17,8 @@ class Texture;
 struct GpuProgram {
     DeviceHandle program = 0;
     std::vector<int> locations;
-    int mainTexture = -1;  ///< "_MainTex", the source of a screen pass.
-    int shadowMap = -1;    ///< "u_ShadowMap", the sun's shadow map.
+    int sourceTexture = -1;  ///< "u_Source", the source of a screen pass.
+    int shadowMap = -1;      ///< "u_ShadowMap", the sun's shadow map.
     /// "u_LightPosition", "u_LightColor" and "u_LightSpot", the arrays of lamps set for each draw; -1 in a
     /// program that lights nothing with lamps.
     int lampPosition = -1, lampColor = -1, lampSpot = -1;

@@ -50,8 +50,8 @@ void PostChain::Blit(const Material& material, DeviceHandle source, DeviceHandle
     _device.SetState({BlendMode::Opaque, CullMode::Off, false, false});
     _device.UseProgram(program->program);
     MaterialBinder::Apply(material, nullptr, *program, _resources, _device);
-    if (program->mainTexture >= 0)
-        _device.SetTexture(MaterialBinder::ReservedUnits, program->mainTexture, _device.TargetTexture(source));
+    if (program->sourceTexture >= 0)
+        _device.SetTexture(MaterialBinder::ReservedUnits, program->sourceTexture, _device.TargetTexture(source));
     if (glow) {
         const int location = _device.UniformLocation(program->program, "_BloomTex");
         if (location >= 0) _device.SetTexture(MaterialBinder::ReservedUnits + 1, location, _device.TargetTexture(glow));

@@ -29,7 +29,7 @@ struct PostSettings {
 };
 
 /// A pass drawn over the whole screen after the composite: its material's shader reads the picture so
-/// far as `_MainTex` (e.g. the brightness gamma, "Hidden/Korvane/ScreenGamma" with "_InvGamma").
+/// far as `u_Source` (e.g. the brightness gamma, "Hidden/Korvane/ScreenGamma" with "_InvGamma").
 struct FullScreenPass {
     std::shared_ptr<Material> material;
     bool enabled = true;
@@ -60,7 +60,7 @@ private:
     Target Make(IVec2 size, int samples = 1);
     void Free(Target& target);
     void Bloom(const PostSettings& settings);
-    /// Draws a shader over `destination` (0: the window) reading `source` as `_MainTex` and, when given,
+    /// Draws a shader over `destination` (0: the window) reading `source` as `u_Source` and, when given,
     /// the glow target as `_BloomTex`.
     void Blit(const Material& material, DeviceHandle source, DeviceHandle destination, IVec2 size,
               DeviceHandle glow = 0);

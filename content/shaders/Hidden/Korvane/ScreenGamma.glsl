@@ -4,6 +4,6 @@
 
 #fragment
 void main() {
-    vec3 c = texture(_MainTex, v_Uv).rgb;
+    vec3 c = texture(u_Source, v_Uv).rgb;
     o_Color = vec4(pow(c, vec3(_InvGamma)), 1.0);
 }

@@ -5,8 +5,8 @@
 #fragment
 void main() {
     vec2 d = _Direction.xy;
-    vec3 c = texture(_MainTex, v_Uv).rgb * 0.227027;
-    c += (texture(_MainTex, v_Uv + d * 1.384615).rgb + texture(_MainTex, v_Uv - d * 1.384615).rgb) * 0.316216;
-    c += (texture(_MainTex, v_Uv + d * 3.230769).rgb + texture(_MainTex, v_Uv - d * 3.230769).rgb) * 0.070270;
+    vec3 c = texture(u_Source, v_Uv).rgb * 0.227027;
+    c += (texture(u_Source, v_Uv + d * 1.384615).rgb + texture(u_Source, v_Uv - d * 1.384615).rgb) * 0.316216;
+    c += (texture(u_Source, v_Uv + d * 3.230769).rgb + texture(u_Source, v_Uv - d * 3.230769).rgb) * 0.070270;
     o_Color = vec4(c, 1.0);
 }

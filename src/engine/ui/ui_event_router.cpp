@@ -142,6 +142,9 @@ void UiEventRouter::DispatchPointers(bool mouseAllowed) {
         if (device->Kind() != DeviceKind::Touchscreen) continue;
         for (const Finger& finger : static_cast<Touchscreen*>(device)->Fingers()) {
             const bool down = finger.phase != TouchPhase::Ended && finger.phase != TouchPhase::Canceled;
+            // A tap that touched and lifted within one slow frame is pressed before it is let go.
+            if (finger.phase == TouchPhase::Ended && !_pointers.contains(finger.id))
+                UpdatePointer(finger.id, PointerType::Touch, finger.position, true, {0, 0});
             UpdatePointer(finger.id, PointerType::Touch, finger.position, down, {0, 0});
             touched = true;
         }
@@ -155,7 +158,11 @@ void UiEventRouter::DispatchPointers(bool mouseAllowed) {
         }
     } else if (_point && !touched && (!pointDevice || pointDevice->Kind() == DeviceKind::Mouse)) {
         const Vec2 scroll = _scroll ? _scroll->ReadVector2() : Vec2(0);
-        UpdatePointer(-1, PointerType::Mouse, _point->ReadVector2(), _click && _click->IsPressed(), scroll);
+        const bool down = _click && _click->IsPressed();
+        // A press and a release that came within one slow frame are both seen, in the order they came.
+        if (_click && _click->WasPressedThisFrame() && _click->WasReleasedThisFrame())
+            UpdatePointer(-1, PointerType::Mouse, _point->ReadVector2(), !down, {0, 0});
+        UpdatePointer(-1, PointerType::Mouse, _point->ReadVector2(), down, scroll);
     }
     for (auto it = _pointers.begin(); it != _pointers.end() && !_cancelAsked;) {
         it->second.Load();

@@ -153,3 +153,37 @@ TEST_F(PanelTest, TheMouseClicksButtonsUnlessPlayHoldsIt) {
     click();
     EXPECT_EQ(clicks.size(), 1u) << "a captured mouse sends canvases nothing";
 }
+
+TEST_F(PanelTest, AClickOrATapThatComesAndGoesWithinOneFrameStillClicks) {
+    manager->HandleEscape();
+    RunFrames(1);
+    InputDevice* mouse = Input().FindDevice("Mouse");
+    InputDevice* screen = Input().FindDevice("Touchscreen");
+    if (!screen) screen = &Input().AddTouchscreen();
+    ASSERT_NE(mouse, nullptr);
+    const Vec2 quit = pause->Owner().Find("Quit")->GetComponent<UiBox>()->ScreenRect().Center();
+    const Vec2 resume = pause->Owner().Find("Resume")->GetComponent<UiBox>()->ScreenRect().Center();
+
+    // A slow frame gathers the press and the release of a quick click.
+    Input().Queue(mouse->Id(), Mouse::PositionEvent(quit));
+    Input().Queue(mouse->Id(), Mouse::ButtonEvent(MouseButton::Left, true));
+    Input().Queue(mouse->Id(), Mouse::ButtonEvent(MouseButton::Left, false));
+    RunFrames(2);
+    EXPECT_EQ(clicks, std::vector<std::string>{"Quit"});
+
+    // A release and a new press in one frame: the held button is let go and pressed again.
+    Input().Queue(mouse->Id(), Mouse::ButtonEvent(MouseButton::Left, true));
+    RunFrames(1);
+    Input().Queue(mouse->Id(), Mouse::ButtonEvent(MouseButton::Left, false));
+    Input().Queue(mouse->Id(), Mouse::ButtonEvent(MouseButton::Left, true));
+    RunFrames(1);
+    Input().Queue(mouse->Id(), Mouse::ButtonEvent(MouseButton::Left, false));
+    RunFrames(2);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Quit", "Quit", "Quit"}));
+
+    // A finger that touches and lifts within one frame is a tap.
+    Input().Queue(screen->Id(), Touchscreen::TouchEvent(7, resume, TouchPhase::Began));
+    Input().Queue(screen->Id(), Touchscreen::TouchEvent(7, resume, TouchPhase::Ended));
+    RunFrames(2);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Quit", "Quit", "Quit", "Resume"}));
+}

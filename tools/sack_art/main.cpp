@@ -25,7 +25,8 @@ struct Shape {
 float Radius(float t, float a, float torn, float empty) {
     const float belly = std::sin(std::pow(t, 0.8f) * Math::Pi) * 0.23f + 0.02f;
     const float lumps = 0.022f * std::sin(a * 3 + 1.3f) * std::sin(t * 9) + 0.01f * std::sin(a * 7) * std::sin(t * 17);
-    const float neck = 0.05f + std::max(0.0f, t - 0.86f) * 0.9f;
+    // Above the tie the cloth gathers into a tuft that closes at the top, so no hole shows down the neck.
+    const float neck = t >= 1 ? 0.0f : 0.05f + std::max(0.0f, t - 0.86f) * 0.9f;
     float r = t > 0.86f ? neck : belly + lumps;
     // Torn: the neck bursts open into a ragged mouth as wide as the belly.
     const float mouth = Math::SmoothStep((t - 0.6f) / 0.4f);

@@ -173,7 +173,9 @@ void main() {
     vec3 color = Shade(albedo * v_Data.rgb, v_World, n, smoothness, 1.0);
     vec3 view = normalize(u_CameraPosition.xyz - v_World);
     float facing = clamp(dot(n, view), 0.0, 1.0);
-    vec3 lit = AmbientLight(n) + u_SunColor.rgb * 0.3;
+    // The light that reaches this point (sun, lamps and ambient as shaded above), for what is drawn over
+    // the shading: indoors a lamp's warmth, outdoors the moon's blue, and in shadow little.
+    vec3 lit = min(color / max(albedo * v_Data.rgb, vec3(0.05)), vec3(1.0));
     // Wet flesh: a sheen at grazing angles, from the sky and the sun alike.
     float sheen = pow(1.0 - facing, 4.0) * wet * bared;
     color += sheen * 0.35 * lit;

@@ -11,6 +11,7 @@
 #include "progression/quests/quest_manager.h"
 #include "support/log_capture.h"
 #include "support/test_clock.h"
+#include "support/upgrade_ladder.h"
 
 #include <gtest/gtest.h>
 
@@ -33,12 +34,6 @@ protected:
     }
     ~QuestTest() override { LetterArchive::Clear(); }
 
-    static UpgradeDefinition Ladder(UpgradeId id, const std::vector<int64_t>& costs) {
-        UpgradeDefinition definition;
-        definition.id = id;
-        for (int64_t cost : costs) definition.levels.push_back({cost, 1.0f, UpgradeId::AutoRotate, 0});
-        return definition;
-    }
     static QuestObjective Objective(ObjectiveKind kind, int64_t target, std::string itemId = {}) {
         QuestObjective objective;
         objective.kind = kind;

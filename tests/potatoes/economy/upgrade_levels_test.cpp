@@ -2,16 +2,9 @@
 
 #include "economy_fixture.h"
 #include "potatoes/economy/upgrade_effects.h"
+#include "support/upgrade_ladder.h"
 
 namespace {
-
-UpgradeDefinition Ladder(UpgradeId id, const std::vector<int64_t>& costs) {
-    UpgradeDefinition definition;
-    definition.id = id;
-    float value = 1;
-    for (const int64_t cost : costs) definition.levels.push_back({cost, value++, UpgradeId::AutoRotate, 0});
-    return definition;
-}
 
 /// A knife with three rungs priced by the balance, a capacity of three and a bucket that needs capacity 1.
 class UpgradeLevelsTest : public EconomyTest {

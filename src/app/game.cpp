@@ -21,7 +21,9 @@
 #include "frame/shift_loader.h"
 #include "persistence/settings/android_startup_locale_selector.h"
 #include "persistence/settings/comfort_settings.h"
+#include "potatoes/peeling/session/peel_session.h"
 #include "potatoes/potatoes_components.h"
+#include "presentation/hud/shift_journal_link.h"
 #include "presentation/menus/save_slot_files.h"
 #include "presentation/store/store_achievements.h"
 #include "presentation/store/store_service.h"
@@ -82,6 +84,8 @@ bool Game::Start(World&, const GameStart& start) {
     StoreAchievements::ResetStatics();
     AndroidSceneMaterialAudit::Register();
     MobileShutterLighting::Register();
+    PeelSession::InstallHandPeel();
+    ShiftJournalLink::Install();
     if (!SaveSlotSource::Current()) SaveSlotSource::Set(&SaveSlotFiles::Shared());
     ShiftLoader::SetReduceFlashingSource(&ComfortSettings::ReduceFlashing);
     return SceneLoader::LoadNow(start.firstScene);

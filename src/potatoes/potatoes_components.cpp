@@ -34,7 +34,6 @@
 #include "potatoes/potato/data_only/declared_potato.h"
 #include "potatoes/sacks/patato_sack.h"
 #include "potatoes/sacks/patato_sack_interactable.h"
-#include "potatoes/shift_touch_link.h"
 
 void RegisterPotatoesComponents(ComponentRegistry& registry) {
     registry.Add<EconomyManager>();
@@ -60,8 +59,6 @@ void RegisterPotatoesComponents(ComponentRegistry& registry) {
     registry.Add<StillWaterVolume>();
     registry.Add<PotatoDeliveryZone>();
     registry.Add<BasinSellPreview>();
-    PeelSession::InstallHandPeel();
-    ShiftTouchLink::Install();
     RegisterDeclaredPeeling(registry);
     RegisterDeclaredPotato(registry);
     RegisterDeclaredPile(registry);

@@ -9,8 +9,6 @@
 #include "potatoes/peeling/tools/player_tool_switcher.h"
 
 namespace {
-ShiftTouchLink s_link;
-
 template <typename T>
 T* Live() {
     return World::Exists() ? World::Current().Find<T>() : nullptr;
@@ -21,8 +19,6 @@ PeelSession* ActiveSession() {
     return session && session->IsActive() ? session : nullptr;
 }
 }  // namespace
-
-void ShiftTouchLink::Install() { TouchShiftLink::Set(&s_link); }
 
 bool ShiftTouchLink::IsPeeling() const { return ActiveSession() != nullptr; }
 

@@ -6,9 +6,6 @@
 
 class ShiftTouchLink : public TouchShiftLink {
 public:
-    /// Makes this area's link the touch layer's.
-    static void Install();
-
     bool IsPeeling() const override;
     bool CanStartDirectTouch(Vec2 screenPoint) const override;
     bool TryGetTouchBladeScreenPoint(Vec2& point, bool& onPotato) const override;

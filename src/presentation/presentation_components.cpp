@@ -15,7 +15,6 @@
 #include "presentation/hud/pile_progress_hud.h"
 #include "presentation/hud/raw_stock_preview.h"
 #include "presentation/hud/sack_count_hud.h"
-#include "presentation/hud/shift_journal_link.h"
 #include "presentation/hud/standing_input_hint.h"
 #include "presentation/hud/system_notice_hud.h"
 #include "presentation/hud/villager_indicator_hud.h"
@@ -57,7 +56,6 @@ void RegisterPresentationComponents(ComponentRegistry& registry) {
     registry.Add<RawStockPreview>();
     registry.Add<CarveLoopFixture>();
     RegisterDeclaredHud(registry);
-    ShiftJournalLink::Install();
     registry.Add<AndroidSceneMaterialAudit>();
     registry.Add<RollingShutter>().Operation("Open", &RollingShutter::Open);
     RegisterDeclaredWorld(registry);

@@ -83,7 +83,7 @@ TEST_F(ShiftDisplayTest, TheTouchJournalListsTheActivePageWithItsPlaceAndObjecti
 }
 
 /// What the tests of one area do before a shift: the game has registered everything once, and then that area
-/// registers its components alone, putting its own touch link in place of the game's.
+/// registers its components alone, here after the fixture has set the game's touch link.
 struct PotatoesRegisteredAlone {
     PotatoesRegisteredAlone() {
         Game::RegisterOnce();
@@ -91,7 +91,7 @@ struct PotatoesRegisteredAlone {
     }
 };
 
-class ShiftAfterOneAreaTest : PotatoesRegisteredAlone, public ShiftDisplayTest {};
+class ShiftAfterOneAreaTest : public ShiftDisplayTest, PotatoesRegisteredAlone {};
 
 TEST_F(ShiftAfterOneAreaTest, TheTouchJournalStillListsTheActivePage) {
     TouchControlOverlay& overlay = *TheWorld().Find<TouchControlOverlay>();

@@ -17,8 +17,8 @@ GameTest::GameTest(HostProfile profile) {
     Time::SetRealClock([this] { return _now; });
     Random::Seed(RandomSeed);
     SceneLoader::Reset();
-    // The game installs the touch layer's link to the shift while it registers its components, once for the
-    // whole program; a test that registers one area alone leaves that area's link in its place.
+    // The game sets the touch layer's link to the shift when it starts; setting it here too begins every test
+    // with the game's link, after a test that put one of its own in place and in a test that never starts it.
     ShiftJournalLink::Install();
     _world = std::make_unique<World>();
     _engine = std::make_unique<Engine>(*_world, nullptr, profile, true);

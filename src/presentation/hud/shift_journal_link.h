@@ -6,7 +6,7 @@
 
 class ShiftJournalLink : public ShiftTouchLink {
 public:
-    /// Makes this link the touch layer's, in place of the one without quests.
+    /// Makes this link the touch layer's.
     static void Install();
 
     std::optional<TouchJournalPage> ActivePage() const override;

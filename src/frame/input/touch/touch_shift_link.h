@@ -1,6 +1,6 @@
 // What the touch layer asks of the shift. The peel session, the tools, the bucket, the hand puller and
-// the quests live in later areas, which set a link of their own when they exist; until then the layer
-// sees a player who walks with the hand, never peels and has no quest page.
+// the quests live in later areas, and the game sets a link that answers for them when it starts; until
+// then the layer sees a player who walks with the hand, never peels and has no quest page.
 #pragma once
 
 #include "engine/core/math.h"

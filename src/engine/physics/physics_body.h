@@ -53,7 +53,6 @@ public:
     void MoveTo(const Pose& pose);
     /// The pose to draw, `alpha` of the way from the step before the last to the last one.
     Pose InterpolatedPose(float alpha) const;
-    bool Interpolates() const { return _interpolate; }
     void SetInterpolate(bool interpolate) { _interpolate = interpolate; }
 
     Vec3 Velocity() const;
@@ -66,7 +65,6 @@ public:
     void SetDamping(float linear, float angular);
     PhysicsMaterial Material() const { return _material; }
     void SetMaterial(const PhysicsMaterial& material);
-    bool Continuous() const { return _continuous; }
     void SetContinuous(bool continuous);
     void SetSleepThresholds(float speed, float angularSpeed);
 

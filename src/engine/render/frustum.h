@@ -18,7 +18,6 @@ public:
     /// from -1 to 1.
     static Frustum FromMatrix(const Mat4& viewProjection);
 
-    const std::array<Plane, 6>& Planes() const { return _planes; }
     /// False only when the box lies wholly outside one of the planes.
     bool Intersects(const Bounds& bounds) const;
     bool Contains(const Vec3& point) const;

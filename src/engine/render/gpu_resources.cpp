@@ -40,7 +40,6 @@ DeviceHandle GpuResources::MeshHandle(const Mesh& mesh) {
         _device.UploadMesh(entry.handle, {mesh.Positions(), fits(mesh.Normals()), fits(mesh.Uv0()), fits(mesh.Uv1()),
                                           fits(mesh.Colors()), fits(mesh.Tangents()), indices, mesh.IsDynamic()});
         entry.version = mesh.Version();
-        ++_meshUploads;
         // The device holds it now; a mesh that nothing else reads lets its copy go. That changes what the
         // mesh holds, not what it is, so drawing keeps taking meshes as const.
         const_cast<Mesh&>(mesh).Uploaded();
@@ -52,12 +51,10 @@ DeviceHandle GpuResources::TextureHandle(const Texture& texture) {
     Versioned& entry = _textures[texture.Id()];
     if (entry.handle && entry.version == texture.Version()) return entry.handle;
     if (entry.handle) _device.DestroyTexture(entry.handle);
-    const TextureDesc desc{texture.Size(),
-                           texture.IsSrgb() ? TextureFormat::Srgba8 : TextureFormat::Rgba8,
-                           texture.Mipmaps(),
-                           texture.Filter() == TextureFilter::Linear,
-                           texture.Wrap() == TextureWrap::Repeat,
-                           false};
+    const TextureDesc desc{.size = texture.Size(),
+                           .format = texture.IsSrgb() ? TextureFormat::Srgba8 : TextureFormat::Rgba8,
+                           .mipmaps = texture.Mipmaps(),
+                           .repeat = texture.Wrap() == TextureWrap::Repeat};
     entry.handle = _device.CreateTexture(desc, texture.Pixels());
     entry.version = texture.Version();
     return entry.handle;

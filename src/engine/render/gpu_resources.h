@@ -43,7 +43,6 @@ public:
     int LampLimit() const { return _lampLimit; }
     /// Frees what the device holds for resources destroyed since the last call.
     void ReleaseGone();
-    int MeshUploads() const { return _meshUploads; }
 
 private:
     struct Versioned {
@@ -63,5 +62,4 @@ private:
     std::unordered_map<uint64_t, Versioned> _meshes, _textures;
     std::unordered_map<uint64_t, ProgramEntry> _programs;
     int _lampLimit = 8;
-    int _meshUploads = 0;
 };

@@ -109,9 +109,3 @@ void Mesh::RecalculateNormals() {
 }
 
 void Mesh::AddBlendShape(BlendShape shape) { _blendShapes.push_back(std::move(shape)), Touch(); }
-
-int Mesh::BlendShapeIndex(const std::string& name) const {
-    for (size_t i = 0; i < _blendShapes.size(); ++i)
-        if (_blendShapes[i].name == name) return static_cast<int>(i);
-    return -1;
-}

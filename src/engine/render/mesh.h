@@ -64,7 +64,6 @@ public:
     /// back): the vertices and indices are let go as soon as they are uploaded. The counts and the bounds
     /// stay; the next change brings the data back until the next upload.
     void SetReleasedAfterUpload(bool released) { _releasedAfterUpload = released; }
-    bool IsReleasedAfterUpload() const { return _releasedAfterUpload; }
     /// Called by the device's side once it holds this version: frees the data if the mesh asks for it.
     void Uploaded();
     /// Bytes of vertex and index data held in the computer's memory.
@@ -83,8 +82,6 @@ public:
 
     void AddBlendShape(BlendShape shape);
     const std::vector<BlendShape>& BlendShapes() const { return _blendShapes; }
-    /// The index of the shape with that name, or -1.
-    int BlendShapeIndex(const std::string& name) const;
 
 private:
     void Touch() { ++_version, _subMeshBounds.clear(); }

@@ -14,7 +14,7 @@ public:
     std::string Describe() const override { return "no drawing"; }
     bool Draws() const override { return false; }
     DeviceHandle CreateMesh() override { return ++_next; }
-    void UploadMesh(DeviceHandle, const MeshUpload&) override { ++_uploads; }
+    void UploadMesh(DeviceHandle, const MeshUpload&) override {}
     void DestroyMesh(DeviceHandle) override {}
     DeviceHandle CreateTexture(const TextureDesc&, std::span<const uint8_t>) override { return ++_next; }
     void DestroyTexture(DeviceHandle) override {}
@@ -47,11 +47,9 @@ public:
     /// The mesh draws of the last frame whose counts were taken. A headless run draws every frame for as
     /// long as it runs, so only one frame's draws are kept.
     const std::vector<DrawRecord>& Records() const { return _records; }
-    int Uploads() const { return _uploads; }
 
 private:
     DeviceHandle _next = 0, _program = 0;
-    int _uploads = 0;
     DeviceStats _stats;
     std::vector<DrawRecord> _records, _drawing;
 };

@@ -21,12 +21,6 @@ Texture::Texture(std::string name, IVec2 size, std::vector<uint8_t> rgba, bool s
 
 Texture::~Texture() { ResourceIds::NoteReleased(_id); }
 
-void Texture::SetPixels(IVec2 size, std::vector<uint8_t> rgba) {
-    _size = size;
-    _pixels = std::move(rgba);
-    ++_version;
-}
-
 std::shared_ptr<Texture> Texture::Decode(const std::string& name, const uint8_t* bytes, size_t size, bool srgb) {
     int width = 0, height = 0, channels = 0;
     // Images store their top row first; textures are kept from the bottom row up.

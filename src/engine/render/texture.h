@@ -9,7 +9,6 @@
 #include <vector>
 
 enum class TextureWrap { Repeat, Clamp };
-enum class TextureFilter { Nearest, Linear };
 
 class Texture {
 public:
@@ -33,14 +32,11 @@ public:
     const std::string& Name() const { return _name; }
     IVec2 Size() const { return _size; }
     const std::vector<uint8_t>& Pixels() const { return _pixels; }
-    void SetPixels(IVec2 size, std::vector<uint8_t> rgba);
     bool IsSrgb() const { return _srgb; }
     bool Mipmaps() const { return _mipmaps; }
     void SetMipmaps(bool on) { _mipmaps = on, ++_version; }
     TextureWrap Wrap() const { return _wrap; }
     void SetWrap(TextureWrap wrap) { _wrap = wrap, ++_version; }
-    TextureFilter Filter() const { return _filter; }
-    void SetFilter(TextureFilter filter) { _filter = filter, ++_version; }
 
 private:
     uint64_t _id;
@@ -51,5 +47,4 @@ private:
     bool _srgb = true;
     bool _mipmaps = true;
     TextureWrap _wrap = TextureWrap::Repeat;
-    TextureFilter _filter = TextureFilter::Linear;
 };

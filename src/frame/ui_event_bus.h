@@ -16,12 +16,12 @@ public:
     class Handlers {
     public:
         template <typename Owner>
-        static void Add(Owner* target, void (Owner::*method)(T)) {
+        static void Add(Owner* target, void (Owner::*method)(const T&)) {
             Update([&](List& list) { list.push_back(MakeEntry(target, method)); });
         }
         /// Removes the most recently added equal entry; nothing when there is none.
         template <typename Owner>
-        static void Remove(Owner* target, void (Owner::*method)(T)) {
+        static void Remove(Owner* target, void (Owner::*method)(const T&)) {
             const Entry probe = MakeEntry(target, method);
             Update([&](List& list) {
                 for (size_t i = list.size(); i-- > 0;) {
@@ -32,7 +32,7 @@ public:
                 }
             });
         }
-        static void Raise(T event) {
+        static void Raise(const T& event) {
             const std::shared_ptr<const List> snapshot = s_list.load();
             if (!snapshot) return;
             for (const Entry& entry : *snapshot) entry.call(event);
@@ -46,7 +46,7 @@ public:
         struct Entry {
             const void* target;
             unsigned char method[sizeof(void(Handlers::*)())];
-            std::function<void(T)> call;
+            std::function<void(const T&)> call;
             bool Equals(const Entry& other) const {
                 return target == other.target && std::memcmp(method, other.method, sizeof(method)) == 0;
             }
@@ -54,9 +54,9 @@ public:
         using List = std::vector<Entry>;
 
         template <typename Owner>
-        static Entry MakeEntry(Owner* target, void (Owner::*method)(T)) {
+        static Entry MakeEntry(Owner* target, void (Owner::*method)(const T&)) {
             static_assert(sizeof(method) <= sizeof(Entry::method));
-            Entry entry{target, {}, [target, method](T event) { (target->*method)(event); }};
+            Entry entry{target, {}, [target, method](const T& event) { (target->*method)(event); }};
             std::memcpy(entry.method, &method, sizeof(method));
             return entry;
         }
@@ -75,15 +75,15 @@ public:
     };
 
     template <typename T, typename Owner>
-    static void Subscribe(Owner* target, void (Owner::*method)(T)) {
+    static void Subscribe(Owner* target, void (Owner::*method)(const T&)) {
         Handlers<T>::Add(target, method);
     }
     template <typename T, typename Owner>
-    static void Unsubscribe(Owner* target, void (Owner::*method)(T)) {
+    static void Unsubscribe(Owner* target, void (Owner::*method)(const T&)) {
         Handlers<T>::Remove(target, method);
     }
     template <typename T>
-    static void Publish(T event) {
-        Handlers<T>::Raise(std::move(event));
+    static void Publish(const T& event) {
+        Handlers<T>::Raise(event);
     }
 };

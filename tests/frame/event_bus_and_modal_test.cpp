@@ -10,11 +10,11 @@ namespace {
 struct Listener {
     std::vector<float> seen;
     Listener* unsubscribeOther = nullptr;
-    void OnProgress(InteractionHoldProgressEvent event) {
+    void OnProgress(const InteractionHoldProgressEvent& event) {
         seen.push_back(event.Progress01);
         if (unsubscribeOther) UIEventBus::Unsubscribe(unsubscribeOther, &Listener::OnProgress);
     }
-    void OnNotice(SystemNoticeEvent event) { seen.push_back(event.Duration); }
+    void OnNotice(const SystemNoticeEvent& event) { seen.push_back(event.Duration); }
 };
 
 TEST(UIEventBusTest, SubscriptionsCountTwiceUnsubscribeOneAndChangesWaitForTheNextPublish) {

@@ -33,7 +33,7 @@ protected:
         UIEventBus::Unsubscribe(this, &BoothTest::OnNotice);
         ShiftTest::TearDown();
     }
-    void OnNotice(SystemNoticeEvent event) { notices.push_back(event.Message); }
+    void OnNotice(const SystemNoticeEvent& event) { notices.push_back(event.Message); }
 
     UpgradeTerminal& Terminal() { return Find<UpgradeTerminal>("Booth/Booth terminal"); }
     RollingShutter& Shutter(std::string_view name) {

@@ -149,7 +149,7 @@ void Preferences::DeleteAll() {
 bool Preferences::Save() {
     if (!_changed) return true;
     Json root = Json::object();
-    for (const auto& [key, value] : _entries) std::visit([&](const auto& v) { root[key] = v; }, value);
+    for (const auto& [key, value] : _entries) std::visit([&root, &key = key](const auto& v) { root[key] = v; }, value);
     // Bytes that are not UTF-8 become U+FFFD rather than making the whole file unwritable.
     const std::string text = root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
     Status status = _files.CreateDirectories(_folder);

@@ -107,7 +107,7 @@ void SettingsMenu::BindControls() {
                                    {&resetDefaultsButton, &SettingsMenu::ResetToDefaults},
                                    {&resetTabButton, &SettingsMenu::ResetTab}})
         if (Button* target = button->Get())
-            _wiring.Add(target->onClick.Subscribe([this, handler] { (this->*handler)(); }));
+            _wiring.Add(target->onClick.Subscribe([this, handler = handler] { (this->*handler)(); }));
     if (switchToNormalButton && difficultyPrompt)
         _wiring.Add(switchToNormalButton->onClick.Subscribe([this] { difficultyPrompt->Show(0); }));
     for (const auto& [control, field] : DisplaySteppers)

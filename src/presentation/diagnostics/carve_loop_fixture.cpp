@@ -68,7 +68,7 @@ void CarveLoopFixture::ListenForRequests() {
                                                       {"HandDropPeeled", &_peeledRequested},
                                                       {"HandDropUnpeeled", &_rawRequested}};
     for (const auto& [name, flag] : requests)
-        _requests.Add(Action(name).OnPerformed.Subscribe([flag](const ActionContext&) { *flag = true; }));
+        _requests.Add(Action(name).OnPerformed.Subscribe([flag = flag](const ActionContext&) { *flag = true; }));
 }
 
 void CarveLoopFixture::PlanStroke() {

@@ -43,14 +43,14 @@ void CenterPromptHUD::Disabled() {
     if (group) group->SetAlpha(0);
 }
 
-void CenterPromptHUD::OnPrompt(CenterPromptEvent event) {
+void CenterPromptHUD::OnPrompt(const CenterPromptEvent& event) {
     if (event.Hints.empty()) {
         if (event.OwnerId == _owner) _show = false;
         return;
     }
     if (!_show || event.OwnerId != _owner) _shownFor = 0;
     _owner = event.OwnerId;
-    _hints = std::move(event.Hints);
+    _hints = event.Hints;
     _show = true;
     ApplyLayout(event.Compact);
     Rebuild(_hints);

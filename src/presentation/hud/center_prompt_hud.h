@@ -23,7 +23,7 @@ public:
     AUTHORED(CenterPromptHUD, group, rowTemplate, container, glyphs, showDelay, fadeSpeed, pulseDepth, pulseSpeed,
              compactPosition, compactScale)
 
-    void OnPrompt(CenterPromptEvent event);
+    void OnPrompt(const CenterPromptEvent& event);
     void ApplyLayout(bool compact);
     void Rebuild(const std::vector<InputHint>& hints);
     const std::vector<Ref<InputHintRow>>& Rows() const { return _rows; }

@@ -36,7 +36,7 @@ void Crosshair::Disabled() {
     SetHoldProgress(0);
 }
 
-void Crosshair::OnFocusChanged(InteractionFocusChangedEvent event) {
+void Crosshair::OnFocusChanged(const InteractionFocusChangedEvent& event) {
     if (!event.Target || !event.Options || event.Options->empty()) {
         ClearTarget();
         return;
@@ -49,7 +49,7 @@ void Crosshair::OnFocusChanged(InteractionFocusChangedEvent event) {
     SetTarget(event.TargetName, false);
 }
 
-void Crosshair::OnHoldProgress(InteractionHoldProgressEvent event) { SetHoldProgress(event.Progress01); }
+void Crosshair::OnHoldProgress(const InteractionHoldProgressEvent& event) { SetHoldProgress(event.Progress01); }
 
 void Crosshair::ShowLabel(bool show) {
     if (Text* label = promptLabel.Get(); label && label->Owner().ActiveSelf() != show) label->Owner().SetActive(show);

@@ -19,8 +19,8 @@ public:
     /// A menu, a modal surface or a panel of the history is open.
     static bool InteractionPromptObscured();
 
-    void OnFocusChanged(InteractionFocusChangedEvent event);
-    void OnHoldProgress(InteractionHoldProgressEvent event);
+    void OnFocusChanged(const InteractionFocusChangedEvent& event);
+    void OnHoldProgress(const InteractionHoldProgressEvent& event);
     void SetTarget(const std::string& prompt, bool canInteract);
     void ClearTarget();
     void SetHoldProgress(float progress);

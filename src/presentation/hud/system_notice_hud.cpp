@@ -13,13 +13,13 @@ void SystemNoticeHUD::Wake() {
 void SystemNoticeHUD::Enabled() { UIEventBus::Subscribe(this, &SystemNoticeHUD::OnNotice); }
 void SystemNoticeHUD::Disabled() { UIEventBus::Unsubscribe(this, &SystemNoticeHUD::OnNotice); }
 
-void SystemNoticeHUD::OnNotice(SystemNoticeEvent event) {
+void SystemNoticeHUD::OnNotice(const SystemNoticeEvent& event) {
     if (event.Message.empty()) return;
     if (_showing && event.Message == _currentMessage) {
         _timer = EffectiveDuration(event);
         return;
     }
-    if (int(_queue.size()) < maxQueued) _queue.push_back(std::move(event));
+    if (int(_queue.size()) < maxQueued) _queue.push_back(event);
 }
 
 void SystemNoticeHUD::Frame() {

@@ -24,7 +24,7 @@ public:
     float EffectiveDuration(const SystemNoticeEvent& event) const {
         return event.Duration > 0 ? event.Duration : defaultDuration;
     }
-    void OnNotice(SystemNoticeEvent event);
+    void OnNotice(const SystemNoticeEvent& event);
 
 private:
     void Wake() override;

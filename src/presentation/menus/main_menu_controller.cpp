@@ -29,7 +29,7 @@ void MainMenuController::Wake() {
     }
     if (SaveSlotsPanel* saves = savesPanel.Get())
         _loadRequested = saves->LoadRequested().Subscribe([this](int32_t slot) { LoadSlot(slot); });
-    UIEventBus::Handlers<UIPanelClosedEvent>::Add(this, &MainMenuController::OnPanelClosed);
+    UIEventBus::Subscribe(this, &MainMenuController::OnPanelClosed);
     _subscribed = true;
     ShowMain();
 }
@@ -57,7 +57,7 @@ void MainMenuController::Frame() {
 }
 
 void MainMenuController::Destroyed() {
-    if (_subscribed) UIEventBus::Handlers<UIPanelClosedEvent>::Remove(this, &MainMenuController::OnPanelClosed);
+    if (_subscribed) UIEventBus::Unsubscribe(this, &MainMenuController::OnPanelClosed);
     UIFocus::Pop(this);
 }
 
@@ -194,7 +194,7 @@ void MainMenuController::HandleBack() {
     ShowMain();
 }
 
-void MainMenuController::OnPanelClosed(UIPanelClosedEvent event) {
+void MainMenuController::OnPanelClosed(const UIPanelClosedEvent& event) {
     if (IsLoading() || !event.Panel) return;
     if (event.Panel == SettingsMenu() || event.Panel == savesPanel.Get() || event.Panel == leaderboardPanel.Get())
         ShowMain();

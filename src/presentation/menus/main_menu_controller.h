@@ -75,7 +75,7 @@ private:
 
     void Show(SceneObject* page);
     void ShowModal(UIPanel* panel);
-    void OnPanelClosed(UIPanelClosedEvent event);
+    void OnPanelClosed(const UIPanelClosedEvent& event);
     void RefreshContinueAvailability();
     void StartShiftTransition();
     UIPanel* SettingsMenu() const;

@@ -30,7 +30,7 @@ protected:
         UIEventBus::Subscribe(this, &TransitionTest::OnOpened);
     }
     void TearDown() override { UIEventBus::Unsubscribe(this, &TransitionTest::OnOpened); }
-    void OnOpened(UIPanelOpenedEvent event) {
+    void OnOpened(const UIPanelOpenedEvent& event) {
         openedWhileTopScope.push_back(event.Panel && UIFocus::TopScope() == event.Panel);
     }
 

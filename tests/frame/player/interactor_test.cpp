@@ -35,8 +35,8 @@ protected:
         UIEventBus::Unsubscribe(this, &InteractorTest::OnFocus);
         UIEventBus::Unsubscribe(this, &InteractorTest::OnHold);
     }
-    void OnFocus(InteractionFocusChangedEvent event) { focusNames.push_back(event.TargetName); }
-    void OnHold(InteractionHoldProgressEvent event) { progress.push_back(event.Progress01); }
+    void OnFocus(const InteractionFocusChangedEvent& event) { focusNames.push_back(event.TargetName); }
+    void OnHold(const InteractionHoldProgressEvent& event) { progress.push_back(event.Progress01); }
 
     Lever* lever = nullptr;
     std::vector<std::string> focusNames;

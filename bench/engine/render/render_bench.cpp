@@ -4,6 +4,7 @@
 #include "engine/render/render_test_scene.h"
 #include "engine/render/renderer.h"
 
+#include "support/allocation_counter.h"
 #include "support/offscreen_window.h"
 
 #include <benchmark/benchmark.h>
@@ -24,11 +25,17 @@ void DrawListOfTenThousand(benchmark::State& state) {
     DrawList list;
     ViewDraws draws;
     const Frustum frustum = scene.camera.FrustumPlanes({1280, 720});
+    // One untimed build first: a steady frame reuses the memory of the one before.
+    for (const DrawItem& item : items) list.Add(item);
+    list.Build(DrawPass::View, scene.camera.position, frustum, draws);
+    const uint64_t allocationsBefore = AllocationCounter::Count();
     for (auto _ : state) {
         list.Clear();
         for (const DrawItem& item : items) list.Add(item);
         list.Build(DrawPass::View, scene.camera.position, frustum, draws);
     }
+    state.counters["allocations"] = benchmark::Counter(
+        static_cast<double>(AllocationCounter::Count() - allocationsBefore), benchmark::Counter::kAvgIterations);
     // Every build is the same, so the label is the last one's, however many were timed.
     state.counters["batches"] = static_cast<double>(draws.batches.size());
     state.counters["instances"] = static_cast<double>(draws.instances.size());

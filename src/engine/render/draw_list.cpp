@@ -3,25 +3,6 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 
-#include <tuple>
-
-/// An item or a group that survived culling, with what orders it.
-struct DrawList::Entry {
-    int queue;
-    uint64_t shader, material, mesh;
-    int subMesh;
-    const PropertyBlock* block;
-    uint32_t lamps;
-    float distance;
-    const DrawItem* item;  ///< Null for a group.
-    const Group* group;
-    /// A group seen through an opening: where its instances that line up with it begin among the picked
-    /// ones, and how many; no count draws them all.
-    size_t picked = 0, pickedCount = 0;
-
-    auto Key() const { return std::tie(queue, shader, material, mesh, subMesh, block, lamps); }
-};
-
 namespace {
 /// A box around every copy of a mesh: each copy's middle, widened by the mesh's reach times its scale.
 Bounds InstancesBounds(const Bounds& mesh, std::span<const Mat4> worlds) {
@@ -143,8 +124,8 @@ uint32_t DrawList::Lamps(std::span<const LightData> lamps, int room, const Bound
 void DrawList::Build(DrawPass pass, const Vec3& eye, const Frustum& frustum, ViewDraws& out,
                      std::span<const LightData> lamps) const {
     out.Clear();
-    std::vector<Entry> entries;
-    entries.reserve(_items.size() + _groups.size());
+    std::vector<Entry>& entries = _entries;
+    entries.clear();
     // Shadow casters all draw with one program, so only the mesh tells them apart.
     const bool shadows = pass != DrawPass::View;
     const auto entry = [&](const Mesh* mesh, int subMesh, const Material* material, const PropertyBlock* block,
@@ -177,7 +158,8 @@ void DrawList::Build(DrawPass pass, const Vec3& eye, const Frustum& frustum, Vie
     }
     // A crowd seen only through an opening keeps the instances that line up with it: from indoors, most of
     // a heap beyond a window is out of its sight.
-    std::vector<uint32_t> picked;
+    std::vector<uint32_t>& picked = _picked;
+    picked.clear();
     for (const Group& group : _groups) {
         if (!Wanted(pass, group.material, group.castShadows, group.isStatic)) continue;
         const int room = roomOf(group.room, group.bounds);
@@ -238,9 +220,11 @@ void DrawList::Order(DrawPass pass, std::vector<Entry>& entries, std::span<const
     const auto split = std::find_if(out.batches.begin(), out.batches.end(), [&](const DrawBatch& b) {
         return pass == DrawPass::View && b.material->IsTransparent();
     });
-    std::stable_sort(out.batches.begin(), split, [](const DrawBatch& a, const DrawBatch& b) {
+    // Batches were made in order of their first instance, so ties keep that order without a stable sort's
+    // buffer.
+    std::sort(out.batches.begin(), split, [](const DrawBatch& a, const DrawBatch& b) {
         const int qa = a.material->RenderQueue(), qb = b.material->RenderQueue();
-        return qa != qb ? qa < qb : a.distance < b.distance;
+        return std::tie(qa, a.distance, a.firstInstance) < std::tie(qb, b.distance, b.firstInstance);
     });
     out.firstTransparent = static_cast<size_t>(split - out.batches.begin());
 }

@@ -7,6 +7,7 @@
 #include "engine/render/zone_visibility.h"
 
 #include <span>
+#include <tuple>
 #include <vector>
 
 class Material;
@@ -92,7 +93,22 @@ private:
         int room;
         Bounds bounds;  ///< Around every instance; empty when the mesh has no bounds.
     };
-    struct Entry;
+    /// An item or a group that survived culling, with what orders it.
+    struct Entry {
+        int queue;
+        uint64_t shader, material, mesh;
+        int subMesh;
+        const PropertyBlock* block;
+        uint32_t lamps;
+        float distance;
+        const DrawItem* item;  ///< Null for a group.
+        const Group* group;
+        /// A group seen through an opening: where its instances that line up with it begin among the picked
+        /// ones, and how many; no count draws them all.
+        size_t picked = 0, pickedCount = 0;
+
+        auto Key() const { return std::tie(queue, shader, material, mesh, subMesh, block, lamps); }
+    };
     bool Wanted(DrawPass pass, const Material* material, bool castShadows, bool isStatic) const;
     void Order(DrawPass pass, std::vector<Entry>& entries, std::span<const uint32_t> picked, ViewDraws& out) const;
     /// The mask of `lamps` that may light `bounds` in `room` (already the room that holds its middle when
@@ -104,4 +120,7 @@ private:
     std::vector<Group> _groups;
     int _room = ZoneVisibility::NoRoom;
     const ZoneVisibility* _visibility = nullptr;
+    /// Scratch of `Build`, kept from pass to pass so that a steady frame allocates nothing for it.
+    mutable std::vector<Entry> _entries;
+    mutable std::vector<uint32_t> _picked;  ///< The instances of groups seen through openings.
 };

@@ -191,6 +191,10 @@ TEST_F(DrawListTest, ACrowdSeenThroughAWindowKeepsOnlyTheCopiesThatLineUpWithIt)
     // From 3 m inside the window it shows 1.5 m either side of the middle at the row.
     EXPECT_EQ(seen({0, 1.5f, 1}), (std::vector<float>{19, 20, 21})) << "from the cabin, through the window";
     EXPECT_EQ(seen({0, 1.5f, 5}).size(), row.size()) << "from the yard the whole view sees the row";
+    // The list keeps its working memory from build to build, and nothing of the last build in it.
+    EXPECT_EQ(seen({0, 1.5f, 1}), (std::vector<float>{19, 20, 21})) << "back in the cabin";
+    list.Build(DrawPass::View, camera.position, camera.FrustumPlanes({1280, 720}), draws);
+    EXPECT_EQ(draws.instances.size(), 3u) << "the same list built again";
 }
 
 TEST_F(DrawListTest, EachBatchTakesTheLampsWhoseLightReachesItsBoxInItsOwnRoom) {

@@ -14,6 +14,7 @@ namespace PaperUI {
 inline constexpr Color Ink{49 / 255.0f, 35 / 255.0f, 24 / 255.0f, 1};
 inline constexpr Color Paper{218 / 255.0f, 188 / 255.0f, 143 / 255.0f, 1};
 inline constexpr std::string_view ButtonTemplate = "ui/button";
+inline constexpr std::string_view HeadingTemplate = "ui/heading";
 
 /// An inactive screen-overlay canvas under `parent`, laid out for 1280 × 720.
 SceneObject& MakeCanvas(SceneObject& parent, const std::string& name, int sortingOrder);
@@ -27,6 +28,9 @@ Image& MakeSheet(SceneObject& parent, const std::string& name, const UiRect& reg
 /// Ink text sized between 13 and `largest`, vertically centred.
 Text& MakeText(SceneObject& parent, const std::string& name, const UiRect& region, float largest, bool bold,
                TextAlign align = TextAlign::Left);
+/// The stencilled heading of the interface templates (a sprayed band, its cream title and a red rule under
+/// it) over `region`; its title.
+Text& MakeHeading(SceneObject& parent, const UiRect& region);
 /// A paperwork button from the interface templates, with its "Label" text and selection mark.
 Button& MakeButton(SceneObject& parent, const std::string& name, const UiRect& region);
 Text* LabelOf(Button& button);

@@ -10,6 +10,7 @@
 #include "frame/panels/ui_focus.h"
 #include "persistence/saves/save_manager.h"
 #include "persistence/saves/shift_capture.h"
+#include "potatoes/economy/currency.h"
 
 #include <algorithm>
 #include <chrono>
@@ -95,7 +96,7 @@ void SaveSlotsPanel::Refresh() {
         SaveSlotInfo& info = _infos[index] = slots.Read(slot);
         if (SaveSlotRow* row = rows[index].Get()) {
             row->Bind(DisplayName(info), Describe(info), DateOf(info), ProgressOf(info), info.exists || CanSave(slot));
-            row->ShowShift(ShiftLine(info, questChain.Get()));
+            row->ShowShift(ShiftLine(info, questChain.Get()), BalanceOf(info));
         }
     }
     UIFocus::Refresh();
@@ -138,6 +139,10 @@ std::string SaveSlotsPanel::ShiftLine(const SaveSlotInfo& info, const QuestChain
         " · " + TextFormat::Format(Loc::Named("quest.page", "Page {0} of {1}"), place, Localization::Main().Culture());
     if (const QuestDefinition* definition = chain->GetPage(page)) line += " · " + definition->Title();
     return line;
+}
+
+std::string SaveSlotsPanel::BalanceOf(const SaveSlotInfo& info) {
+    return info.readable && info.hasSummary ? Currency::Plain(info.summary.currency) : std::string();
 }
 
 std::string SaveSlotsPanel::DateOf(const SaveSlotInfo& info) {

@@ -7,10 +7,10 @@
 #include "engine/ui/ui_box.h"
 #include "engine/ui/ui_screen.h"
 #include "frame/loc.h"
+#include "frame/panels/paper_ui.h"
 #include "frame/panels/ui_focus.h"
 #include "potatoes/economy/currency.h"
 #include "progression/market/upgrade_terminal.h"
-#include "progression/paper_ui.h"
 
 namespace {
 constexpr Color Shade{20 / 255.0f, 14 / 255.0f, 10 / 255.0f, 225 / 255.0f};

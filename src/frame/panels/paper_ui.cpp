@@ -1,4 +1,4 @@
-#include "progression/paper_ui.h"
+#include "frame/panels/paper_ui.h"
 
 #include "engine/core/log.h"
 #include "engine/scene/template.h"

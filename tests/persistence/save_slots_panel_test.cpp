@@ -172,6 +172,7 @@ TEST_F(SaveSlotsPanelTest, InAShiftTheListSavesAndLoads) {
 
     Panel().OnRowClicked(1);
     ASSERT_TRUE(Panel().PromptShown());
+    EXPECT_FALSE(Panel().promptShift->Owner().ActiveSelf()) << "an empty slot's card leaves no blank line";
     EXPECT_FALSE(Shown(Panel().loadButton));
     ASSERT_TRUE(Shown(Panel().overwriteButton));
     EXPECT_EQ(Panel().overwriteButton->Owner().GetComponentInChildren<Text>(true)->GetText(), "Save current shift");
@@ -181,6 +182,7 @@ TEST_F(SaveSlotsPanelTest, InAShiftTheListSavesAndLoads) {
     EXPECT_NE(Detail(1), "Empty slot") << "the list is read again";
 
     Panel().OnRowClicked(2);
+    EXPECT_TRUE(Panel().promptShift->Owner().ActiveSelf()) << "a save's card says what shift it holds";
     EXPECT_TRUE(Shown(Panel().loadButton)) << "another installation's save can be loaded";
     EXPECT_FALSE(Shown(Panel().overwriteButton)) << "but not written over";
     Panel().HidePrompt();

@@ -167,6 +167,8 @@ void SaveSlotsPanel::OnRowClicked(int32_t slot) {
     if (Text* shift = promptShift.Get()) {
         const std::string line = ShiftLine(*info, questChain.Get()), date = DateOf(*info);
         shift->SetText(line.empty() || date.empty() ? line + date : line + "\n" + date);
+        // An empty slot has no shift to tell of, and its card closes up around the message.
+        shift->Owner().SetActive(!shift->GetText().empty());
     }
     SetButtonVisible(loadButton, info->readable && _loadRequested.HandlerCount() > 0);
     SetButtonVisible(overwriteButton, canSave);

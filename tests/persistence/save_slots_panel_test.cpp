@@ -31,6 +31,10 @@ protected:
     std::string Detail(int32_t slot) { return Row(slot).detailText->GetText(); }
 };
 
+bool Overlap(const UiRect& a, const UiRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
 }  // namespace
 
 TEST_F(SaveSlotsPanelTest, RowsSayWhatEachSlotHolds) {
@@ -48,15 +52,15 @@ TEST_F(SaveSlotsPanelTest, RowsSayWhatEachSlotHolds) {
         const char *name, *detail;
         float fill;  ///< -1: no bar.
         bool interactable;
-        const char* shift;
+        const char *shift, *balance;
     };
     const Expected rows[] = {
-        {"Autosave", "Empty slot", -1, false, ""},
-        {"  Night shift ", "25%", 0.25f, true, "Hard duty · Page 3 of 9 · First cut"},
-        {"Slot 2", "Completed", 1, true, "Normal duty"},
-        {"Slot 3", "0%", 0, true, "Normal duty"},
-        {"Slot 4", "Cannot be read", -1, true, ""},
-        {"Slot 5", "Empty slot", -1, false, ""},
+        {"Autosave", "Empty slot", -1, false, "", ""},
+        {"  Night shift ", "25%", 0.25f, true, "Hard duty · Page 3 of 9 · First cut", "5\u20BD"},
+        {"Slot 2", "Completed", 1, true, "Normal duty", "5\u20BD"},
+        {"Slot 3", "0%", 0, true, "Normal duty", "5\u20BD"},
+        {"Slot 4", "Cannot be read", -1, true, "", ""},
+        {"Slot 5", "Empty slot", -1, false, "", ""},
     };
     for (int32_t slot = 0; slot < SaveSlots::Count; ++slot) {
         const Expected& e = rows[slot];
@@ -69,6 +73,39 @@ TEST_F(SaveSlotsPanelTest, RowsSayWhatEachSlotHolds) {
         EXPECT_EQ(Row(slot).GetButton()->Interactable(), e.interactable) << slot << ": nothing can be saved here";
         EXPECT_EQ(Row(slot).dateText->GetText().empty(), slot == 0 || slot >= 4) << slot;
         EXPECT_EQ(Row(slot).shiftText->GetText(), e.shift) << slot;
+        EXPECT_EQ(Row(slot).balanceText->GetText(), e.balance) << slot;
+    }
+}
+
+TEST_F(SaveSlotsPanelTest, ARowsTextsKeepApartInsideItsPlateInBothLanguages) {
+    PutSave(1, {30, 40, 3, 123456, 60, false, 0, 2, 0.25f, "Night shift of the twelfth detail"});
+    PutForeignSave(4);
+    std::filesystem::resize_file(SaveManager::Slots().PathFor(4), 30);
+    StartGame("MainMenu");
+    RunFrames(2);
+    for (const char* locale : {"en", "zh-Hans"}) {
+        Localization::Main().SelectLocale(locale);
+        Panel().Open();
+        RunFrames(2);
+        for (int32_t slot : {1, 4, 5}) {
+            const SaveSlotRow& row = Row(slot);
+            const UiRect plate = row.GetButton()->GetComponent<UiBox>()->CanvasRect();
+            const Text* texts[] = {row.nameText.Get(), row.dateText.Get(), row.shiftText.Get(), row.balanceText.Get(),
+                                   row.detailText.Get()};
+            for (size_t a = 0; a < std::size(texts); ++a) {
+                const UiRect box = texts[a]->Rect()->CanvasRect();
+                const std::string what = fmt::format("{} slot {}: {}", locale, slot, texts[a]->GetText());
+                EXPECT_TRUE(box.x >= plate.x + 12 && box.x + box.width <= plate.x + plate.width - 12 &&
+                            box.y >= plate.y + 6 && box.y + box.height <= plate.y + plate.height - 4)
+                    << what << " keeps off the plate's frame";
+                for (size_t b = a + 1; b < std::size(texts); ++b)
+                    EXPECT_FALSE(Overlap(box, texts[b]->Rect()->CanvasRect()))
+                        << what << " meets " << texts[b]->GetText();
+            }
+            EXPECT_FALSE(row.detailText->Layout().cut) << locale << " slot " << slot;
+        }
+        Panel().Close();
+        RunFrames(30);
     }
 }
 
@@ -135,6 +172,7 @@ TEST_F(SaveSlotsPanelTest, InAShiftTheListSavesAndLoads) {
 
     Panel().OnRowClicked(1);
     ASSERT_TRUE(Panel().PromptShown());
+    EXPECT_FALSE(Panel().promptShift->Owner().ActiveSelf()) << "an empty slot's card leaves no blank line";
     EXPECT_FALSE(Shown(Panel().loadButton));
     ASSERT_TRUE(Shown(Panel().overwriteButton));
     EXPECT_EQ(Panel().overwriteButton->Owner().GetComponentInChildren<Text>(true)->GetText(), "Save current shift");
@@ -144,6 +182,7 @@ TEST_F(SaveSlotsPanelTest, InAShiftTheListSavesAndLoads) {
     EXPECT_NE(Detail(1), "Empty slot") << "the list is read again";
 
     Panel().OnRowClicked(2);
+    EXPECT_TRUE(Panel().promptShift->Owner().ActiveSelf()) << "a save's card says what shift it holds";
     EXPECT_TRUE(Shown(Panel().loadButton)) << "another installation's save can be loaded";
     EXPECT_FALSE(Shown(Panel().overwriteButton)) << "but not written over";
     Panel().HidePrompt();

@@ -82,6 +82,30 @@ TEST_F(ShiftDisplayTest, TheTouchJournalListsTheActivePageWithItsPlaceAndObjecti
     EXPECT_NE(text.find("\n–  Paring knife issued: 0/1"), std::string::npos) << text;
 }
 
+TEST_F(ShiftDisplayTest, OnTheDesktopTheJournalIsASheetThatHoldsItsPageWholeAndClosesByItsButton) {
+    TouchControlOverlay& overlay = *TheWorld().Find<TouchControlOverlay>();
+    CompletePagesThrough(QuestId::Deliver);
+    PlacePlayer({6.8f, 0.02f, -0.5f});
+    for (const char* locale : {"en", "zh-Hans"}) {
+        Localization::Main().SelectLocale(locale);
+        overlay.OpenJournal();
+        RunFrames(2);
+        ASSERT_TRUE(overlay.Panels().JournalOpen()) << locale;
+        SceneObject& sheet = *overlay.Panels().JournalText()->Owner().Parent();
+        Text& page = *sheet.Find("Current quest")->GetComponent<Text>();
+        EXPECT_FALSE(page.Layout().cut) << locale << ": " << page.GetText();
+        const UiRect paper = sheet.GetComponent<UiBox>()->CanvasRect(), text = page.Rect()->CanvasRect();
+        EXPECT_TRUE(text.x > paper.x && text.y > paper.y && text.x + text.width < paper.x + paper.width &&
+                    text.y + text.height < paper.y + paper.height)
+            << locale << ": the page is written on the sheet";
+        Button* close = sheet.Find("Close Journal")->GetComponent<Button>();
+        ASSERT_NE(close, nullptr);
+        Click(*close);
+        EXPECT_FALSE(overlay.Panels().JournalOpen()) << locale << ": the sheet's button puts it away";
+        EXPECT_TRUE(overlay.ControlsVisible()) << locale;
+    }
+}
+
 /// What the tests of one area do before a shift: the game has registered everything once, and then that area
 /// registers its components alone, here after the fixture has set the game's touch link.
 struct PotatoesRegisteredAlone {

@@ -32,6 +32,7 @@ float Canvas::PixelsPerUnit() const {
     if (!scaleWithScreen) return scaleFactor > 0 ? scaleFactor : 1;
     const Vec2 screen = Vec2(glm::max(UiScreen::Size(), IVec2(1)));
     const Vec2 reference = glm::max(referenceResolution, Vec2(1));
+    if (fitReference) return std::min(screen.x / reference.x, screen.y / reference.y);
     const float logWidth = std::log2(screen.x / reference.x), logHeight = std::log2(screen.y / reference.y);
     return std::exp2(logWidth + (logHeight - logWidth) * Math::Clamp01(matchWidthOrHeight));
 }

@@ -20,11 +20,14 @@ public:
     int sortingOrder = 0;                 ///< Larger draws later, on top, and is hit first.
     Vec2 referenceResolution{1280, 720};  ///< The screen the layout is made for.
     float matchWidthOrHeight = 0.5f;      ///< 0 scales with the width, 1 with the height, between in log space.
-    bool scaleWithScreen = true;          ///< False: one canvas unit is `scaleFactor` pixels.
+    /// Scales by the smaller of the width's and the height's ratio, so that the whole reference screen fits on
+    /// a screen of any shape, for panels that take most of it; `matchWidthOrHeight` is then unused.
+    bool fitReference = false;
+    bool scaleWithScreen = true;  ///< False: one canvas unit is `scaleFactor` pixels.
     float scaleFactor = 1;
     float worldPixelsPerUnit = 2;  ///< A world canvas's text is drawn this sharp per canvas unit.
-    AUTHORED(Canvas, renderMode, sortingOrder, referenceResolution, matchWidthOrHeight, scaleWithScreen, scaleFactor,
-             worldPixelsPerUnit)
+    AUTHORED(Canvas, renderMode, sortingOrder, referenceResolution, matchWidthOrHeight, fitReference, scaleWithScreen,
+             scaleFactor, worldPixelsPerUnit)
 
     /// Every enabled canvas, in no order.
     static const std::vector<Canvas*>& All() { return s_all; }

@@ -14,6 +14,7 @@ void SaveSlotRow::Bind(const std::string& slotName, const std::string& detail, c
         fill->SetAnchors(fill->anchorMin, Vec2(std::clamp(progress01, 0.0f, 1.0f), fill->anchorMax.y));
 }
 
-void SaveSlotRow::ShowShift(const std::string& line) {
+void SaveSlotRow::ShowShift(const std::string& line, const std::string& balance) {
     if (Text* text = shiftText.Get()) text->SetText(line);
+    if (Text* text = balanceText.Get()) text->SetText(balance);
 }

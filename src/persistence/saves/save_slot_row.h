@@ -1,5 +1,5 @@
-// One row of the save-slot list: the slot's name, a detail line, the save date, a progress bar, and a
-// line that says what shift the save holds and where it stands.
+// One row of the save-slot list: the slot's name and the save date over a line that says what shift the
+// save holds, where it stands and what money it had, then how far it came, in words and on a bar.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -14,13 +14,15 @@ public:
     Ref<Button> button;
     Ref<Text> nameText, detailText, dateText;
     Ref<Text> shiftText;           ///< Optional: the duty and the page.
+    Ref<Text> balanceText;         ///< Optional: the shift's money.
     Ref<SceneObject> progressBar;  ///< Hidden on empty slots and on saves without a summary.
     Ref<UiBox> progressFill;       ///< Stretched; its right anchor is the progress.
-    AUTHORED(SaveSlotRow, button, nameText, detailText, dateText, progressBar, progressFill, shiftText)
+    AUTHORED(SaveSlotRow, button, nameText, detailText, dateText, progressBar, progressFill, shiftText, balanceText)
 
     Button* GetButton() const { return button.Get(); }
     /// A `progress01` below 0 hides the bar.
     void Bind(const std::string& slotName, const std::string& detail, const std::string& date, float progress01,
               bool interactable);
-    void ShowShift(const std::string& line);
+    /// The shift's duty and page, and its balance; both empty for a slot without a readable summary.
+    void ShowShift(const std::string& line, const std::string& balance);
 };

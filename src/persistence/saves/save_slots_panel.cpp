@@ -10,6 +10,7 @@
 #include "frame/panels/ui_focus.h"
 #include "persistence/saves/save_manager.h"
 #include "persistence/saves/shift_capture.h"
+#include "potatoes/economy/currency.h"
 
 #include <algorithm>
 #include <chrono>
@@ -95,7 +96,7 @@ void SaveSlotsPanel::Refresh() {
         SaveSlotInfo& info = _infos[index] = slots.Read(slot);
         if (SaveSlotRow* row = rows[index].Get()) {
             row->Bind(DisplayName(info), Describe(info), DateOf(info), ProgressOf(info), info.exists || CanSave(slot));
-            row->ShowShift(ShiftLine(info, questChain.Get()));
+            row->ShowShift(ShiftLine(info, questChain.Get()), BalanceOf(info));
         }
     }
     UIFocus::Refresh();
@@ -140,6 +141,10 @@ std::string SaveSlotsPanel::ShiftLine(const SaveSlotInfo& info, const QuestChain
     return line;
 }
 
+std::string SaveSlotsPanel::BalanceOf(const SaveSlotInfo& info) {
+    return info.readable && info.hasSummary ? Currency::Plain(info.summary.currency) : std::string();
+}
+
 std::string SaveSlotsPanel::DateOf(const SaveSlotInfo& info) {
     if (!info.readable) return {};
     const auto time = std::chrono::time_point_cast<std::chrono::system_clock::duration>(info.savedAtUtc);
@@ -162,6 +167,8 @@ void SaveSlotsPanel::OnRowClicked(int32_t slot) {
     if (Text* shift = promptShift.Get()) {
         const std::string line = ShiftLine(*info, questChain.Get()), date = DateOf(*info);
         shift->SetText(line.empty() || date.empty() ? line + date : line + "\n" + date);
+        // An empty slot has no shift to tell of, and its card closes up around the message.
+        shift->Owner().SetActive(!shift->GetText().empty());
     }
     SetButtonVisible(loadButton, info->readable && _loadRequested.HandlerCount() > 0);
     SetButtonVisible(overwriteButton, canSave);

@@ -57,6 +57,8 @@ public:
     /// as "Hard duty · Page 5 of 9 · Delivery"; only the duty when finished or without `chain`; empty
     /// for a slot without a readable summary.
     static std::string ShiftLine(const SaveSlotInfo& info, const QuestChain* chain);
+    /// The money the shift had when it was saved, such as "1.40₽"; empty without a readable summary.
+    static std::string BalanceOf(const SaveSlotInfo& info);
     /// A save manager is running and may write `slot`.
     static bool CanSave(int32_t slot);
 

@@ -2,15 +2,13 @@
 
 #include "engine/core/time.h"
 #include "frame/loc.h"
+#include "frame/panels/paper_ui.h"
 #include "frame/panels/ui_focus.h"
-#include "progression/paper_ui.h"
 
 #include <algorithm>
 #include <cctype>
 
 namespace {
-constexpr Color Shade{20 / 255.0f, 14 / 255.0f, 10 / 255.0f, 200 / 255.0f};
-
 bool IsBlank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
@@ -73,12 +71,13 @@ std::string DeskDocument::ShownBody() const { return IsReading() ? _body->GetTex
 void DeskDocument::Build() {
     SceneObject& canvas = PaperUI::MakeCanvas(Owner(), "Reader", 1100);
     _canvas = &canvas;
-    PaperUI::MakePlate(canvas, "Shade", {0, 0, 1, 1}, Shade, true);
+    PaperUI::MakePlate(canvas, "Shade", {0, 0, 1, 1}, PaperUI::Veil, true);
     SceneObject& box = PaperUI::MakeSheet(canvas, "Sheet", {0.18f, 0.08f, 0.64f, 0.84f}, "ui/sheet").Owner();
-    _heading = &PaperUI::MakeText(box, "Heading", {0.03f, 0.86f, 0.94f, 0.11f}, 30, true);
-    _body = &PaperUI::MakeText(box, "Body", {0.03f, 0.24f, 0.94f, 0.61f}, 24, false);
+    // Everything keeps clear of the sheet's inner frame, the button's red selection frame included.
+    _heading = &PaperUI::MakeText(box, "Heading", {0.05f, 0.85f, 0.90f, 0.11f}, 30, true);
+    _body = &PaperUI::MakeText(box, "Body", {0.05f, 0.26f, 0.90f, 0.58f}, 24, false);
     _body->verticalAlign = TextVerticalAlign::Top;
-    _sender = &PaperUI::MakeText(box, "Sender", {0.03f, 0.15f, 0.94f, 0.08f}, 24, false, TextAlign::Right);
-    _putDown = &PaperUI::MakeButton(box, "Put down", {0.35f, 0.025f, 0.30f, 0.10f});
+    _sender = &PaperUI::MakeText(box, "Sender", {0.05f, 0.18f, 0.90f, 0.07f}, 24, false, TextAlign::Right);
+    _putDown = &PaperUI::MakeButton(box, "Put down", {0.35f, 0.06f, 0.30f, 0.09f});
     _putDownClick = _putDown->onClick.Subscribe([this] { RequestPutDown(); });
 }

@@ -7,10 +7,10 @@
 #include "engine/ui/ui_box.h"
 #include "engine/ui/ui_screen.h"
 #include "frame/loc.h"
+#include "frame/panels/paper_ui.h"
 #include "frame/panels/ui_focus.h"
 #include "potatoes/economy/currency.h"
 #include "progression/market/upgrade_terminal.h"
-#include "progression/paper_ui.h"
 
 namespace {
 constexpr Color Shade{20 / 255.0f, 14 / 255.0f, 10 / 255.0f, 225 / 255.0f};
@@ -35,10 +35,15 @@ void UpgradeTerminal::Build() {
     PaperUI::MakePlate(shop, "Shade", {0, 0, 1, 1}, Shade, true);
     _safe = &PaperUI::MakeRect(shop, "Safe Area", {0, 0, 1, 1});
     SceneObject& plate = PaperUI::MakeSheet(*_safe, "Requisitions", {0.09f, 0.07f, 0.82f, 0.86f}, "ui/sheet").Owner();
-    _title = &PaperUI::MakeText(plate, "Title", {0.045f, 0.85f, 0.48f, 0.11f}, 39, true);
-    _balance = &PaperUI::MakeText(plate, "Balance", {0.57f, 0.86f, 0.38f, 0.10f}, 27, true, TextAlign::Right);
+    // The stencilled band runs over the rows' width; the balance is painted at its right end, and the title
+    // keeps to the middle, clear of it.
+    _title = &PaperUI::MakeHeading(plate, {0.045f, 0.855f, 0.91f, 0.10f});
+    _title->Rect()->SetRegion({0.2f, 0.1f, 0.6f, 0.8f});
+    SceneObject& band = *_title->Owner().Parent();
+    _balance = &PaperUI::MakeText(band, "Balance", {0.80f, 0.1f, 0.18f, 0.8f}, 26, true, TextAlign::Right);
+    _balance->SetColor(_title->color);
     for (size_t k = 0; k < ShopItems.size(); ++k) BuildRow(plate, k);
-    _closeButton = &PaperUI::MakeButton(plate, "Close", {0.40f, 0.045f, 0.20f, 0.09f});
+    _closeButton = &PaperUI::MakeButton(plate, "Close", {0.40f, 0.055f, 0.20f, 0.09f});
     _closeLabel = PaperUI::LabelOf(*_closeButton);
     _clicks.Add(_closeButton->onClick.Subscribe([this] { Close(); }));
 }

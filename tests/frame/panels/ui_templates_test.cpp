@@ -56,7 +56,7 @@ bool Inside(const UiRect& inner, const UiRect& outer) {
 
 TEST_F(UiTemplatesTest, EveryTemplateBuildsWithItsSpritesAndNoErrors) {
     SceneObject* canvas = Canvas();
-    for (const char* name : {"ui/panel", "ui/button", "ui/row", "ui/slider", "ui/toggle", "ui/tab"}) {
+    for (const char* name : {"ui/panel", "ui/heading", "ui/button", "ui/row", "ui/slider", "ui/toggle", "ui/tab"}) {
         std::string error;
         AssetRef<Template> made = Templates::Load(name, error);
         ASSERT_TRUE(made) << error;

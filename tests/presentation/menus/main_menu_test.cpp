@@ -1,8 +1,10 @@
 // The main menu played by keys, a gamepad and its own operations: what shows first, what a press
 // selects, and the flags a shift is begun or resumed with.
 #include "engine/core/preferences.h"
+#include "engine/host/engine.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -248,4 +250,37 @@ TEST_F(PhoneMenuTest, EachPageIsSkinnedForAFingerAsItShowsAndSoIsACornerRecordsB
 TEST_F(MenuTest, TheDesktopKeepsThePagesPaperButtons) {
     StartMenu();
     EXPECT_NE(FindObject("/Menu Canvas/Main/New shift")->GetComponentInChildren<Text>()->color, AndroidMenuSkin::Ivory);
+}
+
+TEST_F(PhoneMenuTest, EveryPageLiesWholeOnTheScreenFromSixteenByTenToTwentyByNine) {
+    StartMenu();
+    const std::pair<const char*, void (MainMenuController::*)()> pages[] = {
+        {"Main", &MainMenuController::ShowMain},
+        {"Difficulty", &MainMenuController::BeginShift},
+        {"Records", &MainMenuController::ShowLeaderboards},
+        {"Credits", &MainMenuController::ShowCredits},
+        {"Quit", &MainMenuController::ShowQuit},
+        {"Saves", &MainMenuController::ShowSaves},
+        {"Settings", &MainMenuController::ShowSettings}};
+    const ::Canvas& canvas = Find<::Canvas>("/Menu Canvas");
+    for (IVec2 screen : {IVec2(1280, 800), IVec2(1280, 720), IVec2(2400, 1080), IVec2(2340, 1080)}) {
+        Engine::Current().SetScreen(screen, 0);
+        for (const auto& [name, show] : pages) {
+            Menu().ShowMain();
+            RunFrames(2);
+            (Menu().*show)();
+            RunFrames(2);
+            SceneObject& page = *FindObject(std::string("/Menu Canvas/") + name);
+            ASSERT_TRUE(page.ActiveInHierarchy()) << name;
+            const Vec2 area = canvas.CanvasSize();
+            std::vector<Image*> images;
+            page.GetComponentsInChildren(images);
+            for (const Image* image : images) {
+                const UiRect rect = image->Rect()->CanvasRect();
+                EXPECT_TRUE(rect.x >= -0.5f && rect.y >= -0.5f && rect.x + rect.width <= area.x + 0.5f &&
+                            rect.y + rect.height <= area.y + 0.5f)
+                    << name << " at " << screen.x << "x" << screen.y << ": " << image->Owner().Name() << " runs off";
+            }
+        }
+    }
 }

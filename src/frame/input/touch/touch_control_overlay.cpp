@@ -72,12 +72,14 @@ void TouchControlOverlay::CreateZones(TouchGamepad& pad) {
     BuildControls();
     RestoreSavedPositions();
     for (SceneObject* zone : _peelZones) zone->SetActive(false);
+    // The desktop shows the journal and the peel readout in the paperwork of its other panels.
+    const bool paper = Engine::Exists() && !Engine::Current().IsPhone();
     _panels.Build(_buttons->Owner(), _safeAreaRect->Owner(), _sprites.capsule, _labels,
-                  {[this] { OpenHelp(); }, [this] { Close(); }, [this] { BeginLayoutEdit(); }});
+                  {[this] { OpenHelp(); }, [this] { Close(); }, [this] { BeginLayoutEdit(); }}, paper);
     _editor.Build(_safeAreaRect->Owner(), {&_visuals, &_labels, _sprites.capsule, [this] { Close(); },
                                            [this] { return _bucketAvailable; }, [this] { return _chinese; }});
     _readout.Build(_controls->Owner(), Owner(), _safeAreaRect->Owner(),
-                   TouchVisualStyle::LoadSprite("P27Touch/MenuPlate", PlateBorder));
+                   TouchVisualStyle::LoadSprite("P27Touch/MenuPlate", PlateBorder), paper);
     if ((_journalInput = Owner().GetComponentInParent<PlayerInputReader>()))
         _subscriptions.Add(_journalInput->OnJournalPressed.Subscribe([this] { OpenJournal(); }));
     UpdateLocale();

@@ -8,6 +8,7 @@
 #include "frame/input/touch/touch_layout_store.h"
 #include "frame/input/touch/touch_ui_parts.h"
 #include "frame/input/touch/touch_visual_style.h"
+#include "frame/panels/paper_ui.h"
 
 #include <algorithm>
 
@@ -45,7 +46,7 @@ bool IsBlank(const std::string& text) {
 }  // namespace
 
 void TouchOverlayPanels::Build(SceneObject& controls, SceneObject& safeArea, std::shared_ptr<Sprite> capsule,
-                               TouchLabels& labels, const Actions& actions) {
+                               TouchLabels& labels, const Actions& actions, bool paper) {
     Text* label = nullptr;
     auto& help = TouchUiParts::MakeCapsuleButton(controls, "Touch Help", TouchLayoutStore::HelpRegion, capsule,
                                                  actions.openHelp, label, _clicks);
@@ -64,16 +65,36 @@ void TouchOverlayPanels::Build(SceneObject& controls, SceneObject& safeArea, std
     TouchUiParts::MakeCapsuleButton(*_helpPanel, "Edit Touch Layout", {0.63f, 0.06f, 0.22f, 0.11f}, capsule,
                                     actions.beginEdit, label, _clicks);
     labels.Add(*label, "Edit layout", "编辑布局");
+    if (paper) {
+        BuildPaperJournal(safeArea, labels, actions);
+    } else {
+        BuildTouchJournal(safeArea, capsule, labels, actions);
+    }
+    _helpPanel->SetActive(false);
+    _journalPanel->SetActive(false);
+}
+
+void TouchOverlayPanels::BuildTouchJournal(SceneObject& safeArea, std::shared_ptr<Sprite> capsule, TouchLabels& labels,
+                                           const Actions& actions) {
     _journalPanel = &Panel(safeArea, "Touch Quest Journal", 0.97f);
     _journalText = &TouchUiParts::MakeDetail(*_journalPanel, "Current quest", 0, 1, 33, "");
     _journalText->Rect()->SetRegion({0.17f, 0.23f, 0.66f, 0.65f});
     _journalText->align = TextAlign::Left;
     _journalText->verticalAlign = TextVerticalAlign::Top;
-    TouchUiParts::MakeCapsuleButton(*_journalPanel, "Close Journal", {0.4f, 0.06f, 0.2f, 0.11f}, capsule, actions.close,
-                                    label, _clicks);
+    Text* label = nullptr;
+    TouchUiParts::MakeCapsuleButton(*_journalPanel, "Close Journal", {0.4f, 0.06f, 0.2f, 0.11f}, std::move(capsule),
+                                    actions.close, label, _clicks);
     labels.Add(*label, "Close", "关闭");
-    _helpPanel->SetActive(false);
-    _journalPanel->SetActive(false);
+}
+
+void TouchOverlayPanels::BuildPaperJournal(SceneObject& safeArea, TouchLabels& labels, const Actions& actions) {
+    _journalPanel = &PaperUI::MakePlate(safeArea, "Touch Quest Journal", {0, 0, 1, 1}, PaperUI::Veil, true).Owner();
+    SceneObject& sheet = PaperUI::MakeSheet(*_journalPanel, "Sheet", {0.2f, 0.1f, 0.6f, 0.8f}, "ui/sheet").Owner();
+    _journalText = &PaperUI::MakeText(sheet, "Current quest", {0.08f, 0.25f, 0.84f, 0.67f}, 28, false);
+    _journalText->verticalAlign = TextVerticalAlign::Top;
+    Button& close = PaperUI::MakeButton(sheet, "Close Journal", {0.36f, 0.07f, 0.28f, 0.11f});
+    _clicks.Add(close.onClick.Subscribe(actions.close));
+    if (Text* label = PaperUI::LabelOf(close)) labels.Add(*label, "Close", "关闭");
 }
 
 bool TouchOverlayPanels::HelpOpen() const { return _helpPanel && _helpPanel->ActiveSelf(); }

@@ -1,5 +1,6 @@
 // The panels of the touch layer: the help button with its instructions (from which the layout editor
-// opens) and the quest journal. Each hides the controls while it shows.
+// opens) and the quest journal. Each hides the controls while it shows. The journal is a dark touch panel
+// on a phone and a sheet of the camp's paperwork on the desktop.
 #pragma once
 
 #include "engine/core/event.h"
@@ -20,8 +21,9 @@ public:
     struct Actions {
         std::function<void()> openHelp, close, beginEdit;
     };
+    /// `paper`: the journal in the desktop's paperwork look.
     void Build(SceneObject& controls, SceneObject& safeArea, std::shared_ptr<Sprite> capsule, TouchLabels& labels,
-               const Actions& actions);
+               const Actions& actions, bool paper);
 
     bool HelpOpen() const;
     bool JournalOpen() const;
@@ -37,6 +39,10 @@ public:
     static std::string_view Help(bool chinese);
 
 private:
+    void BuildTouchJournal(SceneObject& safeArea, std::shared_ptr<Sprite> capsule, TouchLabels& labels,
+                           const Actions& actions);
+    void BuildPaperJournal(SceneObject& safeArea, TouchLabels& labels, const Actions& actions);
+
     SceneObject *_helpPanel = nullptr, *_journalPanel = nullptr, *_helpButton = nullptr;
     Text *_helpText = nullptr, *_journalText = nullptr;
     Subscriptions _clicks;

@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_box.h"
 #include "frame/input/touch/touch_ui_parts.h"
+#include "frame/panels/paper_ui.h"
 
 #include <fmt/format.h>
 
@@ -20,6 +21,24 @@ std::string Rubles(int64_t hundredths) {
 }
 
 std::string Percent(int64_t tenths) { return fmt::format("{:.1f}", double(tenths) / 10.0); }
+
+/// The plate's colours in one look: its texts, the bar's track, and the bar on the way to the goal and once
+/// it is reached.
+struct PlateLook {
+    Color headline, details, track, onTheWay, atTheGoal;
+};
+constexpr Color Cream{1, 242 / 255.0f, 218 / 255.0f, 1};
+/// Amber on the way, the pale green of clean flesh at the goal, on the phone's dark plate.
+constexpr PlateLook TouchLook{Cream,
+                              {Cream.r, Cream.g, Cream.b, 0.72f},
+                              {Cream.r, Cream.g, Cream.b, 0.18f},
+                              {231 / 255.0f, 163 / 255.0f, 81 / 255.0f, 1},
+                              {0.62f, 0.8f, 0.5f, 1}};
+/// Ink on card, as the display's objective plate; the camp's red on the way and a darker green at the goal.
+constexpr PlateLook PaperLook{
+    PaperUI::Ink, {0.45f, 0.36f, 0.26f, 1}, {1, 1, 1, 1}, PaperUI::Accent, {0.3f, 0.5f, 0.22f, 1}};
+constexpr Color Timber{0.46f, 0.31f, 0.19f, 0.96f};
+constexpr Color Card{0.95f, 0.9f, 0.79f, 1};
 }  // namespace
 
 TouchPeelReading TouchPeelReading::From(const TouchPeelState& state, bool chinese) {
@@ -64,7 +83,8 @@ float TouchPeelReading::TowardsGoal() const {
 }
 
 void TouchPeelReadout::Build(SceneObject& controls, SceneObject& canvasRoot, SceneObject& safeArea,
-                             std::shared_ptr<Sprite> plate) {
+                             std::shared_ptr<Sprite> plate, bool paper) {
+    _paper = paper;
     BuildPlate(controls, std::move(plate));
     UiBox& reticle = TouchUiParts::Rect(canvasRoot, "Blade Reticle");
     reticle.SetAnchors({0, 0}, {0, 0});
@@ -80,29 +100,47 @@ void TouchPeelReadout::Build(SceneObject& controls, SceneObject& canvasRoot, Sce
     _hint->Owner().SetActive(false);
 }
 
+Image& TouchPeelReadout::BuildCard(SceneObject& controls, std::shared_ptr<Sprite> plate) {
+    if (!_paper) {
+        Image& card = TouchUiParts::AddImage(controls, "Peel Progress Plate", std::move(plate));
+        card.SetType(ImageType::Sliced);
+        card.SetColor({0.16f, 0.11f, 0.07f, 0.88f});
+        return card;
+    }
+    // A timber edge around a paper card, as the objective plate is made.
+    Image& card = PaperUI::MakeSheet(controls, "Peel Progress Plate", {0, 0, 1, 1}, "ui/plate");
+    card.SetColor(Timber);
+    Image& paper = PaperUI::MakeSheet(card.Owner(), "Paper", {0, 0, 1, 1}, "ui/plate");
+    paper.Rect()->Stretch(5);
+    paper.SetColor(Card);
+    return card;
+}
+
 void TouchPeelReadout::BuildPlate(SceneObject& controls, std::shared_ptr<Sprite> plate) {
-    _plate = &TouchUiParts::AddImage(controls, "Peel Progress Plate", std::move(plate));
+    const PlateLook& look = _paper ? PaperLook : TouchLook;
+    _plate = &BuildCard(controls, std::move(plate));
     // A little narrower than half the safe area, so that it meets neither the rotate caption on the left
     // nor the knife buttons on the right.
     _plate->Rect()->SetAnchors({0.26f, 0.15f}, {0.73f, 0.25f});
     _plate->Rect()->SetSizeDelta({0, 0});
-    _plate->SetType(ImageType::Sliced);
-    _plate->SetColor({0.16f, 0.11f, 0.07f, 0.88f});
     SceneObject& owner = _plate->Owner();
     _text = &TouchUiParts::MakeDetail(owner, "Peel Progress", 0.56f, 0.94f, 24, "");
     _text->SetBold(true);
     _text->align = TextAlign::Left;
-    Image& track = TouchUiParts::AddImage(owner, "Peel Bar", nullptr);
-    track.Rect()->SetRegion({0.06f, 0.4f, 0.88f, 0.13f});
-    track.SetColor({1, 242 / 255.0f, 218 / 255.0f, 0.18f});
+    _text->SetColor(look.headline);
+    const UiRect bar{0.06f, 0.4f, 0.88f, 0.13f};
+    Image& track = _paper ? PaperUI::MakeSheet(owner, "Peel Bar", bar, "ui/track")
+                          : TouchUiParts::AddImage(owner, "Peel Bar", nullptr);
+    track.Rect()->SetRegion(bar);
+    track.SetColor(look.track);
     _fill = &TouchUiParts::AddImage(track.Owner(), "Fill", nullptr);
-    _fill->Rect()->Stretch();
+    _fill->Rect()->Stretch(_paper ? 2.0f : 0.0f);
     _fill->SetType(ImageType::Filled);
     _fill->fillMethod = FillMethod::Horizontal;
     _fill->SetFillAmount(0);
     _details = &TouchUiParts::MakeDetail(owner, "Peel Details", 0.06f, 0.36f, 16, "");
     _details->align = TextAlign::Left;
-    _details->SetColor({1, 242 / 255.0f, 218 / 255.0f, 0.72f});
+    _details->SetColor(look.details);
     owner.SetActive(false);
 }
 
@@ -122,8 +160,8 @@ void TouchPeelReadout::Update(const std::optional<TouchPeelState>& state, bool c
     _details->SetText(details);
     const float share = reading.TowardsGoal();
     _fill->SetFillAmount(share);
-    // Amber on the way, the pale green of clean flesh once the goal is reached.
-    _fill->SetColor(share >= 1 ? Color{0.62f, 0.8f, 0.5f, 1} : Color{231 / 255.0f, 163 / 255.0f, 81 / 255.0f, 1});
+    const PlateLook& look = _paper ? PaperLook : TouchLook;
+    _fill->SetColor(share >= 1 ? look.atTheGoal : look.onTheWay);
 }
 
 void TouchPeelReadout::UpdateReticle(bool show) {

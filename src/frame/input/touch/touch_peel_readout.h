@@ -1,7 +1,8 @@
 // The readouts of the touch layer while a potato is peeled: a plate that leads with the peeled share and
 // the goal, over a bar that fills towards the goal, then rot, blood, waste, yield and the price the
 // potato would fetch in a smaller line, rewritten only when a reading changes; and the blade reticle with
-// its hint, where the knife meets the potato on the screen.
+// its hint, where the knife meets the potato on the screen. The plate is a dark touch plate on a phone and
+// a paper card like the display's other plates on the desktop.
 #pragma once
 
 #include "frame/input/touch/touch_shift_link.h"
@@ -36,7 +37,9 @@ struct TouchPeelReading {
 
 class TouchPeelReadout {
 public:
-    void Build(SceneObject& controls, SceneObject& canvasRoot, SceneObject& safeArea, std::shared_ptr<Sprite> plate);
+    /// `paper`: the plate in the desktop's paperwork look; `plate` is the touch plate's sprite.
+    void Build(SceneObject& controls, SceneObject& canvasRoot, SceneObject& safeArea, std::shared_ptr<Sprite> plate,
+               bool paper);
     /// The state of the potato in the session while the controls show, else none.
     void Update(const std::optional<TouchPeelState>& state, bool chinese);
     /// Places the reticle at the blade's screen point while touch peels, else hides it and the hint.
@@ -51,8 +54,11 @@ public:
 
 private:
     void BuildPlate(SceneObject& controls, std::shared_ptr<Sprite> plate);
+    /// The plate's card, and the track of its bar under "Peel Bar".
+    Image& BuildCard(SceneObject& controls, std::shared_ptr<Sprite> plate);
 
     Image *_plate = nullptr, *_fill = nullptr;
     Text *_text = nullptr, *_details = nullptr, *_reticle = nullptr, *_hint = nullptr;
     std::optional<TouchPeelReading> _displayed;
+    bool _paper = false;
 };

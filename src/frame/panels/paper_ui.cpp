@@ -1,4 +1,4 @@
-#include "progression/paper_ui.h"
+#include "frame/panels/paper_ui.h"
 
 #include "engine/core/log.h"
 #include "engine/scene/template.h"
@@ -54,6 +54,19 @@ Text& MakeText(SceneObject& parent, const std::string& name, const UiRect& regio
     text.SetColor(Ink);
     text.raycastTarget = false;
     return text;
+}
+
+Text& MakeHeading(SceneObject& parent, const UiRect& region) {
+    std::string error;
+    const AssetRef<Template> stencil = Templates::Load(std::string(HeadingTemplate), error);
+    SceneObject* made = stencil ? Templates::Instantiate(*stencil, &parent) : nullptr;
+    SceneObject* title = made ? made->Find("Title") : nullptr;
+    if (Text* text = title ? title->GetComponent<Text>() : nullptr) {
+        made->GetComponent<UiBox>()->SetRegion(region);
+        return *text;
+    }
+    Log::Error("{}", error.empty() ? std::string(HeadingTemplate) + " has no title" : error);
+    return MakeText(parent, "Heading", region, 32, true, TextAlign::Center);
 }
 
 Button& MakeButton(SceneObject& parent, const std::string& name, const UiRect& region) {

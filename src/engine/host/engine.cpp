@@ -31,6 +31,7 @@ Engine::Engine(World& world, Application* application, HostProfile profile, bool
     world.AddSystem(*_ui, SystemPhase::Draw);
     _uiOverlay = std::make_unique<UiOverlay>(*_ui, _drawing->GetRenderer().Device());
     _drawing->AddOverlay(*_uiOverlay);
+    _drawing->GetRenderer().AddViewPass(*_uiOverlay);
     float dpi = 0;
     if (window && SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) != 0) dpi = 0;
     SetScreen(window ? window->DrawableSize() : IVec2(1280, 720), dpi);
@@ -65,6 +66,8 @@ void Engine::StartDrawing(Window* window) {
 Engine::~Engine() {
     _resized = {};
     _drawingResized = {};
+    _drawing->RemoveOverlay(*_uiOverlay);
+    _drawing->GetRenderer().RemoveViewPass(*_uiOverlay);
     _uiOverlay.reset();
     _drawing.reset();
     _audio.reset();

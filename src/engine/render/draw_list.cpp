@@ -122,7 +122,7 @@ uint32_t DrawList::Lamps(std::span<const LightData> lamps, int room, const Bound
 }
 
 void DrawList::Build(DrawPass pass, const Vec3& eye, const Frustum& frustum, ViewDraws& out,
-                     std::span<const LightData> lamps) const {
+                     std::span<const LightData> lamps, std::span<const float> breaks) const {
     out.Clear();
     std::vector<Entry>& entries = _entries;
     entries.clear();
@@ -176,11 +176,11 @@ void DrawList::Build(DrawPass pass, const Vec3& eye, const Frustum& frustum, Vie
               group.bounds);
         entries.back().picked = from, entries.back().pickedCount = picked.size() - from;
     }
-    Order(pass, entries, picked, out);
+    Order(pass, entries, picked, breaks, out);
 }
 
 void DrawList::Order(DrawPass pass, std::vector<Entry>& entries, std::span<const uint32_t> picked,
-                     ViewDraws& out) const {
+                     std::span<const float> breaks, ViewDraws& out) const {
     const auto transparent = [&](const Entry& e) {
         return pass == DrawPass::View && e.queue >= RenderQueue::Transparent;
     };
@@ -194,7 +194,10 @@ void DrawList::Order(DrawPass pass, std::vector<Entry>& entries, std::span<const
         const Entry& e = entries[i];
         // Alike neighbours share a draw; a group's instances stay together and in their order.
         const bool merges = i > 0 && !out.batches.empty() && entries[i - 1].Key() == e.Key() &&
-                            transparent(e) == transparent(entries[i - 1]);
+                            transparent(e) == transparent(entries[i - 1]) &&
+                            !(transparent(e) && std::any_of(breaks.begin(), breaks.end(), [&](float at) {
+                                  return e.distance <= at && at < entries[i - 1].distance;
+                              }));
         if (!merges) {
             const DrawItem* item = e.item;
             const Mesh* mesh = item ? item->mesh : e.group->mesh;

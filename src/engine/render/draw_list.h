@@ -77,9 +77,11 @@ public:
     /// Culls the items against `frustum` and orders and batches what is left for `pass`, seen from `eye`.
     /// `lamps` (at most 32) are the point and spot lights of the view: each batch of the view pass is
     /// marked with those that reach its box and stand in its room or in none, and only alike things
-    /// with the same lamps share a batch.
+    /// with the same lamps share a batch. Alike transparent things on either side of one of `breaks`
+    /// (metres from the eye) do not share a batch either, so that something drawn between the batches at
+    /// that distance falls between them.
     void Build(DrawPass pass, const Vec3& eye, const Frustum& frustum, ViewDraws& out,
-               std::span<const LightData> lamps = {}) const;
+               std::span<const LightData> lamps = {}, std::span<const float> breaks = {}) const;
     /// Whether a lamp's light can fall on anything in `box`: within its range and, for a spot, its cone.
     static bool Reaches(const LightData& lamp, const Bounds& box);
 
@@ -110,7 +112,8 @@ private:
         auto Key() const { return std::tie(queue, shader, material, mesh, subMesh, block, lamps); }
     };
     bool Wanted(DrawPass pass, const Material* material, bool castShadows, bool isStatic) const;
-    void Order(DrawPass pass, std::vector<Entry>& entries, std::span<const uint32_t> picked, ViewDraws& out) const;
+    void Order(DrawPass pass, std::vector<Entry>& entries, std::span<const uint32_t> picked,
+               std::span<const float> breaks, ViewDraws& out) const;
     /// The mask of `lamps` that may light `bounds` in `room` (already the room that holds its middle when
     /// the thing was added in none).
     static uint32_t Lamps(std::span<const LightData> lamps, int room, const Bounds& bounds);

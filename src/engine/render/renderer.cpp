@@ -62,7 +62,8 @@ void Renderer::DrawView(const CameraView& camera, const DrawList& list, std::spa
     const IVec2 surface = _postChain.SceneSize();
     Upload(Uniforms(camera, surface, sun));
     ChooseLamps(lights);
-    list.Build(DrawPass::View, camera.position, camera.FrustumPlanes(surface), _draws, _lamps);
+    CollectInView(camera, surface);
+    list.Build(DrawPass::View, camera.position, camera.FrustumPlanes(surface), _draws, _lamps, _distances);
     _device->BindTarget(_postChain.SceneTarget(), camera.Pixels(surface));
     const bool sky = camera.clear == ViewClear::Sky && _environment.drawSky;
     const Color clear = camera.clear == ViewClear::Color ? camera.background : _environment.clearColor;
@@ -74,7 +75,7 @@ void Renderer::DrawView(const CameraView& camera, const DrawList& list, std::spa
     DrawBatches(_draws, 0, _draws.firstTransparent, nullptr);
     // After the opaque things, the sky fills only the pixels they left.
     if (sky) Sky();
-    DrawBatches(_draws, _draws.firstTransparent, _draws.batches.size(), nullptr);
+    DrawTransparent();
     _frame.batches += static_cast<int>(_draws.batches.size());
 }
 
@@ -153,6 +154,36 @@ void Renderer::DrawBatches(const ViewDraws& draws, size_t from, size_t to, const
                           static_cast<uint32_t>(mesh.IndexCount(batch.subMesh)), batch.firstInstance,
                           batch.instanceCount);
     }
+}
+
+void Renderer::CollectInView(const CameraView& camera, IVec2 surface) {
+    _inView.clear();
+    _distances.clear();
+    for (ViewPass* pass : _viewPasses) {
+        const size_t from = _distances.size();
+        pass->CollectInView(camera, surface, _distances);
+        for (size_t i = from; i < _distances.size(); ++i) _inView.push_back({_distances[i], pass, i - from});
+    }
+    std::stable_sort(_inView.begin(), _inView.end(),
+                     [](const InView& a, const InView& b) { return a.distance > b.distance; });
+}
+
+void Renderer::DrawTransparent() {
+    // Each thing goes after the transparent batches farther than it, so that glass in front of a canvas
+    // tints it and snow behind it stays behind. A pass sets its own instances, so the view's are set
+    // again before the batches that follow one.
+    size_t from = _draws.firstTransparent;
+    bool instancesKept = true;
+    for (const InView& thing : _inView) {
+        size_t to = from;
+        while (to < _draws.batches.size() && _draws.batches[to].distance > thing.distance) ++to;
+        if (to > from && !std::exchange(instancesKept, true)) _device->SetInstances(_draws.instances);
+        DrawBatches(_draws, from, to, nullptr);
+        thing.pass->DrawInView(thing.index);
+        from = to, instancesKept = false;
+    }
+    if (from < _draws.batches.size() && !instancesKept) _device->SetInstances(_draws.instances);
+    DrawBatches(_draws, from, _draws.batches.size(), nullptr);
 }
 
 void Renderer::Sky() {

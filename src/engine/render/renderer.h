@@ -1,5 +1,5 @@
-// Draws views of a scene through a device: shadows, sky, opaque and transparent batches, then the
-// screen passes into the window.
+// Draws views of a scene through a device: shadows, sky, opaque and transparent batches (with what the
+// view passes add among them), then the screen passes into the window.
 #pragma once
 
 #include "engine/render/camera_view.h"
@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <span>
+#include <vector>
 
 class Material;
 class ShadowMap;
@@ -31,6 +32,21 @@ struct FrameStats {
 struct RenderImage {
     IVec2 size{};
     std::vector<uint8_t> rgba;
+};
+
+/// Things drawn inside each view instead of over the finished picture, such as the world's canvases: into
+/// the view's own target at the render scale, after its opaque things and among its transparent ones by
+/// distance, tested against the view's depth, so that what stands in front hides them and the composite
+/// grades them with the rest of the picture.
+class ViewPass {
+public:
+    virtual ~ViewPass() = default;
+    /// Appends the metres from the eye of each thing it will draw in this view; `surface` is the size in
+    /// pixels of the view's target.
+    virtual void CollectInView(const CameraView& camera, IVec2 surface, std::vector<float>& distances) = 0;
+    /// Draws the `index`th thing of the last collection into the bound target, setting its own state and
+    /// writing no depth.
+    virtual void DrawInView(size_t index) = 0;
 };
 
 /// A frame is BeginFrame, one DrawView per camera (in camera order), EndFrame, then any DrawOverlay
@@ -57,6 +73,9 @@ public:
     std::vector<FullScreenPass>& Passes() { return _passes; }
     /// Seconds that shaders see, for things that move by themselves.
     void SetTime(float seconds) { _time = seconds; }
+    /// View passes join every view drawn from then on, in the order added; they must outlive their place.
+    void AddViewPass(ViewPass& pass) { _viewPasses.push_back(&pass); }
+    void RemoveViewPass(ViewPass& pass) { std::erase(_viewPasses, &pass); }
 
     void BeginFrame(IVec2 drawableSize);
     /// `lights`: the first live directional one is the sun; the others fill the quality level's lamp
@@ -74,6 +93,10 @@ public:
 private:
     void Shadows(const CameraView& camera, const DrawList& list, const LightData* sun);
     void DrawBatches(const ViewDraws& draws, size_t from, size_t to, const GpuProgram* caster);
+    /// What the view passes will draw in this view, farthest first.
+    void CollectInView(const CameraView& camera, IVec2 surface);
+    /// The view's transparent batches back to front, with the view passes' things in their places.
+    void DrawTransparent();
     void Sky();
     FrameUniforms Uniforms(const CameraView& camera, IVec2 surface, const LightData* sun) const;
     /// The view's lamps: the first point and spot lights of `lights` that fit the level's slots.
@@ -92,6 +115,14 @@ private:
     std::vector<FullScreenPass> _passes;
     std::shared_ptr<Material> _sky, _caster;
     ViewDraws _draws;
+    std::vector<ViewPass*> _viewPasses;
+    struct InView {
+        float distance;
+        ViewPass* pass;
+        size_t index;
+    };
+    std::vector<InView> _inView;    ///< The view passes' things, farthest first.
+    std::vector<float> _distances;  ///< Of the view passes' things, in the order collected.
     struct LampValues {
         Vec4 position, color, spot;  ///< As the shaders read them.
     };

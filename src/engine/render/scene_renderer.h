@@ -1,6 +1,7 @@
 // The renderer in a running world: in the frame's draw phase it draws every enabled camera's view of the
-// scene (its mesh renderers, particles and lights under the scene's render settings), then the overlay
-// passes such as canvases; the application then presents the picture.
+// scene (its mesh renderers, particles and lights under the scene's render settings, and what the
+// renderer's view passes add, such as world canvases), then the overlay passes such as screen canvases;
+// the application then presents the picture.
 #pragma once
 
 #include "engine/render/renderer.h"
@@ -14,8 +15,7 @@ class Camera;
 class Light;
 class VisibilityZone;
 
-/// Something drawn over the finished 3D picture, at the window's full size, through
-/// `Renderer::DrawOverlay`: the canvases of the UI.
+/// Something drawn over the finished 3D picture, at the window's full size: the screen canvases of the UI.
 class OverlayPass {
 public:
     virtual ~OverlayPass() = default;

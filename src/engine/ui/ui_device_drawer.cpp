@@ -73,32 +73,40 @@ void UiDeviceDrawer::DrawCanvas(const Canvas& canvas, const Mat4& transform) {
     }
 }
 
-void UiDeviceDrawer::Draw(const std::vector<Canvas*>& canvases, IVec2 screen, const Mat4* worldViewProjection) {
+void UiDeviceDrawer::BeginFrame() {
     _drawCalls = 0;
     UploadPages();
-    _device.BindTarget(0, {0, 0, screen.x, screen.y});
-    RenderState state;
-    state.blend = BlendMode::Alpha;
-    state.cull = CullMode::Off;
-    state.depthWrite = false;
+}
+
+void UiDeviceDrawer::DrawWorld(const Canvas& canvas, const Mat4& viewProjection) {
+    // A world canvas reads from its front only: seen from behind its text would be mirrored. Its quads
+    // wind counter-clockwise as read, and the device's front faces are the clockwise ones. It is drawn
+    // among the see-through things, so it writes no depth that would hide those behind it.
+    _device.SetState({BlendMode::Alpha, CullMode::Front, true, false});
     _device.UseProgram(_program);
     const InstanceData one;
     _device.SetInstances(std::span<const InstanceData>(&one, 1));
-    state.depthTest = false;
-    if (worldViewProjection) {
-        // A world canvas reads from its front only: seen from behind its text would be mirrored. Its quads
-        // wind counter-clockwise as read, and the device's front faces are the clockwise ones.
-        state.cull = CullMode::Front;
-        _device.SetState(state);
-        for (const Canvas* canvas : canvases) {
-            if (canvas->renderMode == CanvasMode::World)
-                DrawCanvas(*canvas, *worldViewProjection * canvas->Owner().LocalToWorld());
-        }
-        state.cull = CullMode::Off;
-    }
-    _device.SetState(state);
+    DrawCanvas(canvas, viewProjection * canvas.Owner().LocalToWorld());
+}
+
+void UiDeviceDrawer::DrawScreen(const std::vector<Canvas*>& canvases, IVec2 screen) {
+    _device.BindTarget(0, {0, 0, screen.x, screen.y});
+    _device.SetState({BlendMode::Alpha, CullMode::Off, false, false});
+    _device.UseProgram(_program);
+    const InstanceData one;
+    _device.SetInstances(std::span<const InstanceData>(&one, 1));
     const Mat4 pixels = glm::ortho(0.0f, float(screen.x), 0.0f, float(screen.y), -1.0f, 1.0f);
     for (const Canvas* canvas : canvases) {
         if (canvas->renderMode == CanvasMode::ScreenOverlay) DrawCanvas(*canvas, pixels);
     }
+}
+
+void UiDeviceDrawer::Draw(const std::vector<Canvas*>& canvases, IVec2 screen, const Mat4* worldViewProjection) {
+    BeginFrame();
+    if (worldViewProjection) {
+        _device.BindTarget(0, {0, 0, screen.x, screen.y});
+        for (const Canvas* canvas : canvases)
+            if (canvas->renderMode == CanvasMode::World) DrawWorld(*canvas, *worldViewProjection);
+    }
+    DrawScreen(canvases, screen);
 }

@@ -1,6 +1,7 @@
 // Draws canvases through the graphics device: the atlas pages as textures, each canvas's batch as one
-// mesh, one draw call per run of quads on a page. Only what changed is uploaded again. World canvases
-// are drawn in the camera's perspective over the finished picture, before the screen canvases.
+// mesh, one draw call per run of quads on a page. Only what changed is uploaded again. A world canvas is
+// drawn in a camera's perspective into the target bound, behind what stands in front of it; screen
+// canvases over everything in the window.
 #pragma once
 
 #include "engine/render/render_device.h"
@@ -17,7 +18,17 @@ public:
     UiDeviceDrawer(const UiDeviceDrawer&) = delete;
     UiDeviceDrawer& operator=(const UiDeviceDrawer&) = delete;
 
+    /// Into the window: the world canvases through `worldViewProjection` when it is given, then the
+    /// screen canvases.
     void Draw(const std::vector<Canvas*>& canvases, IVec2 screen, const Mat4* worldViewProjection) override;
+    /// Starts a frame: brings the atlas pages up to date and counts draw calls from nought.
+    void BeginFrame();
+    /// One world canvas seen through `viewProjection`, into the target bound: tested against its depth,
+    /// writing none, from its front only.
+    void DrawWorld(const Canvas& canvas, const Mat4& viewProjection);
+    /// The screen canvases of `canvases`, in their order, over everything in the window.
+    void DrawScreen(const std::vector<Canvas*>& canvases, IVec2 screen);
+    /// Draw calls since the frame began.
     int LastDrawCalls() const { return _drawCalls; }
 
 private:

@@ -25,11 +25,6 @@ void UiSystem::UpdateCanvases() {
     for (Canvas* canvas : Canvas::All()) canvas->Update();
 }
 
-void UiSystem::DrawNow(UiDrawer& drawer, IVec2 screen, const Mat4* worldViewProjection) {
-    UpdateCanvases();
-    drawer.Draw(SortedCanvases(), screen, worldViewProjection);
-}
-
 void UiSystem::Run(SystemPhase phase) {
     UpdateCanvases();
     if (phase == SystemPhase::PointerInput) {

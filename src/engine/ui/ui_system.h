@@ -1,6 +1,6 @@
 // The user interface's part of a frame: pointer and navigation events in step 4, and in step 6 every
-// canvas brought up to date and drawn, in sorting order, through the drawer the host gives it: world
-// canvases after the 3D view, through its camera, then the screen canvases over everything.
+// canvas brought up to date and drawn, in sorting order, through the drawer the host gives it (world
+// canvases through one camera, then the screen canvases over everything) or by the host's own passes.
 #pragma once
 
 #include "engine/scene/world.h"
@@ -37,17 +37,13 @@ public:
     /// The camera that world canvases are seen through this frame, set by whoever draws the 3D view.
     void SetWorldView(const Mat4& viewProjection) { _worldView = viewProjection; }
     void Run(SystemPhase phase) override;
-    /// Brings every canvas up to date and draws them through `drawer`: for a host that draws the
-    /// canvases as its own last pass.
-    void DrawNow(UiDrawer& drawer, IVec2 screen, const Mat4* worldViewProjection);
-
-    /// Screen canvases in drawing order: by sorting order, then by the order they were enabled.
+    /// Canvases in drawing order: by sorting order, then by the order they were enabled.
     static std::vector<Canvas*> SortedCanvases();
-
-private:
-    /// Lets the fonts trim their glyphs, then lays out and batches every canvas.
+    /// Lets the fonts trim their glyphs, then lays out and batches every canvas: for a host that draws
+    /// the canvases in passes of its own.
     static void UpdateCanvases();
 
+private:
     static inline UiSystem* s_current = nullptr;
     InputSystem& _input;
     std::function<bool()> _pointerBlocked;

@@ -73,8 +73,7 @@ float BasinSellPreview::TargetAlpha() {
     }
     if (!_player) return 0;
     const Vec3 away = _player->Position() - Owner().Position();
-    // World canvases are drawn over the scene, so a fixed board would show through the wall behind it:
-    // it is read from its face only.
+    // A fixed board is read from its face only: from behind it draws nothing, so it need not refresh.
     if (!faceCamera && glm::dot(away, Owner().Forward()) > 0) return 0;
     const float distance = glm::length(away);
     if (distance <= showDistance) return 1;

@@ -103,12 +103,11 @@ void Office(Place& place) {
         mesh->Box(Paint::TimberDark, {0, 1.5f, side * 0.009f}, {1.2f, 0.04f, 0.018f}, 0.008f);
     }
     place.outside.Box(Paint::Snow, {0, 1.07f, 0.18f}, {1.3f, 0.07f, 0.2f}, 0.03f);
-    // Wainscot of boards around the room.
+    // Wainscot of boards around the room, under the window too: its sill stands above the boards.
     place.At(Vec3(0));
     for (const auto& [c, s] : {std::pair{Vec3(-2.41f, 0.45f, 4), Vec3(0.02f, 0.9f, 3.8f)},
                                std::pair{Vec3(0, 0.45f, 2.09f), Vec3(4.8f, 0.9f, 0.02f)},
-                               std::pair{Vec3(-1.5f, 0.45f, 5.91f), Vec3(1.8f, 0.9f, 0.02f)},
-                               std::pair{Vec3(1.5f, 0.45f, 5.91f), Vec3(1.8f, 0.9f, 0.02f)}})
+                               std::pair{Vec3(0, 0.45f, 5.91f), Vec3(4.8f, 0.9f, 0.02f)}})
         place.shell.Box(Paint::Timber, c, s, 0.005f, 0.3f);
     Roof(place, {-2.58f, 1.92f}, {2.58f, 6.08f}, h + 0.05f, h + 1.1f);
     place.At({0, 0, 5.45f}), Props::Desk(place);

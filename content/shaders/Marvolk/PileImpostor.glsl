@@ -7,7 +7,7 @@
 #property texture _SkinAlbedo white
 #property color _SkinTint 0.62 0.45 0.29 1
 #property color _AmbientLiftColor 0.5 0.45 0.4 1
-#property float _AmbientLiftStrength 0.15
+#property float _AmbientLiftStrength 0.3
 #property vector _HalfSize 0.05 0.034 0 0
 #property float _HideWithin 0
 #cull off

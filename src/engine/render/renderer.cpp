@@ -196,10 +196,10 @@ void Renderer::Sky() {
 }
 
 void Renderer::ChooseLamps(std::span<const LightData> lights) {
-    // The lamps fill the slots in the order given: the caller ranks them by what they light (the eye's
-    // own room first), and a ranking by reach alone here would let a far floodlight of wide reach crowd
-    // out the lamps of the room in view.
-    const size_t slots = static_cast<size_t>(_resources.LampLimit());
+    // The lamps keep the order given: the caller ranks them by what they light (the eye's own room first),
+    // and a draw reached by more than the level's limit takes the first of them (see `SetLamps`), so that a
+    // far floodlight of wide reach never crowds out the lamps of the room in view.
+    const auto slots = static_cast<size_t>(MaxViewLamps);
     _lamps.clear();
     for (const LightData& light : lights) {
         if (_lamps.size() == slots) break;

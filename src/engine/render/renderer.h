@@ -55,6 +55,9 @@ class Renderer {
 public:
     /// The most point and spot lights a pixel can add, whatever the quality level asks.
     static constexpr int MaxLamps = 8;
+    /// The most point and spot lights one view may hold: each draw adds those of them that reach it, up to
+    /// the quality level's limit, so that a room seen through an opening keeps its own lamps.
+    static constexpr int MaxViewLamps = 32;
 
     /// An AssetError names a built-in shader that is missing.
     explicit Renderer(std::unique_ptr<RenderDevice> device);

@@ -60,7 +60,9 @@ void SceneRenderer::CollectLights() {
 void SceneRenderer::ChooseLights(const CameraView& view, const Frustum& volume) {
     // A lamp lights what stands in its reach in the rooms the view sees into: one in a room out of sight
     // would only light the far side of a wall. The eye's own room's lamps go first, so that a lamp beside
-    // the eye is never crowded out by a brighter one beyond a window; then the nearest reach.
+    // the eye is never crowded out by a brighter one beyond a window; then the nearest reach. The level's
+    // limit is on each draw, not on the view: a draw takes the first of the lamps that reach it, so a room
+    // seen through a doorway is lit by its own lamps, not by what the eye's room leaves of the slots.
     _inSight.clear();
     std::vector<std::pair<float, size_t>> lamps;
     for (size_t i = 0; i < _lights.size(); ++i) {
@@ -76,7 +78,7 @@ void SceneRenderer::ChooseLights(const CameraView& view, const Frustum& volume) 
         lamps.emplace_back(beside ? distance - OtherRoomPenalty : distance, i);
     }
     std::sort(lamps.begin(), lamps.end());
-    const size_t count = std::min(lamps.size(), static_cast<size_t>(std::max(_renderer.Quality().maxLights, 0)));
+    const size_t count = std::min(lamps.size(), static_cast<size_t>(Renderer::MaxViewLamps));
     for (size_t k = 0; k < count; ++k) _inSight.push_back(_lights[lamps[k].second]);
 }
 

@@ -268,6 +268,7 @@ TEST_F(SceneRendererTest, LampsLightOnlyTheRoomsInSightAndTheEyesOwnRoomsComeFir
     Find("Office/Spare lamp")->SetActive(true);
     Find("Office/Corner lamp")->SetActive(true);
     RunFrames();
-    EXPECT_EQ(ranges(), (std::vector<float>{sun, 5, 5, 5, 2}))
-        << "at the level's limit of four lamps the office keeps its own, though the flood reaches farther";
+    EXPECT_EQ(ranges(), (std::vector<float>{sun, 5, 5, 5, 2, 30}))
+        << "the office's four lamps fill the level's limit for its own draws, and the yard through the window "
+           "keeps its flood, ranked after them";
 }

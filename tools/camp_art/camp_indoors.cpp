@@ -122,8 +122,14 @@ void Office(Place& place) {
     // A coat on a peg by the door, notices by the window, a rug by the bunk.
     place.At(Vec3(0));
     place.shell.Box(Paint::TimberDark, {2.38f, 1.7f, 4.55f}, {0.1f, 0.05f, 0.05f}, 0.01f);
+    // The coat hangs by its collar: narrow shoulders over a skirt that widens to the hem, the sleeves
+    // falling in front of it.
     place.shell.SetTint({0.3f, 0.34f, 0.26f});
-    place.shell.Box(Paint::Sackcloth, {2.36f, 1.25f, 4.55f}, {0.12f, 0.85f, 0.45f}, 0.05f, 0.3f);
+    place.shell.Box(Paint::Sackcloth, {2.385f, 1.69f, 4.55f}, {0.07f, 0.07f, 0.2f}, 0.025f, 0.3f);
+    place.shell.Box(Paint::Sackcloth, {2.37f, 1.5f, 4.55f}, {0.09f, 0.32f, 0.34f}, 0.035f, 0.3f);
+    place.shell.Box(Paint::Sackcloth, {2.365f, 1.1f, 4.55f}, {0.11f, 0.5f, 0.44f}, 0.04f, 0.3f);
+    for (const float side : {-1.0f, 1.0f})
+        place.shell.Box(Paint::Sackcloth, {2.31f, 1.34f, 4.55f + side * 0.18f}, {0.07f, 0.5f, 0.09f}, 0.03f, 0.3f);
     place.shell.SetTint({0.55f, 0.22f, 0.15f});
     place.shell.Box(Paint::Sackcloth, {-1.0f, 0.005f, 3.6f}, {0.9f, 0.01f, 1.4f}, 0.003f, 0.3f);
     place.shell.SetTint(Vec3(1));

@@ -17,9 +17,9 @@
 namespace {
 constexpr Color Green{0.1f, 0.8f, 0.2f, 1}, Blue{0.15f, 0.3f, 0.95f, 1}, Yellow{0.95f, 0.85f, 0.1f, 1};
 
-class CanvasDrawingTest : public GlViewTest {
+class GlCanvasDrawingTest : public GlViewTest {
 protected:
-    CanvasDrawingTest() : GlViewTest({640, 360}) {}
+    GlCanvasDrawingTest() : GlViewTest({640, 360}) {}
 
     void SetUp() override {
         GlViewTest::SetUp();
@@ -97,7 +97,7 @@ private:
 };
 }  // namespace
 
-TEST_F(CanvasDrawingTest, AWorldCanvasHidesBehindTheBoxAndShowsInFrontOfItAtEveryLevel) {
+TEST_F(GlCanvasDrawingTest, AWorldCanvasHidesBehindTheBoxAndShowsInFrontOfItAtEveryLevel) {
     // A wide board behind the box, its ends beside it, and a small one before the box's upper right.
     Board({0, 1.7f, 8}, {3, 1}, Green);
     Board({0.25f, 1.95f, 3}, {0.3f, 0.2f}, Blue);
@@ -113,7 +113,7 @@ TEST_F(CanvasDrawingTest, AWorldCanvasHidesBehindTheBoxAndShowsInFrontOfItAtEver
     }
 }
 
-TEST_F(CanvasDrawingTest, EachViewDrawsTheWorldCanvasesThroughItsOwnCamera) {
+TEST_F(GlCanvasDrawingTest, EachViewDrawsTheWorldCanvasesThroughItsOwnCamera) {
     Board({0, 1.7f, 8}, {3, 1}, Green);
     CameraView ahead = scene.camera, behind = scene.camera;
     ahead.viewport = {0, 0, 0.5f, 1};
@@ -127,7 +127,7 @@ TEST_F(CanvasDrawingTest, EachViewDrawsTheWorldCanvasesThroughItsOwnCamera) {
     EXPECT_NE(Hue(At(image, behind, {0, 1.7f, -8})), 'g') << "the view that looks away shows no board";
 }
 
-TEST_F(CanvasDrawingTest, AScreenCanvasDrawsOverTheBoxAndTheWorldCanvases) {
+TEST_F(GlCanvasDrawingTest, AScreenCanvasDrawsOverTheBoxAndTheWorldCanvases) {
     // A board before the box, larger than the square in the window's middle.
     Board({0, 1.7f, 3}, {1.2f, 0.8f}, Blue);
     ScreenPatch(Yellow);
@@ -141,7 +141,7 @@ TEST_F(CanvasDrawingTest, AScreenCanvasDrawsOverTheBoxAndTheWorldCanvases) {
     }
 }
 
-TEST_F(CanvasDrawingTest, AWorldCanvasGoesAmongTheSeeThroughThingsByItsDistance) {
+TEST_F(GlCanvasDrawingTest, AWorldCanvasGoesAmongTheSeeThroughThingsByItsDistance) {
     scene.items.clear();
     Board({0, 1.7f, 6}, {3, 1}, Green);
     const Vec3 left{-0.8f, 1.7f, 6}, right{0.8f, 1.7f, 6};

@@ -123,8 +123,9 @@ void Office(Place& place) {
     place.At(Vec3(0));
     place.shell.Box(Paint::TimberDark, {2.38f, 1.7f, 4.55f}, {0.1f, 0.05f, 0.05f}, 0.01f);
     // The coat hangs by its collar: narrow shoulders over a skirt that widens to the hem, the sleeves
-    // falling in front of it.
-    place.shell.SetTint({0.3f, 0.34f, 0.26f});
+    // falling in front of it. Its olive is dyed greener than it looks: the desk lamp and the stove beside it
+    // warm the wool back to drab, where a drab dye would read as the lamp's own orange.
+    place.shell.SetTint({0.13f, 0.34f, 0.33f});
     place.shell.Box(Paint::Sackcloth, {2.385f, 1.69f, 4.55f}, {0.07f, 0.07f, 0.2f}, 0.025f, 0.3f);
     place.shell.Box(Paint::Sackcloth, {2.37f, 1.5f, 4.55f}, {0.09f, 0.32f, 0.34f}, 0.035f, 0.3f);
     place.shell.Box(Paint::Sackcloth, {2.365f, 1.1f, 4.55f}, {0.11f, 0.5f, 0.44f}, 0.04f, 0.3f);

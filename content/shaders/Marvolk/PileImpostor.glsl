@@ -10,9 +10,6 @@
 #property float _AmbientLiftStrength 0.3
 #property vector _HalfSize 0.05 0.034 0 0
 #property float _HideWithin 0
-// Drawn before the other opaque things: on the software rasteriser the same work then takes less time
-// on its threads (docs/performance.md, "The heap's far potatoes first").
-#queue 1990
 #cull off
 #shadows off
 

@@ -1,6 +1,7 @@
 #include "frame/input/touch/touch_control_overlay.h"
 
 #include "engine/core/preferences.h"
+#include "engine/core/time.h"
 #include "engine/host/engine.h"
 #include "engine/input/input_action_map.h"
 #include "engine/input/input_system.h"
@@ -199,6 +200,7 @@ void TouchControlOverlay::OpenJournal() {
     _gamepad->ResetInput();
     ShowGroup(false);
     _controlsVisible = false;
+    _journalOpenedOnFrame = Time::FrameCount();
     _panels.ShowJournal(true, _chinese);
 }
 

@@ -14,6 +14,7 @@
 #include "frame/input/touch/touch_peel_readout.h"
 #include "frame/modal_panels.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -76,6 +77,9 @@ private:
     /// gamepad buttons the fingers press.
     void LendGlyphsToPrompts();
     void UpdateBackButton();
+    /// The journal's key is held back from play while the journal covers it, so the layer puts the journal
+    /// away on that key itself.
+    void PutJournalAwayOnItsKey();
     void UpdateButtonsShown();
     bool AnyOtherMenuOpen() const;
     void ApplyState(bool modal, bool peeling, bool visible, bool bucketInHand, bool bucketAvailable);
@@ -106,6 +110,7 @@ private:
     bool _backPressed = false;
     std::optional<bool> _keyHints;  ///< Whether the keycaps show, once decided.
     int _backPressResetVersion = 0;
+    int64_t _journalOpenedOnFrame = -1;  ///< The press that took the journal out must not put it away.
     int _displayedStock = -1;
     bool _displayedReady = false;
 };

@@ -1,5 +1,6 @@
 // The touch layer's work of each frame: the back button, the safe area, the language, and which controls
 // show for the state of play.
+#include "engine/core/time.h"
 #include "engine/host/engine.h"
 #include "engine/input/input_system.h"
 #include "engine/locale/localization.h"
@@ -43,7 +44,16 @@ bool TouchControlOverlay::IsMovementReady(const Player* player) {
 
 Player* TouchControlOverlay::OwnerPlayer() const { return Owner().GetComponentInParent<Player>(); }
 
-void TouchControlOverlay::Frame() { UpdateBackButton(); }
+void TouchControlOverlay::Frame() {
+    PutJournalAwayOnItsKey();
+    UpdateBackButton();
+}
+
+void TouchControlOverlay::PutJournalAwayOnItsKey() {
+    if (_panels.JournalOpen() && _journalOpenedOnFrame != Time::FrameCount() && _journalInput &&
+        _journalInput->WasJournalPressedThisFrame())
+        Close();
+}
 
 void TouchControlOverlay::UpdateBackButton() {
     if (_backPressed) {

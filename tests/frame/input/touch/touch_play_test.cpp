@@ -236,4 +236,19 @@ TEST_F(DesktopTouchTest, TheLayerLivesOnWithTransparentButtonsTabOpensTheJournal
     EXPECT_TRUE(Overlay().ButtonsShown()) << "a finger on the screen shows the buttons";
 }
 
+TEST_F(DesktopTouchTest, TheJournalKeyPutsTheJournalAwayAsItTookItOut) {
+    RunFrames(2);
+    const auto tab = [this] {
+        devices.Key(Key::Tab, true);
+        RunFrames(1);
+        devices.Key(Key::Tab, false);
+        RunFrames(2);
+        return Overlay().Panels().JournalOpen();
+    };
+    EXPECT_TRUE(tab()) << "Tab takes the journal out";
+    EXPECT_FALSE(tab()) << "Tab again puts it away";
+    EXPECT_TRUE(Overlay().ControlsVisible()) << "the controls come back with the journal away";
+    EXPECT_TRUE(tab()) << "and a third press takes it out again";
+}
+
 }  // namespace

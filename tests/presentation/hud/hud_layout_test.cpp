@@ -2,8 +2,10 @@
 // clear of the phone's buttons at every shape of screen, and dimmed while a potato is peeled.
 #include "../../potatoes/peeling/peel_fixture.h"
 #include "../../progression/shift_fixture.h"
+#include "engine/locale/localization.h"
 #include "engine/ui/ui_group.h"
 #include "frame/input/touch/touch_control_overlay.h"
+#include "frame/input/touch/touch_shift_link.h"
 #include "frame/interaction.h"
 #include "frame/ui_event_bus.h"
 #include "frame/ui_events.h"
@@ -88,6 +90,32 @@ TEST_F(PhoneHudLayoutTest, APhoneShowsNoKeyNames) {
     EXPECT_TRUE(FindObject("HUD/Crosshair/Prompt/InteractHint/Key/Icon")->ActiveSelf())
         << "the use control's glyph in place of the gamepad's button";
     EXPECT_FALSE(FindObject("HUD/Crosshair/Prompt/InteractHint/Key/Text")->ActiveSelf());
+}
+
+TEST_F(PhoneHudLayoutTest, EveryControlsCaptionShowsWholeInBothLanguagesAtEveryShapeOfScreen) {
+    // A potato in the hand brings out the throw and the two drop buttons.
+    struct InHand : TouchShiftLink {
+        int HandPotatoesInFlight() const override { return 1; }
+    } inHand;
+    TouchShiftLink& shift = TouchShiftLink::Current();
+    TouchShiftLink::Set(&inHand);
+    const TouchControlOverlay& overlay = *TheWorld().Find<TouchControlOverlay>();
+    for (IVec2 screen : {IVec2(1280, 720), IVec2(2400, 1080), IVec2(960, 720)}) {
+        Engine::Current().SetScreen(screen, 96);
+        for (const char* locale : {"en", "zh-Hans"}) {
+            Localization::Main().SelectLocale(locale);
+            RunFrames(3);
+            int shown = 0;
+            for (const TouchControlVisual& visual : overlay.Visuals()) {
+                if (!visual.slot->Owner().ActiveInHierarchy()) continue;
+                ++shown;
+                EXPECT_FALSE(visual.label->Layout().cut)
+                    << screen.x << "x" << screen.y << " " << locale << ": " << visual.label->GetText();
+            }
+            EXPECT_GE(shown, 10) << "with the throw, the peeled and the raw";
+        }
+    }
+    TouchShiftLink::Set(&shift);
 }
 
 TEST(HudClearanceTest, APlateMovesBelowTheButtonsInItsColumnsOnly) {

@@ -65,6 +65,8 @@ TouchControlVisual TouchControlVisual::Build(SceneObject& parent, const TouchZon
     TouchVisualStyle::SetGlyph(*v.icon, TouchZoneTable::IconFor(row.caption));
     v.label = &AddLabel(slot, "Label", 9, 24, FaceInk);
     v.label->SetOutline(0.13f, KeyInk);
+    // A caption too long for its line beside a small button goes onto two rather than be cut.
+    v.label->wrap = !v.isPill;
     Image& keycap = TouchUiParts::AddImage(slot, "Keycap", sprites.keycap);
     keycap.SetType(ImageType::Sliced);
     v.keycap = &keycap.Owner();
@@ -92,7 +94,7 @@ void TouchControlVisual::SetFace(TouchFaceSprites& faces, const std::string& nam
 
 void TouchControlVisual::Layout(float u, Vec2 safeArea) {
     // A pill's caption has a third of a small capsule: it may shrink below the others rather than be cut.
-    label->SetAutoSize((isPill ? 8 : 12) * u, 23 * u);
+    label->SetAutoSize(8 * u, 23 * u);
     badge->SetAutoSize(9 * u, 16 * u);
     UiBox* keyRect = keycap->GetComponent<UiBox>();
     if (isPill) {

@@ -1,8 +1,10 @@
 // Camera-facing quads of particle systems: a soft round spot (or the base map), tinted per particle by
-// the instance colour, blended and fogged.
+// the instance colour, blended and fogged. A particle fades out as it comes within "_NearFade" metres of
+// the eye, so that a flake drifting past the face never covers the view as a blot.
 #property color _BaseColor 1 1 1 1
 #property texture _BaseMap white
 #property float _Softness 1
+#property float _NearFade 1
 #queue 3000
 #blend alpha
 #zwrite off
@@ -33,6 +35,7 @@ void main() {
     vec4 base = _BaseColor * texture(_BaseMap, v_Uv) * v_Color;
     float r = length(v_Uv * 2.0 - 1.0);
     base.a *= mix(1.0, 1.0 - smoothstep(0.35, 1.0, r), _Softness);
+    base.a *= smoothstep(0.25 * _NearFade, _NearFade, distance(v_World, u_CameraPosition.xyz));
     vec3 lit = base.rgb * (AmbientLight(vec3(0.0, 1.0, 0.0)) + u_SunColor.rgb * 0.5);
     o_Color = vec4(ToneMap(ApplyFog(lit, v_World)), base.a);
 }

@@ -6,6 +6,8 @@
 #include "engine/render/scene_drawing_fixture.h"
 #include "engine/render/screenshot.h"
 
+#include <fmt/format.h>
+
 #include <cstdlib>
 #include <fstream>
 
@@ -84,4 +86,23 @@ TEST_F(GlEngineDrawingTest, TheNextFrameFollowsTheWindowsNewSize) {
     RunFrames();
     EXPECT_EQ(Shot("resized").size, IVec2(320, 200));
     EXPECT_EQ(Camera::ScreenSize(), IVec2(320, 200));
+}
+
+TEST_F(GlEngineDrawingTest, AParticleByTheEyeFadesWhereOneFartherShows) {
+    // Red specks that hang where they are made: one system a hand's breadth from the eye, one three metres off.
+    const auto specks = [](const char* name, const char* position, float size) {
+        return fmt::format(R"(,
+        {{"name": "{}", "position": {}, "components": {{"ParticleSystem": {{"emissionRate": 40, "lifetime": [20, 20],
+            "speed": [0, 0], "size": [{}, {}], "spread": 0, "gravity": [0, 0, 0], "startColor": [1, 0, 0, 1],
+            "endColor": [1, 0, 0, 1]}}}}}})",
+                           name, position, size, size);
+    };
+    ASSERT_NE(LoadObjects(std::string(Setting) + specks("Near", "[0, 1.58, 0.12]", 0.05f) +
+                          specks("Far", "[0.6, 1.2, 3]", 0.4f)),
+              nullptr);
+    RunFrames(30);
+    const RenderImage image = Shot("particles_by_the_eye");
+    const Vec3 near = At(image, {0, 1.58f, 0.12f}), far = At(image, {0.6f, 1.2f, 3});
+    EXPECT_GT(far.x - far.z, 80) << "a speck three metres off shows red";
+    EXPECT_LT(near.x - near.z, 20) << "a speck by the eye leaves the view clear";
 }

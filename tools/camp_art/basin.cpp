@@ -111,8 +111,10 @@ void Fittings(MeshBuilder& m) {
 void PriceBoard(MeshBuilder& m) {
     const float z = Size.z / 2 + 0.1f;
     for (float x : {-0.45f, 0.45f}) m.Box(Paint::TimberDark, {x, 0.85f, z}, {0.06f, 1.7f, 0.06f}, 0.012f);
+    // A painted face on a backing of boards, so that from behind the board reads as joinery, not a slab.
+    m.Box(Paint::Boards, {0, 1.45f, z + 0.0035f}, {0.86f, 0.56f, 0.017f}, 0.004f, 0.2f);
     m.SetTint({0.22f, 0.3f, 0.26f});
-    m.Box(Paint::Plaster, {0, 1.45f, z}, {0.86f, 0.56f, 0.025f}, 0.005f, 0.2f);
+    m.Box(Paint::Plaster, {0, 1.45f, z - 0.0085f}, {0.84f, 0.54f, 0.008f}, 0.002f, 0.2f);
     m.SetTint(Vec3(1));
     for (float y : {1.16f, 1.74f}) m.Box(Paint::TimberDark, {0, y, z}, {0.98f, 0.05f, 0.05f}, 0.01f);
     m.Box(Paint::Stencil, {0, 1.66f, z - 0.017f}, {0.8f, 0.07f, 0.01f}, 0.002f);

@@ -121,12 +121,12 @@ void Tab(Pixmap& art) {
     art.ClipRounded(0, 6);
 }
 
-/// White, so that the crosshair tints it.
+/// White, so that the crosshair tints it, in a dark rim that keeps it seen against the snow.
 void Dot(Pixmap& art) {
     art.Fill({0, 0, 0, 0});
     const Vec2 centre = Vec2(art.Width(), art.Height()) * 0.5f;
-    art.PaintStroke(centre, centre, float(art.Width()) - 4, {1, 1, 1, 1}, 0, 141);
-    art.PaintStroke(centre, centre, float(art.Width()) - 14, {1, 1, 1, 1}, 0, 142);
+    art.PaintStroke(centre, centre, float(art.Width()) - 2, {0.08f, 0.07f, 0.06f, 0.7f}, 0, 141);
+    art.PaintStroke(centre, centre, float(art.Width()) - 10, {1, 1, 1, 1}, 0, 142);
 }
 
 void Ring(Pixmap& art) {

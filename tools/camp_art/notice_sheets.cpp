@@ -81,7 +81,7 @@ void Rota(InkWriter& ink, const Rect& r) {
     ink.Centred("Peeling hall, week 51", {r.Middle(), r.y + 112}, 14, false, Ink);
     ink.Centred("削皮车间 · 第51周", {r.Middle(), r.y + 132}, 14, false, Ink);
     const float columns[] = {16, 72, 156, 240, 324}, top = 146, row = 32;
-    const char* heads[] = {"Day 日", "Bench 工作台", "Channel 水槽", "Stove 炉子"};
+    const char* heads[] = {"Day 日", "Bench 削皮台", "Channel 水槽", "Stove 炉子"};
     const char* days[] = {"Mon 一", "Tue 二", "Wed 三", "Thu 四", "Fri 五", "Sat 六", "Sun 日"};
     const char* names[7][3] = {{"07", "12", "03"}, {"14", "07", "21"}, {"03", "21", "12"}, {"12", "03", "07"},
                                {"21", "14", "03"}, {"07", "12", "14"}, {"—", "—", "21"}};
@@ -109,7 +109,7 @@ void Orders(InkWriter& ink, const Rect& r) {
     const std::pair<const char*, const char*> orders[] = {
         {"Read the directive on the desk first.", "先阅读办公桌上的指令。"},
         {"Raw potatoes: from the sacks in the hall.", "生土豆取自车间的麻袋。"},
-        {"Peel at the bench. Only clean ones pay.", "在工作台削皮。只有削净的才计酬。"},
+        {"Peel at the bench. Only clean ones pay.", "在削皮台削皮。只有削净的才计酬。"},
         {"Clean potatoes go into the channel.", "削净的土豆放入水槽。"},
         {"The hatch pays for each one.", "交货窗口按个计酬。"},
         {"Tools are requisitioned at the booth.", "工具在申领亭申领。"},

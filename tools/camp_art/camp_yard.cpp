@@ -72,10 +72,9 @@ void Mound(MeshBuilder& mesh) {
     mesh.Field(Paint::Heap, low, Vec2(2 * MoundRadius + 0.6f), 32, 32,
                [](float x, float z) { return MoundHeightAt(x, z) - 0.05f; });
     mesh.SetTextureScale(1);
-    for (Vertex& v : mesh.Vertices()) {
-        const float top = Math::SmoothStep((v.position.y - 1.6f) / 0.8f) * 0.35f;
-        v.color = Vec4(Math::Lerp(Vec3(1), Vec3(1.4f, 1.45f, 1.6f), top), 1) * 0.9f;
-    }
+    // The earth under the heap lies in the potatoes' shade: where it shows between them it must read as a
+    // gap, not as a pale patch.
+    for (Vertex& v : mesh.Vertices()) v.color = Vec4(Vec3(0.3f), 1);
 }
 
 void Yard(Place& place) {

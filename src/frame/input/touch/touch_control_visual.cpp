@@ -93,7 +93,8 @@ void TouchControlVisual::SetFace(TouchFaceSprites& faces, const std::string& nam
 }
 
 void TouchControlVisual::Layout(float u, Vec2 safeArea) {
-    // A pill's caption has a third of a small capsule: it may shrink below the others rather than be cut.
+    // A caption shrinks well below its largest size (and beside a button takes two lines) rather than be cut:
+    // a pill's has a third of a small capsule, a button's the narrow room beside it.
     label->SetAutoSize(8 * u, 23 * u);
     badge->SetAutoSize(9 * u, 16 * u);
     UiBox* keyRect = keycap->GetComponent<UiBox>();

@@ -48,12 +48,15 @@ void Stiffening(MeshBuilder& m) {
             m.Box(Paint::Galvanised, {x * half.x, Floor + 0.27f, z * half.z}, {0.04f, 0.52f, 0.04f}, 0.012f, 1);
 }
 
-/// Inside: the still water and the grey tide mark of scale a hand above it.
-void Water(MeshBuilder& m) {
+/// Inside: the still water, a mesh of its own that shows the potatoes under it, and the grey tide mark of
+/// scale just above it, wholly out of the water so that no part of it shows through the surface.
+void Water(Place& place) {
     const Vec3 inner = Size * 0.5f - Vec3(Wall, 0, Wall);
-    m.Quad(Paint::Water, {-inner.x, WaterLevel, -inner.z}, {0, 0, 2 * inner.z}, {2 * inner.x, 0, 0}, 0.3f);
+    place.stillWater.Quad(Paint::Water, {-inner.x, WaterLevel, -inner.z}, {0, 0, 2 * inner.z}, {2 * inner.x, 0, 0},
+                          0.3f);
+    MeshBuilder& m = place.shell;
     m.SetTint({0.62f, 0.56f, 0.46f});
-    const float y = WaterLevel + 0.022f, band = 0.045f, skin = 0.003f;
+    const float band = 0.045f, skin = 0.003f, y = WaterLevel + 0.004f + band / 2;
     for (float s : {-1.0f, 1.0f}) {
         m.Box(Paint::Galvanised, {s * (inner.x - skin), y, 0}, {skin * 2, band, 2 * inner.z}, 0, 1);
         m.Box(Paint::Galvanised, {0, y, s * (inner.z - skin)}, {2 * inner.x, band, skin * 2}, 0, 1);
@@ -124,7 +127,7 @@ void PriceBoard(MeshBuilder& m) {
 void Build(Place& place) {
     Tub(place);
     Stiffening(place.shell);
-    Water(place.shell);
+    Water(place);
     Stand(place.shell);
     Fittings(place.shell);
     PriceBoard(place.shell);

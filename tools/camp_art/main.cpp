@@ -66,7 +66,8 @@ bool Generate(const std::filesystem::path& generated) {
     const Occluders all({&office.shell, &office.outside, &hall.shell, &hall.outside, &booth.shell, &booth.outside,
                          &yard.shell, &ground, &mound});
     // A building's outer walls and roof stand in the yard's cold air and floodlight, not in its lamps'.
-    for (Place* place : {&office, &hall, &booth}) BakeLight({&place->shell, &place->water}, all, place->bake);
+    for (Place* place : {&office, &hall, &booth})
+        BakeLight({&place->shell, &place->water, &place->stillWater}, all, place->bake);
     BakeLight({&yard.shell, &yard.water, &ground, &mound, &office.outside, &hall.outside, &booth.outside}, all,
               yard.bake);
     // The yard's fence, forest and tower ring the whole camp: drawn square by square, a view draws only
@@ -81,8 +82,8 @@ bool Generate(const std::filesystem::path& generated) {
     const std::pair<const char*, std::vector<const MeshBuilder*>> files[] = {
         {"office.glb", {&office.shell, &office.outside, &office.collision, piece("Clipboard")}},
         {"hall.glb",
-         {&hall.shell, &hall.outside, &hall.collision, &hall.water, piece("SackA"), piece("SackB"), piece("RawBox"),
-          piece("ShutterPanel")}},
+         {&hall.shell, &hall.outside, &hall.collision, &hall.water, &hall.stillWater, piece("SackA"), piece("SackB"),
+          piece("RawBox"), piece("ShutterPanel")}},
         {"booth.glb", {&booth.shell, &booth.outside, &booth.collision}},
         {"knives.glb", {piece("KnifeRusty"), piece("KnifeParing"), piece("Peeler")}},
         {"bucket.glb", {piece("Bucket")}},

@@ -23,6 +23,7 @@ void Place::At(const Vec3& position, float yaw) {
     outside.SetTransform(m);
     collision.SetTransform(m);
     water.SetTransform(m);
+    stillWater.SetTransform(m);
 }
 
 void Place::Solid(Paint paint, const Vec3& center, const Vec3& size, float bevel, float cell) {

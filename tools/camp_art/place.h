@@ -16,7 +16,11 @@ struct Opening {
 class Place {
 public:
     explicit Place(const std::string& name)
-        : shell(name), outside(name + "Outside"), collision(name + "Collision"), water(name + "Water") {}
+        : shell(name),
+          outside(name + "Outside"),
+          collision(name + "Collision"),
+          water(name + "Water"),
+          stillWater(name + "StillWater") {}
 
     MeshBuilder shell;
     /// What shows from outside the building: drawn with the yard, so that the yard need not draw the rooms.
@@ -24,6 +28,8 @@ public:
     MeshBuilder collision;
     /// The running water, drawn apart from the shell with a material that moves.
     MeshBuilder water;
+    /// Still water, drawn apart from the shell with a material that lets what lies in it show through.
+    MeshBuilder stillWater;
     BakeSettings bake;
 
     /// Places what is added next at `position`, turned `yaw` degrees about +y.

@@ -3,6 +3,7 @@
 #include "clean_peel.h"
 #include "engine/locale/localization.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/template.h"
 #include "engine/ui/ui_group.h"
 #include "frame/game_session.h"
@@ -146,6 +147,39 @@ TEST_F(CampDeliveryTest, APotatoTossedHardIntoTheBasinStaysThere) {
         EXPECT_TRUE(basin.Contains(potato->Owner().Position()));
         EXPECT_LT(glm::length(potato->Body()->Body()->Velocity()), 0.05f) << "come to rest";
     }
+}
+
+TEST_F(CampDeliveryTest, TheBasinsWaterLiesOnItsSurfaceAndShowsWhatFloatsInIt) {
+    const StillWaterVolume& basin = Find<StillWaterVolume>("Delivery/Sell basin");
+    const Bounds volume = basin.WorldBounds();
+    const SceneObject* still = FindObject("Delivery/Still water");
+    const MeshRenderer* water = still ? still->GetComponent<MeshRenderer>() : nullptr;
+    ASSERT_TRUE(water && water->SharedMesh()) << "the basin's water is drawn apart from the hall";
+    const Bounds drawn = water->SharedMesh()->GetBounds();
+    EXPECT_NEAR(drawn.min.y, basin.SurfaceY(), 0.005f) << "drawn where the potatoes float";
+    EXPECT_NEAR(drawn.max.y, basin.SurfaceY(), 0.005f);
+    for (int axis : {0, 2}) {
+        EXPECT_NEAR(drawn.min[axis], volume.min[axis], 0.02f) << "fills the tub along axis " << axis;
+        EXPECT_NEAR(drawn.max[axis], volume.max[axis], 0.02f);
+    }
+    ASSERT_NE(water->MaterialAt(0), nullptr);
+    EXPECT_TRUE(water->MaterialAt(0)->IsTransparent()) << "drawn over the potatoes, not as a lid on them";
+
+    // Nothing of the hall's own opaque shell lies flat over the water inside the tub.
+    const Mesh& hall = *Find<MeshRenderer>("Hall").SharedMesh();
+    const Vec3 edge(0.01f);
+    const auto overWater = [&](const Vec3& p) {
+        return glm::all(glm::greaterThanEqual(p, volume.min - edge)) &&
+               glm::all(glm::lessThanEqual(p, volume.max + edge)) && std::fabs(p.y - basin.SurfaceY()) < 0.002f;
+    };
+    int lids = 0;
+    for (int sub = 0; sub < hall.SubMeshCount(); ++sub) {
+        const std::vector<uint32_t>& triangles = hall.Triangles(sub);
+        for (size_t i = 0; i + 2 < triangles.size(); i += 3)
+            lids += overWater(hall.Positions()[triangles[i]]) && overWater(hall.Positions()[triangles[i + 1]]) &&
+                    overWater(hall.Positions()[triangles[i + 2]]);
+    }
+    EXPECT_EQ(lids, 0) << "triangles of the hall cover the basin's water";
 }
 
 TEST_F(CampDeliveryTest, ASaleLeavesThePilesCountAtOnceFromTheLiveListOrTheDetachedStock) {

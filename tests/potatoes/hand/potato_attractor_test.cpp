@@ -1,6 +1,7 @@
 // The hand, played through the mouse and keys: holding attack pulls potatoes into a cluster in front of
 // the camera, the drop keys let single ones fall, the right button throws them, straight or in a lob
-// into the bench's raw box, and nothing is pulled while a panel or a peel holds the player.
+// into the bench's raw box, one thrown at the channel can be taken again wherever it lands, and nothing is
+// pulled while a panel or a peel holds the player.
 #include "potatoes/hand/potato_attractor.h"
 #include "frame/modal_panels.h"
 #include "hand_fixture.h"
@@ -161,6 +162,52 @@ TEST_F(AttractorTest, APotatoBeingPeeledLeavesTheHandAndThePeelStopsThePull) {
     PotatoInstance& other = SpawnAhead(1.3f, 0.3f);
     RunFor(std::chrono::milliseconds(500));
     EXPECT_FALSE(Hand().IsAttracting(&other));
+    Mouse(MouseButton::Left, false);
+}
+
+TEST_F(AttractorTest, APotatoThrownAtTheChannelFromBesideTheBasinCanBeTakenAgainWhereverItLands) {
+    // Thrown straight, as the hand throws everything but a raw potato at the bench; from the basin's far
+    // side it comes down short of the trough and strikes the outside of its near wall.
+    const Vec3 channel{10, 0.24f, 3.1f};
+    for (const Vec3& stand : {Vec3(8.0f, 0, 2.2f), Vec3(8.6f, 0, 2.1f), Vec3(9.2f, 0, 2.2f)}) {
+        PlacePlayer(stand, 180, 50);
+        PotatoInstance& potato = SpawnAhead(1.3f);
+        RunFor(std::chrono::milliseconds(500));
+        Mouse(MouseButton::Left, true);
+        RunFor(std::chrono::seconds(1));
+        ASSERT_TRUE(Hand().IsAttracting(&potato)) << "from " << stand.x << ", " << stand.z;
+        const auto turnTowards = [&](const Vec3& target) {
+            const Vec3 to = target - Camera().Position();
+            Look(std::atan2(to.x, to.z) * Math::RadToDeg, -std::atan2(to.y, std::hypot(to.x, to.z)) * Math::RadToDeg);
+        };
+        turnTowards(channel);
+        RunFor(std::chrono::milliseconds(500));
+        Click(MouseButton::Right);
+        Mouse(MouseButton::Left, false);
+        RunFor(std::chrono::seconds(3));
+        const Vec3 landed = potato.Body()->Body()->GetPose().position;
+        const std::string where = "from " + std::to_string(stand.x) + ", " + std::to_string(stand.z) + " it lay at " +
+                                  std::to_string(landed.x) + ", " + std::to_string(landed.y) + ", " +
+                                  std::to_string(landed.z);
+        EXPECT_GT(landed.y, 0) << where << ": above the floor";
+        turnTowards(landed);
+        Mouse(MouseButton::Left, true);
+        RunFor(std::chrono::milliseconds(1500));
+        EXPECT_TRUE(Hand().IsAttracting(&potato)) << where << ": the hand takes it again";
+        Mouse(MouseButton::Left, false);
+        RunFor(std::chrono::seconds(1));
+        TheWorld().Destroy(potato.Owner());
+    }
+    // One that rolled into the gap between the basin's end and the channel, out of sight behind the tub from
+    // in front of it: taken by the player who steps up to the gap.
+    PlacePlayer({9.45f, 0, 2.1f}, 180, 50);
+    PotatoInstance& inTheGap = Spawn({9.45f, 0.04f, 3.1f});
+    RunFor(std::chrono::seconds(1));
+    const Vec3 to = inTheGap.Owner().Position() - Camera().Position();
+    Look(std::atan2(to.x, to.z) * Math::RadToDeg, -std::atan2(to.y, std::hypot(to.x, to.z)) * Math::RadToDeg);
+    Mouse(MouseButton::Left, true);
+    RunFor(std::chrono::milliseconds(1500));
+    EXPECT_TRUE(Hand().IsAttracting(&inTheGap)) << "taken out of the gap beside the basin";
     Mouse(MouseButton::Left, false);
 }
 

@@ -1,14 +1,19 @@
 // The live potatoes of a saved shift: loose, parked in the bench's raw box and half peeled, they come
-// back as they were and in the count; a shift with a potato in the hand, at the knife or unaccounted
-// for is not saved, with a reason; quitting in the middle of peeling still saves.
+// back as they were and in the count; a sliver left in the basin waits there while the player is away
+// and across a load; a shift with a potato in the hand, at the knife or unaccounted for is not saved,
+// with a reason; quitting in the middle of peeling still saves.
 #include "carving/carving_fixture.h"
 #include "carving/voxel_potato.h"
+#include "frame/player/player_move.h"
+#include "potatoes/delivery/still_water_volume.h"
 #include "potatoes/peeling/session/peel_session.h"
 #include "potatoes/peeling/workstation/workstation.h"
 #include "potatoes/sacks/patato_sack_interactable.h"
+#include "progression/quests/quest_manager.h"
 #include "shift_save_fixture.h"
 
 #include <algorithm>
+#include <random>
 #include <tuple>
 
 using namespace std::chrono_literals;
@@ -126,6 +131,62 @@ TEST_F(LoosePotatoSaveTest, LoosePotatoesComeBackParkedCarvedAndCounted) {
     EXPECT_EQ(Activator().ExpectedTotal(), saved.expectedTotal);
     ASSERT_TRUE(Manager().TrySave()) << Manager().SaveProblemText() << " a potato parked this frame";
     EXPECT_EQ(ReadSlot(0).Value().potatoes.size(), 4u);
+    EXPECT_TRUE(log.Problems().empty()) << log.Problems().front();
+}
+
+TEST_F(LoosePotatoSaveTest, ASliverLeftInTheBasinWaitsThereWhileThePlayerIsAwayAndAcrossALoad) {
+    for (QuestId page : {QuestId::Reveille, QuestId::SackRun, QuestId::FirstCut, QuestId::WarmUp})
+        QuestManager::Instance()->DebugCompletePage(page);
+    ASSERT_TRUE(Activator().PileOpen()) << "far potatoes at rest go back to the pile from now on";
+    const StillWaterVolume& basin = Find<StillWaterVolume>("/Delivery/Sell basin");
+    PlayerMove& walker = Find<PlayerMove>("/Player");
+    walker.Warp({8.6f, 0.02f, 1.6f});
+    // Cut down to under a third of itself, and a raw potato beside it.
+    const Ref<PotatoInstance> sliver = &Take({8.4f, 0.95f, 3.1f});
+    VoxelPotato& body = sliver->EnsureCarveable();
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> unit(-1, 1);
+    for (int i = 0; i < 4000 && body.RemainingFraction() > 0.3f; ++i) {
+        const Vec3 from(unit(random), unit(random), unit(random));
+        const Vec3 along(unit(random), unit(random), 0.2f);
+        BrushOp op =
+            CarvingFixture::Stroke(body.Body(), Carve::Scaled(from + 1e-3f) * 0.2f, along, 0.03f, 0.012f, 0.01f);
+        op.MaxDepthBelowOriginal = 0.05f;
+        body.ApplyBrush(op);
+    }
+    const float remaining = body.RemainingFraction();
+    ASSERT_LT(remaining, 0.3f);
+    const Ref<PotatoInstance> raw = &Take({8.9f, 0.95f, 3.1f});
+    RunFor(3s);
+    const Vec3 rawSpot = raw->Owner().Position();
+    const auto inTheBasin = [&] {
+        return sliver && sliver->IsActiveAndEnabled() && basin.Contains(sliver->Owner().Position()) &&
+               sliver->Carve() && sliver->Carve()->RemainingFraction() == remaining;
+    };
+    ASSERT_TRUE(inTheBasin()) << "afloat in the basin";
+
+    walker.Warp({0, 0.02f, 4});  // in the office
+    RunFor(10s);
+    EXPECT_TRUE(inTheBasin()) << "a cut potato is never put back into the pile";
+    EXPECT_FALSE(raw->IsActiveAndEnabled()) << "the raw one went back into the pile's store where it lay";
+    walker.Warp({8.6f, 0.02f, 1.6f});
+    RunFor(2s);
+    EXPECT_TRUE(inTheBasin());
+    const auto rawBack = std::ranges::any_of(Live(), [&](PotatoInstance* potato) {
+        return !potato->Carve() && glm::distance(potato->Owner().Position(), rawSpot) < 0.01f;
+    });
+    EXPECT_TRUE(rawBack) << "and was taken out of it again on its spot";
+
+    const Vec3 spot = sliver->Owner().Position();
+    ASSERT_TRUE(Manager().TrySave()) << Manager().SaveProblemText();
+    ASSERT_TRUE(Reload(0));
+    RunFor(1s);
+    const std::vector<PotatoInstance*> loaded = Live();
+    const auto restored = std::ranges::find_if(loaded, [&](PotatoInstance* potato) {
+        return potato->Carve() && glm::distance(potato->Owner().Position(), spot) < 0.01f;
+    });
+    ASSERT_NE(restored, loaded.end()) << "the sliver comes back where it floated";
+    EXPECT_EQ((*restored)->Carve()->RemainingFraction(), remaining) << "cut as it was";
     EXPECT_TRUE(log.Problems().empty()) << log.Problems().front();
 }
 

@@ -3,14 +3,41 @@
 #include "engine/ui/inline_sprites.h"
 
 #include <unicode/brkiter.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
+#include <unicode/uscript.h>
 
 #include <memory>
 
 namespace {
+bool IsHan(char32_t c) { return u_getIntPropertyValue(static_cast<UChar32>(c), UCHAR_SCRIPT) == USCRIPT_HAN; }
+
+/// The places that `iterator` reports in `utf16`, as character indices through `charAt`.
+std::vector<uint8_t> Bounds(icu::BreakIterator& iterator, const icu::UnicodeString& utf16,
+                            const std::vector<uint32_t>& charAt) {
+    std::vector<uint8_t> bounds(charAt.back() + 1, 0);
+    iterator.setText(utf16);
+    for (int32_t at = iterator.next(); at != icu::BreakIterator::DONE; at = iterator.next()) {
+        bounds[charAt[static_cast<size_t>(at)]] = 1;
+    }
+    return bounds;
+}
+
+/// Takes out the breaks between two ideographs of one Chinese word, as ICU's dictionary divides them (土豆,
+/// 投掷), and inside a term in corner brackets, the name of a control (「倒入」): the line breaks before or
+/// after the word instead.
+void KeepChineseWordsWhole(const std::u32string& text, std::vector<uint8_t>& breaks,
+                           const std::vector<uint8_t>& words) {
+    bool quoted = false;
+    for (size_t i = 1; i < text.size(); ++i) {
+        if (text[i - 1] == U'「') quoted = true;
+        if (text[i - 1] == U'」') quoted = false;
+        if (IsHan(text[i - 1]) && IsHan(text[i]) && (quoted || (!words.empty() && !words[i]))) breaks[i] = 0;
+    }
+}
+
 std::vector<uint8_t> LineBreaks(const std::u32string& text) {
-    std::vector<uint8_t> breaks(text.size() + 1, 0);
-    if (text.empty()) return breaks;
+    if (text.empty()) return std::vector<uint8_t>(1, 0);
     // ICU works in UTF-16; map each of its offsets back to a character index.
     icu::UnicodeString utf16;
     std::vector<uint32_t> charAt;
@@ -21,13 +48,13 @@ std::vector<uint8_t> LineBreaks(const std::u32string& text) {
     }
     charAt.push_back(static_cast<uint32_t>(text.size()));
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> iterator(
-        icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
-    if (U_FAILURE(status) || !iterator) return breaks;
-    iterator->setText(utf16);
-    for (int32_t at = iterator->next(); at != icu::BreakIterator::DONE; at = iterator->next()) {
-        breaks[charAt[static_cast<size_t>(at)]] = 1;
-    }
+    std::unique_ptr<icu::BreakIterator> lines(icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status) || !lines) return std::vector<uint8_t>(text.size() + 1, 0);
+    std::vector<uint8_t> breaks = Bounds(*lines, utf16, charAt);
+    std::unique_ptr<icu::BreakIterator> words(
+        icu::BreakIterator::createWordInstance(icu::Locale::getSimplifiedChinese(), status));
+    KeepChineseWordsWhole(text, breaks,
+                          U_SUCCESS(status) && words ? Bounds(*words, utf16, charAt) : std::vector<uint8_t>{});
     return breaks;
 }
 

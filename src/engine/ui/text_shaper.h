@@ -1,6 +1,6 @@
 // Turns resolved rich text into shaped items once, at a size of one em, with the places where a line
-// may break (by the Unicode line-breaking rules), so that a text is laid out at any size without being
-// shaped again.
+// may break (by the Unicode line-breaking rules, never inside a Chinese word), so that a text is laid out
+// at any size without being shaped again.
 #pragma once
 
 #include "engine/ui/font_library.h"

@@ -78,6 +78,10 @@ void UIPanel::CompleteShow() {
     UIFocus::Push(this);
 }
 
+void UIPanel::SkinShownButtons() {
+    if (WearsPhoneSkin() && Engine::Exists() && Engine::Current().IsPhone()) AndroidMenuSkin::SkinNow(Owner());
+}
+
 void UIPanel::Close() {
     if (!CanClose() || !_isOpen || !_canvasGroup) return;
     _isOpen = false;

@@ -44,6 +44,9 @@ protected:
     virtual void OnShowCompleted() {}
     virtual void OnHideStarted() {}
     virtual void OnHideCompleted() {}
+    /// On the phone, a panel that wears the skin gives it at once to the buttons of a view it has just
+    /// shown inside itself (a prompt over its list), as its own buttons got it when it finished showing.
+    void SkinShownButtons();
 
 private:
     void CompleteShow();

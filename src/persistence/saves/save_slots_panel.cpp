@@ -181,6 +181,7 @@ void SaveSlotsPanel::OnRowClicked(int32_t slot) {
     for (const Ref<Button>* unused : {&deleteButton, &confirmButton, &renameButton}) SetButtonVisible(*unused, false);
     SetButtonVisible(cancelButton, true);
     prompt->SetActive(true);
+    SkinShownButtons();
     UIFocus::Refresh();
 }
 

@@ -120,6 +120,7 @@ void PauseUI::ShowLeavePrompt(LeaveTarget target) {
     if (quitNoSaveButton) SetPromptText(&quitNoSaveButton->Owner(), desktop ? quitNoSaveLabel : menuNoSaveLabel);
     if (menuButtons) menuButtons->SetActive(false);
     quitPrompt->SetActive(true);
+    SkinShownButtons();
     UIFocus::Refresh();
 }
 

@@ -48,6 +48,33 @@ TEST(TextTest, LinesBreakBetweenWordsAndBetweenIdeographs) {
     }
 }
 
+TEST(TextTest, AChineseWordStaysOnOneLineAtEveryWidth) {
+    struct Case {
+        const char* text;
+        const char* word;
+    };
+    for (const Case& c : {Case{"另一指在空白区滑动瞄准滑道，抬起后点「投掷」。", "投掷"},
+                          Case{"点「吸附」托住净薯，再点一次关闭吸附。", "吸附"},
+                          Case{"对准生薯箱后点「倒入」。", "倒入"}, Case{"把土豆扔进生薯箱", "土豆"}}) {
+        const ShapedText shaped = ShapeText(c.text);
+        const size_t first = Utf8::Decode(c.text).find(Utf8::Decode(c.word));
+        ASSERT_NE(first, std::u32string::npos) << c.text;
+        // From the width of a bracketed word with its punctuation (「倒入」。, five ems): in less, some break
+        // inside must be made.
+        for (float width = 100; width <= 400; width += 5) {
+            const TextLayoutResult result = Lay(shaped, {0, 0, width, 900}, true, TextOverflow::Overflow);
+            std::vector<float> rows;
+            for (const PlacedItem& placed : result.placed) {
+                const uint32_t at = placed.item->charIndex;
+                if (at >= first && at < first + Utf8::Decode(c.word).size()) rows.push_back(placed.pen.y);
+            }
+            ASSERT_EQ(rows.size(), Utf8::Decode(c.word).size()) << c.text;
+            EXPECT_EQ(std::set<float>(rows.begin(), rows.end()).size(), 1u)
+                << c.word << " splits across lines at a width of " << width;
+        }
+    }
+}
+
 TEST(TextTest, OverflowIsCutWithAnEllipsisThatFits) {
     const ShapedText shaped = ShapeText("A rather long directive for the peeling hall");
     const TextLayoutResult result = Lay(shaped, {0, 0, 120, 30}, false, TextOverflow::Ellipsis);

@@ -171,3 +171,34 @@ TEST_F(PhonePanelSkinTest, ThePausePanelsWearTheSkinWhenTheyFinishShowingAndTheS
         EXPECT_EQ(SkinnedOnOpen(*c.panel), c.skinned) << c.panel->TypeName();
     }
 }
+
+TEST_F(PhonePanelSkinTest, APromptShownInsideAPanelWearsItsSkinFromTheFrameItShows) {
+    StartGame();
+    const auto skinned = [](const SceneObject& view) {
+        std::vector<Button*> buttons;
+        view.GetComponentsInChildren(buttons);
+        std::erase_if(buttons, [](const Button* button) { return !button->IsActiveAndEnabled(); });
+        return !buttons.empty() && std::all_of(buttons.begin(), buttons.end(), [](const Button* button) {
+            const auto* face = dynamic_cast<const Image*>(button->targetGraphic.Get());
+            const Text* label = button->Owner().GetComponentInChildren<Text>();
+            return face && face->sprite && face->sprite->Border().left == AndroidMenuSkin::PlateBorder && label &&
+                   label->color == AndroidMenuSkin::Ivory;
+        });
+    };
+    PauseUI& pause = *TheWorld().Find<PauseUI>(true);
+    pause.Open();
+    RunFrames(30);
+    pause.OnMainMenu();
+    ASSERT_TRUE(pause.QuitPromptVisible());
+    EXPECT_TRUE(skinned(*pause.quitPrompt)) << "the leave prompt's buttons look like the menu's under it";
+    pause.HideQuitPrompt();
+    pause.Close();
+    RunFrames(30);
+
+    SaveSlotsPanel& slots = *TheWorld().Find<SaveSlotsPanel>(true);
+    slots.Open();
+    RunFrames(30);
+    slots.OnRowClicked(1);
+    ASSERT_TRUE(slots.PromptShown());
+    EXPECT_TRUE(skinned(*slots.prompt)) << "so do the slot prompt's";
+}

@@ -32,11 +32,23 @@ constexpr std::string_view HelpChinese =
     "削皮：直接在土豆表面划动削皮。拨动并按住旋转摇杆可以持续换面，也可边削皮边用另一指滑动空白区换面。\n"
     "结束削皮时点「离开」。";
 
+/// The strips around the safe area, in fractions of it: each reaches a whole safe area's width or height
+/// beyond its edge, farther than any notch or rounded corner, and none overlaps another or the panel.
+constexpr UiRect Margins[] = {{-1, -1, 1, 3}, {1, -1, 1, 3}, {0, -1, 1, 1}, {0, 1, 1, 1}};
+
 SceneObject& Panel(SceneObject& safeArea, const char* name, float alpha) {
     Image& panel = TouchUiParts::AddImage(safeArea, name, nullptr);
     panel.Rect()->Stretch();
-    panel.SetColor({0.12f, 0.095f, 0.07f, alpha});
+    const Color shade{0.12f, 0.095f, 0.07f, alpha};
+    panel.SetColor(shade);
     panel.raycastTarget = true;  // a panel takes the touches that would reach the controls behind it
+    // The panel keeps its text clear of the notch, but its veil covers the whole screen.
+    for (const UiRect& margin : Margins) {
+        Image& strip = TouchUiParts::AddImage(panel.Owner(), "Veil", nullptr);
+        strip.Rect()->SetRegion(margin);
+        strip.SetColor(shade);
+        strip.raycastTarget = true;
+    }
     return panel.Owner();
 }
 

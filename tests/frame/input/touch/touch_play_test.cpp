@@ -3,6 +3,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_box.h"
+#include "engine/ui/ui_event_router.h"
 #include "engine/ui/ui_group.h"
 #include "frame/input/input_scheme_tracker.h"
 #include "frame/input/player_input_reader.h"
@@ -141,6 +142,33 @@ TEST_F(TouchTest, AGamepadAlonePlaysTheSameActions) {
     devices.PadButton(GamepadButton::Select, false);
     RunFrames(1);
     EXPECT_TRUE(Overlay().Panels().JournalOpen());
+}
+
+TEST_F(TouchTest, TheHelpAndTheJournalVeilTheWholeScreenTheNotchsStripIncluded) {
+    ASSERT_GT(UiScreen::SafeArea().x, 0) << "the phone's notch insets the safe area";
+    const auto panelAt = [](Vec2 point) -> const SceneObject* {
+        const SceneObject* hit = UiEventRouter::Raycast(point);
+        while (hit && hit->Name() != "Touch Instructions" && hit->Name() != "Touch Quest Journal") hit = hit->Parent();
+        return hit;
+    };
+    const Vec2 help = Overlay().Panels().HelpButton()->GetComponent<UiBox>()->ScreenRect().Center();
+    for (const auto& [button, panel] :
+         {std::pair{help, "Touch Instructions"}, {At("Journal"), "Touch Quest Journal"}}) {
+        Finger(9, button, TouchPhase::Began);
+        RunFrames(1);
+        Finger(9, button, TouchPhase::Ended);
+        RunFrames(2);
+        ASSERT_TRUE(Overlay().IsOpen()) << panel;
+        // The notch's strip, the corners and the middle of each edge.
+        for (const Vec2& fraction : {Vec2(0.01f, 0.5f), Vec2(0.01f, 0.01f), Vec2(0.01f, 0.99f), Vec2(0.5f, 0.005f),
+                                     Vec2(0.995f, 0.5f), Vec2(0.5f, 0.995f), Vec2(0.99f, 0.99f)}) {
+            const SceneObject* covering = panelAt(fraction * Vec2(UiScreen::Size()));
+            EXPECT_TRUE(covering && covering->Name() == panel)
+                << panel << " leaves the game showing at " << fraction.x << ", " << fraction.y;
+        }
+        Overlay().Close();
+        RunFrames(2);
+    }
 }
 
 TEST_F(TouchTest, BackWithNothingOpenPressesTheMenuButtonForOneFrame) {

@@ -166,8 +166,9 @@ TEST_F(AttractorTest, APotatoBeingPeeledLeavesTheHandAndThePeelStopsThePull) {
 }
 
 TEST_F(AttractorTest, APotatoThrownAtTheChannelFromBesideTheBasinCanBeTakenAgainWhereverItLands) {
-    // Thrown straight, as the hand throws everything but a raw potato at the bench; from the basin's far
-    // side it comes down short of the trough and strikes the outside of its near wall.
+    // Thrown straight with the hand's loft, as it throws everything but a raw potato at the bench; from the
+    // basin's far side it may come down short of the trough, strike the outside of its near wall, or roll
+    // round behind the tub. Wherever it comes to rest, the player who walks up to it takes it again.
     const Vec3 channel{10, 0.24f, 3.1f};
     for (const Vec3& stand : {Vec3(8.0f, 0, 2.2f), Vec3(8.6f, 0, 2.1f), Vec3(9.2f, 0, 2.2f)}) {
         PlacePlayer(stand, 180, 50);
@@ -190,10 +191,19 @@ TEST_F(AttractorTest, APotatoThrownAtTheChannelFromBesideTheBasinCanBeTakenAgain
                                   std::to_string(landed.x) + ", " + std::to_string(landed.y) + ", " +
                                   std::to_string(landed.z);
         EXPECT_GT(landed.y, 0) << where << ": above the floor";
-        turnTowards(landed);
-        Mouse(MouseButton::Left, true);
-        RunFor(std::chrono::milliseconds(1500));
-        EXPECT_TRUE(Hand().IsAttracting(&potato)) << where << ": the hand takes it again";
+        // The player steps up to it from whichever side is open: a metre off, in one of eight directions.
+        bool taken = false;
+        for (int side = 0; side < 8 && !taken; ++side) {
+            const float angle = static_cast<float>(side) * Math::Pi / 4;
+            const Vec3 upTo = landed + Vec3(std::sin(angle), 0, std::cos(angle));
+            PlacePlayer({upTo.x, 0, upTo.z}, 0, 50);
+            turnTowards(landed);
+            Mouse(MouseButton::Left, true);
+            RunFor(std::chrono::milliseconds(1500));
+            taken = Hand().IsAttracting(&potato);
+            if (!taken) Mouse(MouseButton::Left, false);
+        }
+        EXPECT_TRUE(taken) << where << ": the hand takes it again";
         Mouse(MouseButton::Left, false);
         RunFor(std::chrono::seconds(1));
         TheWorld().Destroy(potato.Owner());

@@ -36,7 +36,9 @@ void Blade(MeshBuilder& m, Paint paint, float length, float height, float thickn
         for (Vec3& p : face) p.z = side * thickness / 2;
         m.Polygon(paint, face, Vec3(0, 0, side));
     }
-    m.Box(paint, {length * 0.55f, height * 0.9f, 0}, {length * 0.9f, height * 0.2f, thickness}, 0.0003f, 1);
+    // The spine runs from where the back line levels out to the heel; nearer the point it would stand
+    // clear of the back and show as a loose strip beside the edge.
+    m.Box(paint, {length * 0.675f, height * 0.9f, 0}, {length * 0.65f, height * 0.2f, thickness}, 0.0003f, 1);
 }
 
 void Handle(MeshBuilder& m, Paint paint, float from, float length, float height, float width) {

@@ -1,13 +1,28 @@
 #include "knives.h"
 
 #include <array>
+#include <cmath>
 
 namespace Knives {
 namespace {
 /// Knife space: x runs from the point to the handle, y across the blade's face, z through it.
+///
+/// The peel view turns the knife with the camera, and a finger only turns it about the line of sight, so
+/// this pose alone decides where the blade goes from the point that touches the potato. The line of sight
+/// to that point is always clear of flesh; a blade that leans far from it passes through whatever surface
+/// rises towards the eye beside the point: the rim of a potato held end on, the wall of a cut. So the blade
+/// leans only `Lean` off the line back to the eye, with its spine rolled towards the eye. On screen the
+/// handle points `HandleTurn` clockwise from the knife's up, which a finger turns towards its swipe: a
+/// swipe starts on the potato and leaves it, so a handle a little ahead of the swipe points off the potato,
+/// where one trailing the swipe would lie back across what was just cut. With the view's own up the handle
+/// rests at the right, towards the hand.
+constexpr float Lean = 35, HandleTurn = 75, SpineRoll = -30;  // Degrees.
+
 Mat4 HeldPose() {
-    const Vec3 axis = glm::normalize(Vec3(0.55f, -0.5f, -0.65f));
-    const Vec3 across = glm::normalize(glm::cross(Vec3(0, 0, 1), axis));
+    const float lean = Lean * Math::DegToRad, turn = HandleTurn * Math::DegToRad, roll = SpineRoll * Math::DegToRad;
+    const Vec3 axis(std::sin(lean) * std::sin(turn), std::sin(lean) * std::cos(turn), -std::cos(lean));
+    const Vec3 level = glm::normalize(glm::cross(Vec3(0, 0, 1), axis));
+    const Vec3 across = level * std::cos(roll) + glm::cross(axis, level) * std::sin(roll);
     const Vec3 through = glm::cross(axis, across);
     return Mat4(Vec4(axis, 0), Vec4(across, 0), Vec4(through, 0), Vec4(0, 0, 0, 1));
 }
@@ -21,7 +36,9 @@ void Blade(MeshBuilder& m, Paint paint, float length, float height, float thickn
         for (Vec3& p : face) p.z = side * thickness / 2;
         m.Polygon(paint, face, Vec3(0, 0, side));
     }
-    m.Box(paint, {length * 0.55f, height * 0.9f, 0}, {length * 0.9f, height * 0.2f, thickness}, 0.0003f, 1);
+    // The spine runs from where the back line levels out to the heel; nearer the point it would stand
+    // clear of the back and show as a loose strip beside the edge.
+    m.Box(paint, {length * 0.675f, height * 0.9f, 0}, {length * 0.65f, height * 0.2f, thickness}, 0.0003f, 1);
 }
 
 void Handle(MeshBuilder& m, Paint paint, float from, float length, float height, float width) {
@@ -52,12 +69,16 @@ void Paring(MeshBuilder& m) {
 }
 
 void Peeler(MeshBuilder& m) {
-    m.SetTransform(HeldPose());
-    // The cross blade lies along z, its edge through the origin; the prongs hold its ends.
+    // The cross blade lies along z, its edge through the origin, as wide as the pass it cuts; the prongs hold
+    // its ends. Turned about the
+    // handle until z lies square to the line of sight, so that both ends of the edge are as near the eye
+    // as its middle on the potato: along the knife's own z one end would reach a centimetre into the flesh.
+    const float roll = SpineRoll * Math::DegToRad;
+    m.SetTransform(glm::rotate(HeldPose(), std::atan2(-std::cos(roll), -std::sin(roll)), Math::Right));
     m.SetTint({0.98f, 1.0f, 1.04f});
-    m.Box(Paint::Galvanised, {0.004f, 0.0015f, 0}, {0.01f, 0.002f, 0.05f}, 0.0004f, 1);
+    m.Box(Paint::Galvanised, {0.004f, 0.0015f, 0}, {0.01f, 0.002f, 0.036f}, 0.0004f, 1);
     m.SetTint(Vec3(1));
-    for (float z : {-0.026f, 0.026f}) m.Tube(Paint::PaintedSteel, {0.004f, 0.002f, z}, {0.045f, 0.004f, 0}, 0.0025f, 8);
+    for (float z : {-0.019f, 0.019f}) m.Tube(Paint::PaintedSteel, {0.004f, 0.002f, z}, {0.045f, 0.004f, 0}, 0.0025f, 8);
     m.Tube(Paint::PaintedSteel, {0.045f, 0.004f, 0}, {0.15f, 0.004f, 0}, 0.009f, 12);
     m.Tube(Paint::Iron, {0.15f, 0.004f, 0}, {0.155f, 0.004f, 0}, 0.006f, 10);
 }

@@ -1,6 +1,6 @@
 // The three knives of the peeling bench, held in the peel view. Each is built with the point of its edge
-// at the origin, the blade reaching away from the potato to the handle at the lower right, as the
-// knife is held when the view looks along +z.
+// at the origin, the blade reaching back from the potato towards the eye and the handle out to the right,
+// as the knife is held when the view looks along +z.
 #pragma once
 
 #include "mesh_builder.h"

@@ -127,7 +127,9 @@ void Bench(Place& place) {
     for (float z : {-0.34f, 0.34f}) m.Box(Paint::TimberDark, {0, 0.2f, z}, {1.8f, 0.08f, 0.05f}, 0.01f);
     m.Box(Paint::Timber, {0, 0.25f, 0}, {1.8f, 0.03f, 0.7f}, 0.008f, 0.3f);
     m.Tube(Paint::Iron, {0.5f, 0.265f, 0}, {0.5f, 0.6f, 0}, 0.17f, 12);
-    m.Tube(Paint::Iron, {-0.7f, 0.89f, 0.2f}, {-0.7f, 0.9f, 0.2f}, 0.12f, 10);
+    // A tin plate lying on the top. It stands on the boards rather than in them: a face in the plane of the
+    // top would fight it for the same depths and show as grey stripes that shift as the eye moves.
+    m.Tube(Paint::Iron, {-0.7f, 0.9f, 0.2f}, {-0.7f, 0.906f, 0.2f}, 0.12f, 10);
     place.Blocker({0, 0.41f, 0}, {1.94f, 0.82f, 0.78f});
 }
 

@@ -89,12 +89,14 @@ void Fence(Place& place, const Vec2& a, const Vec2& b, float wall) {
     // so that no slit between two boards shows the dusk through it. Slits of a couple of centimetres, and
     // wire strung over the top, are thinner than a pixel from across the yard, and broke into shimmering
     // stripes and dashes there.
-    int k = 0;
-    for (float z = 0.09f; z < length - 0.05f; z += 0.17f, ++k) {
-        const float vary = Vary(17, k);
+    // The boards fill the run from end to end, so that none leaves a slit where the fence meets a wall.
+    const int boards = static_cast<int>(std::ceil(length / 0.17f));
+    const float pitch = length / static_cast<float>(boards);
+    for (int k = 0; k < boards; ++k) {
+        const float vary = Vary(17, k), z = (static_cast<float>(k) + 0.5f) * pitch;
         m.SetTint(Vec3(0.8f + 0.25f * vary));
-        m.Box(Paint::Timber, {k % 2 ? 0.13f : 0.1f, 1.1f + 0.06f * vary, z}, {0.03f, 2.2f + 0.12f * vary, 0.19f}, 0,
-              3.0f);
+        m.Box(Paint::Timber, {k % 2 ? 0.13f : 0.1f, 1.1f + 0.06f * vary, z},
+              {0.03f, 2.2f + 0.12f * vary, pitch + 0.02f}, 0, 3.0f);
     }
     m.SetTint(Vec3(1));
     for (float y : {0.45f, 1.8f}) m.Box(Paint::TimberDark, {0.17f, y, length / 2}, {0.05f, 0.1f, length}, 0.01f, 2.0f);

@@ -194,7 +194,10 @@ void Hall(Place& place) {
     place.At({10.0f, 0, -0.6f}), Props::HangingLamp(place, 2.6f, h);
     place.bake.lamps = {{{6.2f, 1.95f, 3.1f}, LampWarm, 5.0f},
                         {{4.2f, 2.6f, 0.4f}, LampWarm, 5.0f},
-                        {{10.0f, 2.6f, -0.6f}, LampWarm, 5.0f}};
+                        {{10.0f, 2.6f, -0.6f}, LampWarm, 5.0f},
+                        // The lamps' light thrown back by the floor and the channel's water into the corner
+                        // behind the channel, which none of them reaches and which was near black.
+                        {{11.3f, 1.4f, 4.8f}, LampWarm * 2.6f, 4.0f}};
     place.bake.air = {1.0f, 0.92f, 0.82f};
 }
 

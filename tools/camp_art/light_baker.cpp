@@ -4,6 +4,7 @@
 #include <thread>
 
 struct Occluders::Tree {
+    using Sides = Occluders::Sides;
     struct Triangle {
         Vec3 a, ab, ac;
     };
@@ -46,10 +47,13 @@ struct Occluders::Tree {
         return enter <= leave;
     }
 
-    static bool Meets(const Triangle& t, const Vec3& origin, const Vec3& direction, float reach) {
+    /// `det` is positive where the ray meets the front of the triangle, whose corners wind so that ab × ac
+    /// points out of it.
+    static bool Meets(const Triangle& t, const Vec3& origin, const Vec3& direction, float reach, Sides sides) {
         const Vec3 p = glm::cross(direction, t.ac);
         const float det = glm::dot(t.ab, p);
-        if (std::fabs(det) < 1e-9f) return false;
+        if (std::fabs(det) < 1e-9f || (sides == Sides::Front && det < 0) || (sides == Sides::Back && det > 0))
+            return false;
         const Vec3 s = origin - t.a;
         const float u = glm::dot(s, p) / det;
         if (u < 0 || u > 1) return false;
@@ -77,7 +81,7 @@ Occluders::Occluders(const std::vector<const MeshBuilder*>& meshes) : _tree(std:
 
 Occluders::~Occluders() = default;
 
-bool Occluders::Hits(const Vec3& origin, const Vec3& direction, float reach) const {
+bool Occluders::Hits(const Vec3& origin, const Vec3& direction, float reach, Sides sides) const {
     if (_tree->triangles.empty()) return false;
     Vec3 inverse;
     for (int k = 0; k < 3; ++k)
@@ -90,7 +94,7 @@ bool Occluders::Hits(const Vec3& origin, const Vec3& direction, float reach) con
         if (!Tree::Box(node, origin, inverse, reach)) continue;
         if (node.count > 0) {
             for (uint32_t i = node.first; i < node.first + node.count; ++i)
-                if (Tree::Meets(_tree->triangles[i], origin, direction, reach)) return true;
+                if (Tree::Meets(_tree->triangles[i], origin, direction, reach, sides)) return true;
         } else if (top < 62) {
             stack[top++] = node.left, stack[top++] = node.left + 1;
         }
@@ -110,22 +114,36 @@ std::vector<Vec3> Hemisphere(int count) {
     return directions;
 }
 
-float Occlusion(const Vertex& vertex, const Occluders& occluders, const BakeSettings& settings,
-                const std::vector<Vec3>& spiral, size_t index) {
+/// The directions of the spiral turned onto a vertex's hemisphere, each vertex by its own angle.
+std::vector<Vec3> Directions(const Vertex& vertex, const std::vector<Vec3>& spiral, size_t index) {
     const Vec3 n = vertex.normal;
     const Vec3 t = glm::normalize(glm::cross(n, std::fabs(n.y) > 0.9f ? Math::Right : Math::Up)), b = glm::cross(n, t);
     const float turn = static_cast<float>(index % 7) * 0.9f;
     const float c = std::cos(turn), s = std::sin(turn);
-    const Vec3 origin = vertex.position + n * 0.01f;
-    int open = 0;
-    for (const Vec3& d : spiral) {
-        const Vec3 direction = t * (d.x * c - d.y * s) + b * (d.x * s + d.y * c) + n * d.z;
-        if (!occluders.Hits(origin, direction, settings.reach)) ++open;
-    }
-    return static_cast<float>(open) / static_cast<float>(spiral.size());
+    std::vector<Vec3> directions;
+    for (const Vec3& d : spiral) directions.push_back(t * (d.x * c - d.y * s) + b * (d.x * s + d.y * c) + n * d.z);
+    return directions;
 }
 
-Vec3 LampLight(const Vertex& vertex, const Occluders& occluders, const BakeSettings& settings) {
+/// A face that runs on into the wall it meets, as a wall's end does at a corner, has its last vertices inside
+/// that wall: a third or more of the rays from there leave the wall through the back of a face within a
+/// hand's width, where those from a face in the open meet almost none. Such a vertex is shaded by what its
+/// rays meet from the front, as the face beside it is, instead of baking black and darkening the corner.
+Occluders::Sides SidesThatShade(const Vec3& origin, const Occluders& occluders, const std::vector<Vec3>& directions) {
+    size_t leaving = 0;
+    for (const Vec3& direction : directions) leaving += occluders.Hits(origin, direction, 0.2f, Occluders::Sides::Back);
+    return leaving * 3 > directions.size() ? Occluders::Sides::Front : Occluders::Sides::Both;
+}
+
+float Occlusion(const Vec3& origin, const Occluders& occluders, const BakeSettings& settings,
+                const std::vector<Vec3>& directions, Occluders::Sides sides) {
+    int open = 0;
+    for (const Vec3& direction : directions)
+        if (!occluders.Hits(origin, direction, settings.reach, sides)) ++open;
+    return static_cast<float>(open) / static_cast<float>(directions.size());
+}
+
+Vec3 LampLight(const Vertex& vertex, const Occluders& occluders, const BakeSettings& settings, Occluders::Sides sides) {
     Vec3 light(0);
     for (const BakedLamp& lamp : settings.lamps) {
         const Vec3 toLamp = lamp.position - vertex.position;
@@ -135,7 +153,8 @@ Vec3 LampLight(const Vertex& vertex, const Occluders& occluders, const BakeSetti
         const float facing = Math::Clamp01((glm::dot(direction, vertex.normal) + 0.2f) / 1.2f);
         const float fade = (1 - distance / lamp.range) * (1 - distance / lamp.range);
         if (facing <= 0) continue;
-        const bool shadowed = occluders.Hits(vertex.position + vertex.normal * 0.01f, direction, distance - 0.15f);
+        const bool shadowed =
+            occluders.Hits(vertex.position + vertex.normal * 0.01f, direction, distance - 0.15f, sides);
         light += lamp.color * (facing * fade * (shadowed ? 0.25f : 1.0f));
     }
     return light;
@@ -143,16 +162,19 @@ Vec3 LampLight(const Vertex& vertex, const Occluders& occluders, const BakeSetti
 
 void BakeVertex(Vertex& vertex, const Occluders& occluders, const BakeSettings& settings,
                 const std::vector<Vec3>& spiral, size_t index) {
-    const float open = Occlusion(vertex, occluders, settings, spiral, index);
+    const std::vector<Vec3> directions = Directions(vertex, spiral, index);
+    const Vec3 origin = vertex.position + vertex.normal * 0.01f;
+    const Occluders::Sides sides = SidesThatShade(origin, occluders, directions);
+    const float open = Occlusion(origin, occluders, settings, directions, sides);
     const float ao = 1 - settings.occlusionStrength * (1 - open * open);
     const float ground = 1 - settings.groundShade * (1 - Math::SmoothStep(vertex.position.y));
-    const Vec3 lamps = LampLight(vertex, occluders, settings);
+    const Vec3 lamps = LampLight(vertex, occluders, settings, sides);
     Vec3 lit = Vec3(settings.unlit) + lamps;
     // Bounded by its brightest channel, so that the pool keeps the lamp's hue where it is brightest.
     lit *= std::min(1.0f, settings.brightest / std::max({lit.x, lit.y, lit.z}));
     // The moon's wrapped light as the lit shader gives it: the fill makes up what it does not reach.
     const Vec3& n = vertex.normal;
-    const bool moonShadow = settings.fill > 0 && occluders.Hits(vertex.position + n * 0.01f, settings.moon, 40);
+    const bool moonShadow = settings.fill > 0 && occluders.Hits(origin, settings.moon, 40, sides);
     const float moonlit = moonShadow ? 0 : Math::Clamp01((glm::dot(n, settings.moon) + 0.15f) / 1.15f);
     const float pool = Math::Clamp01(std::max({lamps.x, lamps.y, lamps.z}));
     lit += Vec3(settings.fill * Math::Clamp01(1 - n.y) * (1 - moonlit) * (1 - pool));

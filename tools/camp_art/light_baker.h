@@ -38,8 +38,11 @@ class Occluders {
 public:
     explicit Occluders(const std::vector<const MeshBuilder*>& meshes);
     ~Occluders();
+    /// Which sides of a triangle a ray counts: a ray that starts inside a solid leaves it through the backs
+    /// of its faces.
+    enum class Sides { Both, Front, Back };
     /// Whether a ray from `origin` along unit `direction` meets a triangle within `reach` metres.
-    bool Hits(const Vec3& origin, const Vec3& direction, float reach) const;
+    bool Hits(const Vec3& origin, const Vec3& direction, float reach, Sides sides = Sides::Both) const;
 
 private:
     struct Tree;

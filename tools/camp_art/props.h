@@ -37,7 +37,7 @@ void Floodlight(Place& place, float height);
 void WallLamp(Place& place);
 /// The watchtower: four legs, a ladder, a hut 6 m up with a roof and a lamp.
 void Watchtower(Place& place);
-/// A fence from `a` to `b` (x, z), 2.4 m high: posts, boards and wire; collides up to `wall` metres.
+/// A fence from `a` to `b` (x, z), 2.3 m of boards between posts 2.5 m high; collides up to `wall` metres.
 void Fence(Place& place, const Vec2& a, const Vec2& b, float wall);
 
 /// A sheet or board of the notices, `size` metres, its middle at `centre`, facing `facing` (level), turned

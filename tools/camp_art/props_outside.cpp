@@ -84,16 +84,22 @@ void Fence(Place& place, const Vec2& a, const Vec2& b, float wall) {
     place.At(Vec3(a.x, 0, a.y), std::atan2(d.x, d.y) * Math::RadToDeg);
     MeshBuilder& m = place.shell;
     for (float z = 0; z <= length + 0.01f; z += 2.5f)
-        m.Box(Paint::TimberDark, {0, 1.35f, z}, {0.16f, 2.7f, 0.16f}, 0.03f, 1.0f);
-    int k = 0;
-    for (float z = 0.09f; z < length - 0.05f; z += 0.17f, ++k) {
-        const float vary = Vary(17, k);
+        m.Box(Paint::TimberDark, {0, 1.25f, z}, {0.16f, 2.5f, 0.16f}, 0.03f, 1.0f);
+    // Board on board: every other board stands a board's thickness nearer the yard and laps its neighbours,
+    // so that no slit between two boards shows the dusk through it. Slits of a couple of centimetres, and
+    // wire strung over the top, are thinner than a pixel from across the yard, and broke into shimmering
+    // stripes and dashes there.
+    // The boards fill the run from end to end, so that none leaves a slit where the fence meets a wall.
+    const int boards = static_cast<int>(std::ceil(length / 0.17f));
+    const float pitch = length / static_cast<float>(boards);
+    for (int k = 0; k < boards; ++k) {
+        const float vary = Vary(17, k), z = (static_cast<float>(k) + 0.5f) * pitch;
         m.SetTint(Vec3(0.8f + 0.25f * vary));
-        m.Box(Paint::Timber, {0.1f, 1.1f + 0.06f * vary, z}, {0.03f, 2.2f + 0.12f * vary, 0.15f}, 0, 3.0f);
+        m.Box(Paint::Timber, {k % 2 ? 0.13f : 0.1f, 1.1f + 0.06f * vary, z},
+              {0.03f, 2.2f + 0.12f * vary, pitch + 0.02f}, 0, 3.0f);
     }
     m.SetTint(Vec3(1));
-    for (float y : {0.45f, 1.8f}) m.Box(Paint::TimberDark, {0.14f, y, length / 2}, {0.05f, 0.1f, length}, 0.01f, 2.0f);
-    for (float y : {2.42f, 2.56f, 2.7f}) m.Tube(Paint::Iron, {-0.02f, y, 0}, {-0.02f, y, length}, 0.006f, 4);
+    for (float y : {0.45f, 1.8f}) m.Box(Paint::TimberDark, {0.17f, y, length / 2}, {0.05f, 0.1f, length}, 0.01f, 2.0f);
     place.Blocker({0, wall / 2, length / 2}, {0.3f, wall, length});
 }
 

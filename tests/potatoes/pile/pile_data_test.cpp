@@ -1,6 +1,7 @@
 // The baked pile's records: what is refused, how records decode, and the committed pile that saves refer to.
 #include "engine/scene/content_files.h"
 #include "potatoes/pile/pile_fixture.h"
+#include "potatoes/pile/pile_test_scene.h"
 #include "shared/mound_shape.h"
 #include "support/temp_folder.h"
 
@@ -8,6 +9,9 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
+#include <set>
+#include <tuple>
 
 namespace {
 constexpr float Nan = std::numeric_limits<float>::quiet_NaN();
@@ -125,3 +129,38 @@ TEST(PileDataTest, CommittedPileIsPinnedAndLiesSettledOnTheMound) {
     for (const int count : buckets) EXPECT_NEAR(count, pile.Count() / 10, pile.Count() / 50);
 }
 }  // namespace
+
+/// Burial hides what lies under others, never a potato open to the sky: on the heap's slopes the surface
+/// rises across one bin of a column by more than a potato, and a depth counted from the bin's top that is
+/// too shallow hides potatoes that lie on the surface, leaving holes to the mound and to the snow.
+TEST(PileDataTest, TheCampsPileHidesOnlyPotatoesThatOthersLieOver) {
+    const std::shared_ptr<const PotatoPileData> pile = PileTestScene::CommittedPile();
+    PotatoPileStore store(pile, {1.5f, PileTestScene::AuthoredBurialDepth(), {1}});
+    store.Build();
+    std::set<std::tuple<float, float, float>> drawn;
+    for (size_t c = 0; c < store.Cells().size(); ++c)
+        for (const Mat4& potato : store.VisibleCell(static_cast<int32_t>(c)).draw)
+            drawn.emplace(potato[3].x, potato[3].y, potato[3].z);
+    // Every potato in squares of 0.1 m, to find what lies over each one hidden.
+    std::map<std::pair<int, int>, std::vector<Vec3>> squares;
+    const auto square = [](float x, float z) { return std::pair{int(std::floor(x * 10)), int(std::floor(z * 10))}; };
+    for (int32_t i = 0; i < pile->Count(); ++i) {
+        const Vec3 p = pile->PositionAt(i);
+        squares[square(p.x, p.z)].push_back(p);
+    }
+    int hidden = 0, open = 0;
+    for (int32_t i = 0; i < pile->Count(); ++i) {
+        const Vec3 p = pile->PositionAt(i);
+        if (drawn.contains({p.x, p.y, p.z})) continue;
+        ++hidden;
+        // Covered: another potato lies above it within a potato's half length.
+        bool covered = false;
+        const auto [sx, sz] = square(p.x, p.z);
+        for (int dx = -1; dx <= 1 && !covered; ++dx)
+            for (int dz = -1; dz <= 1 && !covered; ++dz)
+                for (const Vec3& q : squares[{sx + dx, sz + dz}])
+                    if (q.y > p.y + 0.02f && glm::length(Vec2(q.x - p.x, q.z - p.z)) < 0.05f) covered = true;
+        open += !covered;
+    }
+    EXPECT_EQ(open, 0) << "of " << hidden << " hidden potatoes";
+}

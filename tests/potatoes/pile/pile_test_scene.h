@@ -14,6 +14,9 @@
 #include "potatoes/pile/potato_pile_store.h"
 #include "shared/mound_shape.h"
 
+#include <nlohmann/json.hpp>
+
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -44,6 +47,13 @@ struct PileTestScene {
         return std::make_shared<const PotatoPileData>(std::move(data).Value());
     }
 
+    /// The burial depth that the camp's pile is authored with.
+    static float AuthoredBurialDepth() {
+        std::ifstream file(ContentFiles::Root() / "scenes/camp/pile.json");
+        const nlohmann::json scene = nlohmann::json::parse(file);
+        return scene.at("objects").at(0).at("components").at("PotatoPileRenderer").value("hideBuriedBelow", 0.15f);
+    }
+
     static CameraView LookAt(const Vec3& eye, const Vec3& target) {
         CameraView camera;
         camera.position = eye;
@@ -53,7 +63,7 @@ struct PileTestScene {
     }
 
     std::shared_ptr<const PotatoPileData> data = CommittedPile();
-    PotatoPileStore store{data, {1.5f, 0.15f, {1, 1, 1, 1}}};
+    PotatoPileStore store{data, {1.5f, AuthoredBurialDepth(), {1, 1, 1, 1}}};
     std::vector<std::shared_ptr<Mesh>> meshes;
     std::shared_ptr<Mesh> impostor = ReadMesh("models/potatoes/potato_pile_impostor.glb");
     std::shared_ptr<Material> skin = MaterialFile::Read("materials/pile/potato_pile.json");

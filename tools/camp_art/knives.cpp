@@ -70,9 +70,9 @@ void Paring(MeshBuilder& m) {
 
 void Peeler(MeshBuilder& m) {
     // The cross blade lies along z, its edge through the origin, as wide as the pass it cuts; the prongs hold
-    // its ends. Turned about the
-    // handle until z lies square to the line of sight, so that both ends of the edge are as near the eye
-    // as its middle on the potato: along the knife's own z one end would reach a centimetre into the flesh.
+    // its ends. Turned about the handle until z lies square to the line of sight, so that both ends of the
+    // edge are as near the eye as its middle on the potato: along the knife's own z one end would reach a
+    // centimetre into the flesh.
     const float roll = SpineRoll * Math::DegToRad;
     m.SetTransform(glm::rotate(HeldPose(), std::atan2(-std::cos(roll), -std::sin(roll)), Math::Right));
     m.SetTint({0.98f, 1.0f, 1.04f});

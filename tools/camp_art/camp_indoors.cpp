@@ -2,6 +2,7 @@
 #include "basin.h"
 #include "camp_layout.h"
 #include "props.h"
+#include "terminal.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -212,10 +213,8 @@ void Booth(Place& place) {
     place.outside.SetTint(Vec3(1));
     place.At({6.8f, 0, -3.45f});
     place.Solid(Paint::Timber, {0, 0.45f, 0}, {1.7f, 0.9f, 0.55f}, 0.02f, 0.3f);
-    place.Solid(Paint::PaintedSteel, {0, 1.25f, 0.05f}, {0.7f, 0.7f, 0.35f}, 0.04f, 0.3f);
-    // The screen and the key shelf face the hall, where the one who requisitions stands.
-    place.shell.Box(Paint::Glass, {0, 1.32f, 0.23f}, {0.5f, 0.34f, 0.02f}, 0.01f);
-    place.shell.Box(Paint::Iron, {0, 0.96f, 0.26f}, {0.5f, 0.06f, 0.2f}, 0.01f);
+    // The screen and the keys face the hall, where the one who requisitions stands.
+    Terminal::Build(place, 0.9f);
     SignBoard(place, NoticeSheets::Sheet::TerminalSign, {0, 1.75f, 0.21f}, Math::Forward, {0.9f, 0.14f});
     place.At({6.8f, 0, -2.9f}), Props::HangingLamp(place, 2.0f, h);
     place.bake.lamps = {{{6.8f, 2.0f, -2.9f}, LampWarm, 3.5f}};

@@ -73,6 +73,14 @@ void SignBoard(Place& place, NoticeSheets::Sheet sheet, const Vec3& centre, cons
     Props::Notice(place.shell, sheet, centre + facing * 0.003f, facing, size);
 }
 
+/// Each shutter's name again on the wall beside it at eye height, where one walking up to the shutters
+/// looks: the boards over them hang above the eye, and the two panels are alike.
+void ShutterNames(Place& place) {
+    place.At(Vec3(0));
+    SignBoard(place, NoticeSheets::Sheet::BoothSign, {4.88f, 1.55f, -1.9f}, Math::Forward, {1.3f, 0.18f});
+    SignBoard(place, NoticeSheets::Sheet::YardSign, {6.2f, 1.55f, 5.9f}, -Math::Forward, {0.8f, 0.11f});
+}
+
 void Beams(Place& place, const Vec2& low, const Vec2& high, float height, float every) {
     place.At(Vec3(0));
     for (float x = low.x + every; x < high.x - 0.3f; x += every)
@@ -174,6 +182,7 @@ void Hall(Place& place) {
     place.shell.Box(Paint::Iron, {6.8f, 2.35f, -1.82f}, {2.3f, 0.28f, 0.22f}, 0.03f);
     SignBoard(place, NoticeSheets::Sheet::BoothSign, {6.8f, 2.7f, -1.9f}, Math::Forward, {1.3f, 0.18f});
     SignBoard(place, NoticeSheets::Sheet::YardSign, {4.6f, 2.9f, 5.9f}, -Math::Forward, {1.2f, 0.18f});
+    ShutterNames(place);
     SignBoard(place, NoticeSheets::Sheet::HatchSign, {ChannelX, 1.0f, -1.9f}, Math::Forward, {0.86f, 0.12f});
     // Big enough to be read from the bench's stand.
     Props::Notice(place.shell, NoticeSheets::Sheet::Standard, {6.9f, 1.6f, 5.912f}, -Math::Forward, {0.4f, 0.56f},

@@ -1,6 +1,6 @@
-// The notices and painted signs of the camp's rooms, read from the models the game draws: each one faces
-// into its room, reads upright and left to right to someone facing it, and takes its picture from inside
-// the texture.
+// The notices and painted signs of the camp's rooms, and the terminal's lit screen, read from the models the
+// game draws: each one faces into its room, reads upright and left to right to someone facing it, and takes
+// its picture from inside the texture.
 #include "engine/render/gltf_model_reader.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@ namespace {
 struct Room {
     const char* file;
     const char* mesh;
-    size_t pieces;   ///< Sheets and signs hung in it.
+    size_t pieces;   ///< Sheets, signs and screens in it.
     Vec2 low, high;  ///< Its floor, x and z in metres.
 
     bool Holds(const Vec3& point) const {
@@ -43,7 +43,8 @@ TEST_P(CampNoticesTest, EveryNoticeFacesIntoTheRoomAndReadsUprightLeftToRight) {
     const auto& materials = model->materials[static_cast<size_t>(index)];
     size_t triangles = 0;
     for (int sub = 0; sub < mesh.SubMeshCount(); ++sub) {
-        if (materials[static_cast<size_t>(sub)]->Name() != "Notices") continue;
+        const std::string& name = materials[static_cast<size_t>(sub)]->Name();
+        if (name != "Notices" && name != "Glass") continue;
         const std::vector<uint32_t>& list = mesh.Triangles(sub);
         for (size_t i = 0; i + 2 < list.size(); i += 3, ++triangles) {
             const Vec3 facing = mesh.Normals()[list[i]];
@@ -63,12 +64,12 @@ TEST_P(CampNoticesTest, EveryNoticeFacesIntoTheRoomAndReadsUprightLeftToRight) {
             }
         }
     }
-    // Each sheet or sign is at least two triangles.
+    // Each sheet, sign or screen is at least two triangles.
     EXPECT_GE(triangles, place.pieces * 2) << place.mesh;
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, CampNoticesTest,
                          ::testing::Values(Room{"office.glb", "Office", 4, {-2.5f, 2}, {2.5f, 6}},
-                                           Room{"hall.glb", "Hall", 4, {2.5f, -2}, {12.5f, 6}},
-                                           Room{"booth.glb", "Booth", 1, {5.8f, -3.8f}, {7.8f, -2}}),
+                                           Room{"hall.glb", "Hall", 6, {2.5f, -2}, {12.5f, 6}},
+                                           Room{"booth.glb", "Booth", 2, {5.8f, -3.8f}, {7.8f, -2}}),
                          [](const auto& room) { return std::string(room.param.mesh); });

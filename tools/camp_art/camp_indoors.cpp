@@ -2,6 +2,7 @@
 #include "basin.h"
 #include "camp_layout.h"
 #include "props.h"
+#include "terminal.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -70,6 +71,14 @@ void SignBoard(Place& place, NoticeSheets::Sheet sheet, const Vec3& centre, cons
     place.shell.Box(Paint::TimberDark, centre - facing * 0.01f,
                     across * (size.x + 0.05f) + Math::Up * (size.y + 0.05f) + glm::abs(facing) * 0.02f, 0.006f, 1);
     Props::Notice(place.shell, sheet, centre + facing * 0.003f, facing, size);
+}
+
+/// Each shutter's name again on the wall beside it at eye height, where one walking up to the shutters
+/// looks: the boards over them hang above the eye, and the two panels are alike.
+void ShutterNames(Place& place) {
+    place.At(Vec3(0));
+    SignBoard(place, NoticeSheets::Sheet::BoothSign, {4.88f, 1.55f, -1.9f}, Math::Forward, {1.3f, 0.18f});
+    SignBoard(place, NoticeSheets::Sheet::YardSign, {6.2f, 1.55f, 5.9f}, -Math::Forward, {0.8f, 0.11f});
 }
 
 void Beams(Place& place, const Vec2& low, const Vec2& high, float height, float every) {
@@ -173,6 +182,7 @@ void Hall(Place& place) {
     place.shell.Box(Paint::Iron, {6.8f, 2.35f, -1.82f}, {2.3f, 0.28f, 0.22f}, 0.03f);
     SignBoard(place, NoticeSheets::Sheet::BoothSign, {6.8f, 2.7f, -1.9f}, Math::Forward, {1.3f, 0.18f});
     SignBoard(place, NoticeSheets::Sheet::YardSign, {4.6f, 2.9f, 5.9f}, -Math::Forward, {1.2f, 0.18f});
+    ShutterNames(place);
     SignBoard(place, NoticeSheets::Sheet::HatchSign, {ChannelX, 1.0f, -1.9f}, Math::Forward, {0.86f, 0.12f});
     // Big enough to be read from the bench's stand.
     Props::Notice(place.shell, NoticeSheets::Sheet::Standard, {6.9f, 1.6f, 5.912f}, -Math::Forward, {0.4f, 0.56f},
@@ -212,10 +222,8 @@ void Booth(Place& place) {
     place.outside.SetTint(Vec3(1));
     place.At({6.8f, 0, -3.45f});
     place.Solid(Paint::Timber, {0, 0.45f, 0}, {1.7f, 0.9f, 0.55f}, 0.02f, 0.3f);
-    place.Solid(Paint::PaintedSteel, {0, 1.25f, 0.05f}, {0.7f, 0.7f, 0.35f}, 0.04f, 0.3f);
-    // The screen and the key shelf face the hall, where the one who requisitions stands.
-    place.shell.Box(Paint::Glass, {0, 1.32f, 0.23f}, {0.5f, 0.34f, 0.02f}, 0.01f);
-    place.shell.Box(Paint::Iron, {0, 0.96f, 0.26f}, {0.5f, 0.06f, 0.2f}, 0.01f);
+    // The screen and the keys face the hall, where the one who requisitions stands.
+    Terminal::Build(place, 0.9f);
     SignBoard(place, NoticeSheets::Sheet::TerminalSign, {0, 1.75f, 0.21f}, Math::Forward, {0.9f, 0.14f});
     place.At({6.8f, 0, -2.9f}), Props::HangingLamp(place, 2.0f, h);
     place.bake.lamps = {{{6.8f, 2.0f, -2.9f}, LampWarm, 3.5f}};

@@ -9,6 +9,7 @@
 #include "model_writer.h"
 #include "notice_sheets.h"
 #include "props.h"
+#include "terminal.h"
 #include "textures.h"
 
 #include "engine/core/log.h"
@@ -33,7 +34,9 @@ bool Textures(const std::filesystem::path& folder) {
         Log::Error("marvolk_camp_art: the notices need the game's fonts");
         return false;
     }
-    return notices.WritePng((folder / "notices.png").string());
+    Image screen(Terminal::ScreenSize);
+    if (!notices.WritePng((folder / "notices.png").string()) || !Terminal::PaintScreen(screen)) return false;
+    return screen.WritePng((folder / "screen.png").string());
 }
 
 /// The pieces that the scene places and moves, each baked alone in the warm light of indoors.

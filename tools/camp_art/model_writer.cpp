@@ -22,8 +22,9 @@ const PaintLook Looks[] = {
     {"Bark", "bark.png", {1, 1, 1}, 0.95f, {0, 0, 0}},
     {"Needles", "needles.png", {1, 1, 1}, 0.9f, {0, 0, 0}},
     {"Paper", "paper.png", {1, 1, 1}, 0.9f, {0, 0, 0}},
-    // The terminal's screen: dark glass with the faint green of a valve display left on.
-    {"Glass", nullptr, {0.08f, 0.12f, 0.1f}, 0.1f, {0.12f, 0.26f, 0.17f}},
+    // The terminal's screen: dark glass with its menu lit in green, and the faint glow of a valve display
+    // left on.
+    {"Glass", "screen.png", {1, 1, 1}, 0.1f, {0.04f, 0.1f, 0.06f}},
     {"LampGlow", nullptr, {1.0f, 0.85f, 0.6f}, 0.3f, {1.0f, 0.72f, 0.40f}},
     {"Water", nullptr, {0.16f, 0.26f, 0.30f}, 0.05f, {0, 0, 0}},
     {"Stencil", nullptr, {0.62f, 0.12f, 0.09f}, 0.7f, {0, 0, 0}},

@@ -23,6 +23,12 @@ std::vector<uint8_t> Bounds(icu::BreakIterator& iterator, const icu::UnicodeStri
     return bounds;
 }
 
+bool HasIdeographPair(const std::u32string& text) {
+    for (size_t i = 1; i < text.size(); ++i)
+        if (IsHan(text[i - 1]) && IsHan(text[i])) return true;
+    return false;
+}
+
 /// Takes out the breaks between two ideographs of one Chinese word, as ICU's dictionary divides them (土豆,
 /// 投掷), and inside a term in corner brackets, the name of a control (「倒入」): the line breaks before or
 /// after the word instead.
@@ -51,6 +57,8 @@ std::vector<uint8_t> LineBreaks(const std::u32string& text) {
     std::unique_ptr<icu::BreakIterator> lines(icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
     if (U_FAILURE(status) || !lines) return std::vector<uint8_t>(text.size() + 1, 0);
     std::vector<uint8_t> breaks = Bounds(*lines, utf16, charAt);
+    // Only a text with two ideographs side by side has a word to keep whole, and needs the dictionary.
+    if (!HasIdeographPair(text)) return breaks;
     std::unique_ptr<icu::BreakIterator> words(
         icu::BreakIterator::createWordInstance(icu::Locale::getSimplifiedChinese(), status));
     KeepChineseWordsWhole(text, breaks,

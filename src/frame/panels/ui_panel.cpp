@@ -73,13 +73,14 @@ void UIPanel::CompleteShow() {
     _isTransitioning = false;
     SetLive(true);
     OnShowCompleted();
-    if (WearsPhoneSkin() && Engine::Exists() && Engine::Current().IsPhone())
-        StartRoutine(AndroidMenuSkin::Apply(Ref<SceneObject>(&Owner())));
+    if (SkinnedHere()) StartRoutine(AndroidMenuSkin::Apply(Ref<SceneObject>(&Owner())));
     UIFocus::Push(this);
 }
 
+bool UIPanel::SkinnedHere() const { return WearsPhoneSkin() && Engine::Exists() && Engine::Current().IsPhone(); }
+
 void UIPanel::SkinShownButtons() {
-    if (WearsPhoneSkin() && Engine::Exists() && Engine::Current().IsPhone()) AndroidMenuSkin::SkinNow(Owner());
+    if (SkinnedHere()) AndroidMenuSkin::SkinNow(Owner());
 }
 
 void UIPanel::Close() {

@@ -49,6 +49,8 @@ protected:
     void SkinShownButtons();
 
 private:
+    /// Whether this panel wears the phone's skin in this game: it asks for it and the host is a phone.
+    bool SkinnedHere() const;
     void CompleteShow();
     void CompleteHide();
     void SnapVisible();

@@ -1,26 +1,10 @@
 // Light, shadow, fog and tone for lit surfaces. Needs Common.glsl first.
 uniform highp sampler2DShadow u_ShadowMap;
 
-// The lamps that light what is drawn, given for each draw: a program is built for each number of them up
-// to the quality level's limit, and a draw takes the one for as many as reach it. A fixed count lets the
-// compiler unroll the loop over them, and a lamp that lights nothing of a draw costs its pixels nothing.
-#ifndef LIGHT_SLOTS
-#define LIGHT_SLOTS 8
-#endif
-#if LIGHT_SLOTS > 0
-uniform vec4 u_LightPosition[LIGHT_SLOTS];  // w: 1 / range squared
-uniform vec4 u_LightColor[LIGHT_SLOTS];     // linear, times intensity
-uniform vec4 u_LightSpot[LIGHT_SLOTS];      // w: cosine of the outer cone, -2 for a point light
-#endif
+#include "Marvolk/DiffuseLight.glsl"
 
 // The normal on the side of the face that the eye sees, so that both sides of a face are lit as its front.
 vec3 FacingNormal(vec3 normal) { return normalize(gl_FrontFacing ? normal : -normal); }
-
-vec3 AmbientLight(vec3 n) {
-    float up = clamp(n.y, -1.0, 1.0);
-    return up >= 0.0 ? mix(u_AmbientEquator.rgb, u_AmbientSky.rgb, up)
-                     : mix(u_AmbientEquator.rgb, u_AmbientGround.rgb, -up);
-}
 
 float SunShadow(vec3 world, vec3 n) {
     if (u_ShadowParams.x < 0.5) return 1.0;
@@ -48,7 +32,7 @@ float SunShadow(vec3 world, vec3 n) {
 vec3 ShadeReceiving(vec3 albedo, vec3 world, vec3 n, float smoothness, float ambientOcclusion, float receive) {
     vec3 v = normalize(u_CameraPosition.xyz - world);
     vec3 l = u_SunDirection.xyz;
-    float wrap = clamp((dot(n, l) + 0.15) / 1.15, 0.0, 1.0);
+    float wrap = SunWrap(n);
     float shadow = receive > 0.5 ? SunShadow(world, n) : 1.0;
     float power = exp2(smoothness * 9.0 + 1.0);
     float gloss = smoothness * smoothness * pow(max(dot(n, normalize(l + v)), 0.0), power);
@@ -56,17 +40,9 @@ vec3 ShadeReceiving(vec3 albedo, vec3 world, vec3 n, float smoothness, float amb
     vec3 shine = u_SunColor.rgb * (gloss * shadow * step(0.0, dot(n, l)));
 #if LIGHT_SLOTS > 0
     for (int i = 0; i < LIGHT_SLOTS; ++i) {
-        vec3 toLight = u_LightPosition[i].xyz - world;
-        float d2 = dot(toLight, toLight);
-        vec3 dir = toLight * inversesqrt(max(d2, 1e-6));
-        float falloff = clamp(1.0 - d2 * u_LightPosition[i].w, 0.0, 1.0);
-        falloff *= falloff;
-        if (u_LightSpot[i].w > -1.5) {
-            float c = dot(-dir, u_LightSpot[i].xyz);
-            falloff *= smoothstep(u_LightSpot[i].w, mix(u_LightSpot[i].w, 1.0, 0.25), c);
-        }
-        float lambert = clamp((dot(n, dir) + 0.1) / 1.1, 0.0, 1.0);
-        light += u_LightColor[i].rgb * (lambert * falloff);
+        vec3 dir;
+        float falloff = LampFalloff(i, world, dir);
+        light += u_LightColor[i].rgb * (LampLambert(n, dir) * falloff);
         shine += u_LightColor[i].rgb * (falloff * smoothness * smoothness *
                                         pow(max(dot(n, normalize(dir + v)), 0.0), power));
     }

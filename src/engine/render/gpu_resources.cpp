@@ -63,7 +63,8 @@ DeviceHandle GpuResources::TextureHandle(const Texture& texture) {
 GpuResources::ProgramEntry& GpuResources::Build(const Shader& shader, int lamps) {
     ProgramEntry& entry = _programs[Key(shader.Id(), lamps)];
     if (entry.failed || entry.program.program) return entry;
-    const std::string defines = fmt::format("#define LIGHT_SLOTS {}\n", lamps);
+    const std::string defines =
+        fmt::format("#define LIGHT_SLOTS {}\n{}", lamps, _matteByCorner ? "#define MATTE_BY_CORNER 1\n" : "");
     std::string log;
     DeviceHandle program = _device.CreateProgram(WithDefines(shader.VertexSource(), defines),
                                                  WithDefines(shader.FragmentSource(), defines), log);
@@ -97,6 +98,16 @@ const GpuProgram* GpuResources::Program(const Shader& shader, int lamps) {
 void GpuResources::SetLampLimit(int lamps) {
     if (lamps == _lampLimit) return;
     _lampLimit = lamps;
+    ForgetPrograms();
+}
+
+void GpuResources::SetMatteByCorner(bool byCorner) {
+    if (byCorner == _matteByCorner) return;
+    _matteByCorner = byCorner;
+    ForgetPrograms();
+}
+
+void GpuResources::ForgetPrograms() {
     for (auto& [key, entry] : _programs)
         if (entry.program.program) _device.DestroyProgram(entry.program.program);
     _programs.clear();

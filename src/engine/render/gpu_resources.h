@@ -41,6 +41,9 @@ public:
     /// The most lamps a program adds. A change lets the programs go, to be built again on first use.
     void SetLampLimit(int lamps);
     int LampLimit() const { return _lampLimit; }
+    /// Whether shaders of matte surfaces are built to light them once a corner (MATTE_BY_CORNER defined).
+    /// A change lets the programs go, as the lamp limit's does.
+    void SetMatteByCorner(bool byCorner);
     /// Frees what the device holds for resources destroyed since the last call.
     void ReleaseGone();
 
@@ -57,9 +60,11 @@ private:
     ProgramEntry& Build(const Shader& shader, int lamps);
     /// Programs are kept by their shader's id and their number of lamps, which takes the low bits.
     static uint64_t Key(uint64_t shader, int lamps) { return shader << 5 | static_cast<uint64_t>(lamps); }
+    void ForgetPrograms();
 
     RenderDevice& _device;
     std::unordered_map<uint64_t, Versioned> _meshes, _textures;
     std::unordered_map<uint64_t, ProgramEntry> _programs;
     int _lampLimit = 8;
+    bool _matteByCorner = false;
 };

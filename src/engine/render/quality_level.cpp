@@ -2,9 +2,9 @@
 
 const std::vector<QualityLevel>& QualityLevel::Levels() {
     // A first start uses the first: it keeps shadows with soft edges and baked light, which carry the look,
-    // and saves on pixels, lights and the glow.
+    // and saves on pixels, lights, the glow and the matte surfaces' light at every pixel.
     static const std::vector<QualityLevel> levels{
-        {"Potato", 1024, 30, 0.75f, 1, 4, false, true},
+        {"Potato", 1024, 30, 0.75f, 1, 4, false, true, true},
         {"Low", 1024, 40, 0.85f, 1, 6, true, true},
         {"Mid", 2048, 60, 1.0f, 4, 8, true, true},
     };

@@ -13,6 +13,8 @@ struct QualityLevel {
     int maxLights = 8;  ///< Point and spot lights added per pixel.
     bool bloom = true;
     bool softShadows = true;  ///< Four filtered taps instead of one.
+    /// Shaders of large matte surfaces add their light once a corner instead of once a pixel.
+    bool matteByCorner = false;
 
     /// The levels offered, cheapest first: "Potato", "Low", "Mid".
     static const std::vector<QualityLevel>& Levels();

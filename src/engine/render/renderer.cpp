@@ -46,6 +46,7 @@ void Renderer::SetQuality(const QualityLevel& level) {
     // A loop over a fixed number of lamp slots unrolls; one as long as the largest block walks its
     // lamps by index at every pixel, which on a software rasteriser costs more than the lamps.
     _resources.SetLampLimit(std::clamp(level.maxLights, 0, MaxLamps));
+    _resources.SetMatteByCorner(level.matteByCorner);
 }
 
 void Renderer::BeginFrame(IVec2 drawableSize) {

@@ -136,3 +136,68 @@ TEST_F(GlRenderTest, TheBrightnessPassLiftsTheDarkPartsMoreThanTheBright) {
         EXPECT_GT(after, before);
     }
 }
+
+TEST_F(GlRenderTest, MatteSnowLitOnceACornerKeepsItsLampPoolAndTheCratesShadow) {
+    // The snow as a field of metre cells, as the camp's yard is, first lit at every pixel, then as a matte
+    // surface. The lowest level lights the matte one once a corner; the highest lights it as the other.
+    constexpr int Cells = 24;
+    std::vector<Vec3> positions, normals;
+    std::vector<uint32_t> triangles;
+    for (int z = 0; z <= Cells; ++z)
+        for (int x = 0; x <= Cells; ++x) {
+            positions.push_back({static_cast<float>(x - Cells / 2), 0, static_cast<float>(z)});
+            normals.push_back(Math::Up);
+        }
+    for (uint32_t z = 0; z < Cells; ++z)
+        for (uint32_t x = 0; x < Cells; ++x) {
+            const uint32_t corner = z * (Cells + 1) + x, ahead = corner + Cells + 1;
+            triangles.insert(triangles.end(), {corner, ahead, corner + 1, corner + 1, ahead, ahead + 1});
+        }
+    Mesh field("Snow field");
+    field.SetPositions(std::move(positions));
+    field.SetNormals(std::move(normals));
+    field.SetTriangles(0, std::move(triangles));
+    field.RecalculateBounds();
+    const std::shared_ptr<Material> matte = Material::Create("Marvolk/LitMatte");
+    matte->SetColor("_BaseColor", {0.78f, 0.81f, 0.88f, 1});
+    matte->SetFloat("_Smoothness", 0.3f);
+    const Material& perPixel = *scene.items[0].material;
+    scene.items[0].mesh = &field;
+    scene.items[0].world = Mat4(1);
+    const auto level = [&](const char* name) {
+        renderer->SetQuality(QualityLevel::Levels().at(static_cast<size_t>(QualityLevel::IndexOf(name))));
+    };
+    const Vec3 patch{0.5f, 0, 3.5f}, open{-2.6f, 0, 4.6f};
+    const Vec3 sun = RenderTestScene::SunDirection();
+    const Vec3 shadowed = Vec3(-1.6f, 0.9f, 6) + sun * (0.9f / -sun.y);
+    scene.lights.resize(1);
+    level("Potato");
+    scene.items[0].material = matte.get();
+    const RenderImage dark = Draw("");
+    // A lamp whose pool spans a few cells, as the yard's lamps do.
+    scene.lights.push_back({LightType::Point, patch + Vec3(0, 1.2f, 0), {0, -1, 0}, {1, 0.7f, 0.4f, 1}, 2, 4});
+    // The levels go down and up again: programs built for one must not serve the other.
+    for (const char* name : {"Potato", "Mid", "Potato"}) {
+        level(name);
+        scene.items[0].material = &perPixel;
+        const RenderImage lit = Draw(std::string("field_lit_") + name);
+        scene.items[0].material = matte.get();
+        const RenderImage corner = Draw(std::string("field_matte_") + name);
+        int largest = 0;  // The largest difference of a colour channel between the two pictures.
+        for (size_t i = 0; i < lit.rgba.size(); ++i)
+            largest = std::max(largest, std::abs(lit.rgba[i] - corner.rgba[i]));
+        if (!renderer->Quality().matteByCorner) {
+            // The two shaders' sums may round apart in the last bit.
+            EXPECT_LE(largest, 1) << name << ": lit at every pixel, the matte snow is the same";
+            continue;
+        }
+        EXPECT_GT(largest, 1) << name << ": the matte snow is lit once a corner";
+        for (const Vec3& point : {patch, open, shadowed})
+            EXPECT_NEAR(Luma(At(corner, scene.camera, point)), Luma(At(lit, scene.camera, point)), 6)
+                << name << ": the snow at (" << point.x << ", " << point.z << ") reads as it does lit at every pixel";
+        EXPECT_GT(Luma(At(corner, scene.camera, patch)), Luma(At(dark, scene.camera, patch)) + 20)
+            << "the lamp's pool shows";
+        EXPECT_LT(Luma(At(corner, scene.camera, shadowed)), Luma(At(corner, scene.camera, open)) * 0.85f)
+            << "the crates still shade the snow";
+    }
+}

@@ -139,12 +139,13 @@ void Sack(MeshBuilder& m, uint32_t seed) {
 }
 
 void ShutterPanel(MeshBuilder& m, const Vec2& size) {
-    const float slat = 0.1f;
-    for (float y = slat / 2; y < size.y; y += slat) {
-        m.SetTint(Vec3(0.9f + 0.1f * CampTextures::Noise(y, 0.3f, 32, 7)));
-        m.Box(Paint::PaintedSteel, {0, y, 0}, {size.x, slat * 0.92f, 0.03f}, 0.012f, 0.5f);
-    }
-    m.SetTint(Vec3(1));
+    // One sheet with its slats painted on, 10 cm each: slats built one by one, with grooves and bevels a
+    // few millimetres wide, were finer than the pixels from across the yard and crawled there as moiré.
+    constexpr float Slat = 0.1f;
+    m.SetTextureScale(Slat * CampTextures::ShutterSlats);
+    // The sheet's foot stands in the bottom bar.
+    m.Box(Paint::Shutter, {0, (size.y + 0.03f) / 2, 0}, {size.x, size.y - 0.03f, 0.03f}, 0.006f, 0.5f);
+    m.SetTextureScale(1);
     m.Box(Paint::Iron, {0, 0.03f, 0}, {size.x + 0.02f, 0.06f, 0.05f}, 0.01f);
     m.Box(Paint::Iron, {-size.x / 2 + 0.25f, 0.1f, -0.035f}, {0.12f, 0.04f, 0.04f}, 0.01f);
 }

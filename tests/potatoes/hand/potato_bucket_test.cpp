@@ -156,7 +156,7 @@ TEST_F(BucketTest, APlayerWhoWalksUpToTheGreatPileAndLooksAtItFillsTheBucketAndT
         const Vec3 start(7.2f, 0.05f, 12);
         const Vec2 toward = glm::normalize(MoundShape::Center - Vec2(start.x, start.z));
         const float yaw = glm::degrees(std::atan2(toward.x, toward.y));
-        PlacePlayer(start, yaw, 10);
+        PlacePlayer(start, yaw, c.pitch);
         InputDriver keys(Input());
         keys.Key(Key::W, true);
         for (int frame = 0; frame < 600; ++frame) {
@@ -165,7 +165,6 @@ TEST_F(BucketTest, APlayerWhoWalksUpToTheGreatPileAndLooksAtItFillsTheBucketAndT
             if (glm::distance(Vec2(at.x, at.z), MoundShape::Center) < c.stopFromCentre) break;
         }
         keys.Key(Key::W, false);
-        Look(yaw, c.pitch);
         RunFor(std::chrono::milliseconds(500));
         std::vector<std::pair<Ref<PotatoInstance>, Vec3>> lying;
         for (const Ref<PotatoInstance>& potato : pile.Active()) lying.emplace_back(potato, potato->Owner().Position());

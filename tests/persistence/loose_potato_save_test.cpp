@@ -32,7 +32,7 @@ protected:
     PatatoSackInteractable& Sack() { return *TheWorld().Find<PatatoSackInteractable>(); }
 
     /// A potato taken out of the pile and set down at `at`, as the activator does with live ones: resting
-    /// kinematic on its spot until the player comes near, or already loose.
+    /// kinematic on its spot, or already loose.
     PotatoInstance& Take(const Vec3& at, bool resting = false) {
         PotatoPileStore& store = Find<PotatoPileRenderer>("/Great pile").Store();
         std::vector<PileInstance> taken;
@@ -137,7 +137,7 @@ TEST_F(LoosePotatoSaveTest, LoosePotatoesComeBackParkedCarvedAndCounted) {
 }
 
 TEST_F(LoosePotatoSaveTest, APilePotatoLetGoFromTheHandLiesLooseOnTheFloorAfterALoad) {
-    // Taken off its spot in the pile before the player came near enough to wake it, and let go unpeeled.
+    // Taken off its spot in the pile, where it rested kinematic, and let go unpeeled.
     const Ref<PotatoInstance> taken = &Take(Vec3(7.2f, 0.3f, 1.2f), true);
     ASSERT_TRUE(taken->Body()->IsKinematic());
     PeelSession::Instance()->Begin(*taken);

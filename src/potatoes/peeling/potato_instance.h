@@ -65,8 +65,8 @@ public:
     void Park();
     void Unpark();
     /// Unparks the potato and makes its body dynamic and still. A pile potato rests kinematic on its spot
-    /// until the player comes near; one that a hand takes so must leave that rest, or it would hang where
-    /// it is let go, and a save would keep it hanging with nothing left to wake it.
+    /// until something takes it; one that a hand takes must leave that rest, or it would hang where it is
+    /// let go, and a save would keep it hanging with nothing left to wake it.
     void TakeFromRest();
     /// Taken into a hand or a tool: kinematic, without interpolation, its colliders made triggers.
     void OnGrabbed();

@@ -29,6 +29,7 @@
 #include "potatoes/peeling/vegetable.h"
 #include "potatoes/peeling/workstation/workstation.h"
 #include "potatoes/pile/data_only/declared_pile.h"
+#include "potatoes/pile/pile_reach.h"
 #include "potatoes/pile/potato_pile_activator.h"
 #include "potatoes/pile/potato_pile_renderer.h"
 #include "potatoes/potato/data_only/declared_potato.h"
@@ -42,6 +43,7 @@ void RegisterPotatoesComponents(ComponentRegistry& registry) {
     registry.Add<ToolUnlockGate>();
     registry.Add<PotatoPileRenderer>();
     registry.Add<PotatoPileActivator>();
+    registry.Add<PileReach>();
     registry.Add<PatatoSack>();
     registry.Add<PatatoSackInteractable>();
     registry.Add<PotatoInstance>();

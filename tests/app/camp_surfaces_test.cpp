@@ -1,6 +1,8 @@
-// The faces of the camp's work tops, read from the models the game draws: nothing lies flush in the plane
-// of a top, where its face and the boards' would fight for the same depths and show as stripes that shift
-// as the eye moves.
+// The faces of the camp, read from the models the game draws and placed where the scenes place them: no two
+// faces that look the same way lie in one plane over each other, and no board, sheet or trim lies so near in
+// front of another face that the depth buffer cannot tell the two apart from as far as the player sees them.
+// Either would fight for the same depths and show as stripes that shift as the eye moves.
+#include "engine/render/camera_view.h"
 #include "engine/render/gltf_model_reader.h"
 
 #include <gtest/gtest.h>
@@ -8,73 +10,256 @@
 #include <array>
 #include <cmath>
 #include <filesystem>
+#include <map>
+#include <unordered_map>
 
 namespace {
-using Triangle = std::array<Vec2, 3>;
-
-/// True when two triangles of one plane cover a common patch wider than `margin` metres; triangles that
-/// only meet at an edge or a corner do not.
-bool Overlap(const Triangle& a, const Triangle& b, float margin) {
-    for (const Triangle* triangle : {&a, &b})
-        for (size_t i = 0; i < 3; ++i) {
-            const Vec2 edge = (*triangle)[(i + 1) % 3] - (*triangle)[i];
-            const Vec2 axis = glm::normalize(Vec2(-edge.y, edge.x));
-            const auto span = [&](const Triangle& t) {
-                const float x = glm::dot(t[0], axis), y = glm::dot(t[1], axis), z = glm::dot(t[2], axis);
-                return std::pair{std::min({x, y, z}), std::max({x, y, z})};
-            };
-            const auto [lowA, highA] = span(a);
-            const auto [lowB, highB] = span(b);
-            if (std::min(highA, highB) - std::max(lowA, lowB) < margin) return false;
-        }
-    return true;
-}
-
-/// A surface the player works at, with the top of its boards: metres, in the room's model.
-struct WorkTop {
-    const char* file;
-    const char* mesh;
-    float height;
-    Vec2 low, high;  ///< Its footprint, x and z.
+/// A mesh of a model file ("file.glb#Mesh") where its scene object stands.
+struct Piece {
+    const char* path;
+    Vec3 position{0};
+    float yaw = 0;  ///< Degrees about +y.
 };
 
-class CampSurfacesTest : public ::testing::TestWithParam<WorkTop> {};
-}  // namespace
+/// The pieces of a place, and the farthest the player sees them from, in metres. The camp's places stand
+/// together, so that a face of one is seen to lie against the faces of the others; a piece held in hand
+/// stands alone.
+struct Place {
+    const char* name;
+    std::vector<Piece> pieces;
+    float farthest;
+    bool inCamp = true;
+};
 
-TEST_P(CampSurfacesTest, NothingLiesFlushInThePlaneOfAWorkTop) {
-    const WorkTop& top = GetParam();
-    const auto model =
-        GltfModelReader::Read(std::filesystem::path(MARVOLK_GENERATED_DIR) / "models/camp" / top.file, top.file);
-    ASSERT_TRUE(model);
-    const int index = model->FindMesh(top.mesh);
-    ASSERT_GE(index, 0);
-    const Mesh& mesh = *model->meshes[static_cast<size_t>(index)];
-    const std::vector<Vec3>& p = mesh.Positions();
-    // The faces that look up from the plane of the top, seen from above.
-    std::vector<Triangle> faces;
-    for (int sub = 0; sub < mesh.SubMeshCount(); ++sub) {
-        const std::vector<uint32_t>& list = mesh.Triangles(sub);
-        for (size_t i = 0; i + 2 < list.size(); i += 3) {
-            const Vec3 a = p[list[i]], b = p[list[i + 1]], c = p[list[i + 2]];
-            const Vec3 cross = glm::cross(b - a, c - a);
-            const Vec3 centre = (a + b + c) / 3.0f;
-            const bool inPlane = std::max({std::abs(a.y - top.height), std::abs(b.y - top.height),
-                                           std::abs(c.y - top.height)}) < 0.0005f;
-            const bool over =
-                centre.x > top.low.x && centre.x < top.high.x && centre.z > top.low.y && centre.z < top.high.y;
-            if (inPlane && over && glm::length(cross) > 1e-8f && glm::normalize(cross).y > 0.99f)
-                faces.push_back({Vec2(a.x, a.z), Vec2(b.x, b.z), Vec2(c.x, c.z)});
-        }
-    }
-    ASSERT_FALSE(faces.empty()) << "no face at the top's height";
-    for (size_t i = 0; i < faces.size(); ++i)
-        for (size_t j = i + 1; j < faces.size(); ++j) {
-            const Vec2 at = (faces[i][0] + faces[i][1] + faces[i][2]) / 3.0f;
-            EXPECT_FALSE(Overlap(faces[i], faces[j], 0.001f))
-                << top.mesh << ": two faces in the plane of the top over each other at " << at.x << ", " << at.y;
-        }
+/// A triangle in world metres, facing along `normal`, with its bounds.
+struct Face {
+    std::array<Vec3, 3> corner;
+    Vec3 normal, low, high;
+    size_t part;  ///< Into the names of the mesh and material that it belongs to.
+};
+
+struct Faces {
+    std::vector<Face> list;
+    std::vector<std::string> parts;
+    std::vector<bool> ours;  ///< For each part, whether it is of the place looked at.
+};
+
+float Cross(const Vec2& a, const Vec2& b) { return a.x * b.y - a.y * b.x; }
+
+const ModelAsset& Model(const std::string& file) {
+    static std::map<std::string, std::shared_ptr<ModelAsset>> read;
+    std::shared_ptr<ModelAsset>& model = read[file];
+    if (!model)
+        model = GltfModelReader::Read(std::filesystem::path(MARVOLK_GENERATED_DIR) / "models/camp" / file, file);
+    return *model;
 }
 
-INSTANTIATE_TEST_SUITE_P(Camp, CampSurfacesTest,
-                         ::testing::Values(WorkTop{"hall.glb", "Hall", 0.9f, {5.2f, 2.7f}, {7.2f, 3.5f}}),
-                         [](const auto& top) { return std::string(top.param.mesh); });
+void Add(Faces& faces, const Piece& piece, bool ours) {
+    const std::string path = piece.path;
+    const size_t hash = path.find('#');
+    const ModelAsset& model = Model(path.substr(0, hash));
+    const int index = model.FindMesh(path.substr(hash + 1));
+    ASSERT_GE(index, 0) << path;
+    const Mesh& mesh = *model.meshes[static_cast<size_t>(index)];
+    const Quat turn = Math::Euler(0, piece.yaw);
+    for (int sub = 0; sub < mesh.SubMeshCount(); ++sub) {
+        faces.parts.push_back(path + " " +
+                              model.materials[static_cast<size_t>(index)][static_cast<size_t>(sub)]->Name());
+        faces.ours.push_back(ours);
+        const std::vector<uint32_t>& list = mesh.Triangles(sub);
+        for (size_t i = 0; i + 2 < list.size(); i += 3) {
+            Face face{};
+            for (size_t k = 0; k < 3; ++k) face.corner[k] = piece.position + turn * mesh.Positions()[list[i + k]];
+            const Vec3 cross = glm::cross(face.corner[1] - face.corner[0], face.corner[2] - face.corner[0]);
+            if (glm::length(cross) < 1e-9f) continue;
+            face.normal = glm::normalize(cross);
+            face.low = glm::min(face.corner[0], glm::min(face.corner[1], face.corner[2]));
+            face.high = glm::max(face.corner[0], glm::max(face.corner[1], face.corner[2]));
+            face.part = faces.parts.size() - 1;
+            faces.list.push_back(face);
+        }
+    }
+}
+
+/// The patch of a face that another covers, seen along the first one's normal.
+struct Patch {
+    float area = 0, perimeter = 0;
+    Vec3 centre{0};
+};
+
+Patch Covered(const Face& a, const Face& b) {
+    const Vec3 u = glm::normalize(a.corner[1] - a.corner[0]), v = glm::cross(a.normal, u);
+    const auto flat = [&](const Vec3& p) { return Vec2(glm::dot(p - a.corner[0], u), glm::dot(p - a.corner[0], v)); };
+    std::vector<Vec2> patch{flat(b.corner[0]), flat(b.corner[1]), flat(b.corner[2])};
+    const std::array<Vec2, 3> edge{flat(a.corner[0]), flat(a.corner[1]), flat(a.corner[2])};
+    const float turning = Cross(edge[1] - edge[0], edge[2] - edge[0]) > 0 ? 1.0f : -1.0f;
+    for (size_t e = 0; e < 3 && !patch.empty(); ++e) {
+        const Vec2 from = edge[e], along = edge[(e + 1) % 3] - from;
+        const auto inside = [&](const Vec2& p) { return turning * Cross(along, p - from); };
+        std::vector<Vec2> kept;
+        for (size_t i = 0; i < patch.size(); ++i) {
+            const Vec2 p = patch[i], q = patch[(i + 1) % patch.size()];
+            const float sp = inside(p), sq = inside(q);
+            if (sp >= 0) kept.push_back(p);
+            if ((sp >= 0) != (sq >= 0)) kept.push_back(p + (q - p) * (sp / (sp - sq)));
+        }
+        patch = std::move(kept);
+    }
+    Patch covered;
+    Vec2 moment(0);
+    for (size_t i = 0; i < patch.size(); ++i) {
+        const Vec2 p = patch[i], q = patch[(i + 1) % patch.size()];
+        covered.area += Cross(p, q) / 2, covered.perimeter += glm::length(q - p);
+        moment += (p + q) * Cross(p, q) / 6.0f;
+    }
+    if (std::abs(covered.area) < 1e-12f) return {};
+    const Vec2 centre = moment / covered.area;
+    covered.area = std::abs(covered.area);
+    covered.centre = a.corner[0] + u * centre.x + v * centre.y;
+    return covered;
+}
+
+/// Where two parts fight: how many pairs of their faces, over how much, how far apart at most.
+struct Fight {
+    size_t count = 0;
+    float area = 0, gap = 0;
+    Vec3 at{0};
+};
+
+/// The faces of a place sorted into cubes of space, each face into every cube its bounds reach.
+class FaceGrid {
+public:
+    FaceGrid(const Faces& faces, float gap) : _faces(faces), _gap(gap) {
+        for (uint32_t i = 0; i < faces.list.size(); ++i) {
+            const IVec3 low = CellOf(faces.list[i].low - gap), high = CellOf(faces.list[i].high + gap);
+            for (int x = low.x; x <= high.x; ++x)
+                for (int y = low.y; y <= high.y; ++y)
+                    for (int z = low.z; z <= high.z; ++z) _cells[Key({x, y, z})].push_back(i);
+        }
+    }
+
+    /// Pairs of faces that look the same way, lie within the gap of each other's plane and of which one
+    /// covers a patch of the other wider than a millimetre, where no face turned the other way lies
+    /// against that patch: two faces pressed into a third from behind, inside a wall, are never seen.
+    /// A place fails on the parts whose fights add up to more than a square centimetre.
+    std::map<std::pair<size_t, size_t>, Fight> Fights() const {
+        std::map<std::pair<size_t, size_t>, Fight> fights;
+        for (const auto& [cell, members] : _cells)
+            for (size_t m = 0; m < members.size(); ++m)
+                for (size_t n = m + 1; n < members.size(); ++n) {
+                    const Face &a = _faces.list[members[m]], &b = _faces.list[members[n]];
+                    if (glm::dot(a.normal, b.normal) < Parallel || Unseen(a)) continue;
+                    // Each pair once: in the cube of the low corner of where their bounds meet.
+                    const Vec3 meet = glm::max(a.low, b.low) - _gap;
+                    if (glm::any(glm::greaterThan(meet, glm::min(a.high, b.high) + _gap)) || Key(CellOf(meet)) != cell)
+                        continue;
+                    float apart = 0;
+                    for (const Vec3& p : b.corner)
+                        apart = std::max(apart, std::abs(glm::dot(p - a.corner[0], a.normal)));
+                    if (apart >= _gap) continue;
+                    const Patch patch = Covered(a, b);
+                    if (patch.area <= 0 || 2 * patch.area / patch.perimeter < Width || Buried(patch.centre, a.normal))
+                        continue;
+                    Fight& fight = fights[std::minmax(a.part, b.part)];
+                    if (fight.count++ == 0) fight.at = patch.centre;
+                    fight.area += patch.area, fight.gap = std::max(fight.gap, apart);
+                }
+        return fights;
+    }
+
+private:
+    static constexpr float Cell = 0.5f, Parallel = 0.9998f, Width = 0.001f;
+
+    static IVec3 CellOf(const Vec3& p) { return IVec3(glm::floor(p / Cell)); }
+    static int64_t Key(const IVec3& c) {
+        return (static_cast<int64_t>(c.x + (1 << 20)) << 42) | (static_cast<int64_t>(c.y + (1 << 20)) << 21) |
+               static_cast<int64_t>(c.z + (1 << 20));
+    }
+
+    /// A face that looks down from the height of the floors, which no eye is ever under.
+    static bool Unseen(const Face& face) { return face.normal.y < -0.5f && face.high.y < 0.01f; }
+
+    /// Whether a face turned against `normal` lies within the gap of `point` and over it.
+    bool Buried(const Vec3& point, const Vec3& normal) const {
+        const auto cell = _cells.find(Key(CellOf(point)));
+        if (cell == _cells.end()) return false;
+        for (const uint32_t i : cell->second) {
+            const Face& f = _faces.list[i];
+            if (glm::dot(f.normal, normal) > -Parallel || std::abs(glm::dot(point - f.corner[0], f.normal)) >= _gap)
+                continue;
+            bool inside = true;
+            for (size_t k = 0; k < 3 && inside; ++k) {
+                const Vec3 edge = f.corner[(k + 1) % 3] - f.corner[k];
+                inside = glm::dot(glm::cross(edge, point - f.corner[k]), f.normal) >= -1e-7f;
+            }
+            if (inside) return true;
+        }
+        return false;
+    }
+
+    const Faces& _faces;
+    float _gap;
+    std::unordered_map<int64_t, std::vector<uint32_t>> _cells;
+};
+
+/// The nearest two parallel faces may lie at `distance` from the eye and still be told apart: a few steps
+/// of the 24-bit depth buffer there, at least a twentieth of a millimetre.
+float DepthGap(float distance) {
+    const float step = distance * distance / (CameraView{}.nearPlane * static_cast<float>(1 << 24));
+    return std::max(0.00005f, 4 * step);
+}
+
+// The pieces that the scenes place stand where content/scenes/camp/ puts them.
+const Place Places[] = {
+    {"Office", {{"office.glb#Office"}, {"office.glb#Clipboard", {0, 0.7525f, 5.35f}}}, 7},
+    {"Hall",
+     {{"hall.glb#Hall"},
+      {"hall.glb#HallWater"},
+      {"hall.glb#HallStillWater"},
+      {"hall.glb#RawBox", {5.9f, 0.9f, 3.05f}, 4},
+      {"hall.glb#ShutterPanel", {6.8f, 0, -2.0f}}},
+     14},
+    {"Booth", {{"booth.glb#Booth"}}, 12},
+    // The yard with the outsides of the buildings and the shutter onto it.
+    {"Yard",
+     {{"yard.glb#Yard"},
+      {"yard.glb#YardGround"},
+      {"yard.glb#Mound"},
+      {"yard.glb#YardWater"},
+      {"office.glb#OfficeOutside"},
+      {"hall.glb#HallOutside"},
+      {"booth.glb#BoothOutside"},
+      {"hall.glb#ShutterPanel", {4.6f, 0, 6.0f}}},
+     40},
+    // Held under the eye, one at a time.
+    {"KnifeRusty", {{"knives.glb#KnifeRusty"}}, 1, false},
+    {"KnifeParing", {{"knives.glb#KnifeParing"}}, 1, false},
+    {"Peeler", {{"knives.glb#Peeler"}}, 1, false},
+    {"Bucket", {{"bucket.glb#Bucket"}}, 1, false},
+};
+
+void PrintTo(const Place& place, std::ostream* out) { *out << place.name; }
+
+class CampSurfacesTest : public ::testing::TestWithParam<Place> {};
+}  // namespace
+
+TEST_P(CampSurfacesTest, NoTwoFacesFightForTheSameDepths) {
+    const Place& place = GetParam();
+    Faces faces;
+    for (const Place& other : Places) {
+        const bool ours = std::string_view(other.name) == place.name;
+        if (ours || (place.inCamp && other.inCamp))
+            for (const Piece& piece : other.pieces) Add(faces, piece, ours);
+    }
+    ASSERT_FALSE(faces.list.empty());
+    const float gap = DepthGap(place.farthest);
+    for (const auto& [parts, fight] : FaceGrid(faces, gap).Fights())
+        if ((faces.ours[parts.first] || faces.ours[parts.second]) && fight.area > 1e-4f)
+            ADD_FAILURE() << faces.parts[parts.first] << " and " << faces.parts[parts.second] << " fight over "
+                          << fight.area * 1e4f << " cm² in " << fight.count << " pairs, " << fight.gap * 1000
+                          << " mm apart (" << gap * 1000 << " allowed), near " << fight.at.x << ", " << fight.at.y
+                          << ", " << fight.at.z;
+}
+
+INSTANTIATE_TEST_SUITE_P(Camp, CampSurfacesTest, ::testing::ValuesIn(Places),
+                         [](const auto& place) { return std::string(place.param.name); });

@@ -1,7 +1,8 @@
 // The live potatoes of a saved shift: loose, parked in the bench's raw box and half peeled, they come
 // back as they were and in the count; a sliver left in the basin waits there while the player is away
 // and across a load; a shift with a potato in the hand, at the knife or unaccounted for is not saved,
-// with a reason; quitting in the middle of peeling still saves.
+// with a reason; quitting in the middle of peeling still saves; a pile potato let go from the hand lies
+// on the floor after a load instead of hanging where it was let go.
 #include "carving/carving_fixture.h"
 #include "carving/voxel_potato.h"
 #include "frame/player/player_move.h"
@@ -30,12 +31,13 @@ protected:
     Workstation& Bench() { return Find<Workstation>("/Hall/Raw box"); }
     PatatoSackInteractable& Sack() { return *TheWorld().Find<PatatoSackInteractable>(); }
 
-    /// A potato taken out of the pile and set down at `at`, as the activator does with live ones.
-    PotatoInstance& Take(const Vec3& at) {
+    /// A potato taken out of the pile and set down at `at`, as the activator does with live ones: resting
+    /// kinematic on its spot, or already loose.
+    PotatoInstance& Take(const Vec3& at, bool resting = false) {
         PotatoPileStore& store = Find<PotatoPileRenderer>("/Great pile").Store();
         std::vector<PileInstance> taken;
         store.TakeNearest(store.Data()->Center(), 4, 1, taken, true);
-        return *Activator().SpawnLoaded(at, Quat(1, 0, 0, 0), taken.at(0).scale, false, true, taken.at(0).variant);
+        return *Activator().SpawnLoaded(at, Quat(1, 0, 0, 0), taken.at(0).scale, resting, true, taken.at(0).variant);
     }
     /// A potato with one stroke taken off its skin.
     PotatoInstance& TakeHalfPeeled(const Vec3& at) {
@@ -131,6 +133,29 @@ TEST_F(LoosePotatoSaveTest, LoosePotatoesComeBackParkedCarvedAndCounted) {
     EXPECT_EQ(Activator().ExpectedTotal(), saved.expectedTotal);
     ASSERT_TRUE(Manager().TrySave()) << Manager().SaveProblemText() << " a potato parked this frame";
     EXPECT_EQ(ReadSlot(0).Value().potatoes.size(), 4u);
+    EXPECT_TRUE(log.Problems().empty()) << log.Problems().front();
+}
+
+TEST_F(LoosePotatoSaveTest, APilePotatoLetGoFromTheHandLiesLooseOnTheFloorAfterALoad) {
+    // Taken off its spot in the pile, where it rested kinematic, and let go unpeeled.
+    const Ref<PotatoInstance> taken = &Take(Vec3(7.2f, 0.3f, 1.2f), true);
+    ASSERT_TRUE(taken->Body()->IsKinematic());
+    PeelSession::Instance()->Begin(*taken);
+    ASSERT_TRUE(PeelSession::Instance()->IsActive());
+    RunFrames(2);
+    PeelSession::Instance()->End();
+    RunFor(2s);
+    ASSERT_TRUE(Manager().TrySave()) << Manager().SaveProblemText();
+    ASSERT_EQ(ReadSlot(0).Value().potatoes.size(), 1u);
+    EXPECT_FALSE(ReadSlot(0).Value().potatoes[0].isKinematic);
+
+    ASSERT_TRUE(Reload(0));
+    RunFor(2s);
+    const std::vector<PotatoInstance*> live = Live();
+    ASSERT_EQ(live.size(), 1u);
+    const PotatoInstance& loaded = *live[0];
+    EXPECT_FALSE(loaded.Body()->IsKinematic()) << "a loose potato that the world moves";
+    EXPECT_LT(loaded.Owner().Position().y, 0.2f) << "on the floor, not where the hand let it go";
     EXPECT_TRUE(log.Problems().empty()) << log.Problems().front();
 }
 

@@ -14,13 +14,16 @@ void Tub(Place& place) {
     const float middle = (Floor + Size.y) / 2, height = Size.y - Floor;
     m.SetTextureScale(0.45f);
     m.SetTint(Vec3(1));
-    m.Box(Paint::Galvanised, {0, Floor + FloorThickness / 2, 0}, {Size.x, FloorThickness, Size.z}, 0.01f, 0.3f);
+    // The floor lies between the walls and the sides between the ends, so that no two sheets have a face
+    // in one plane.
+    const Vec3 inner(Size.x - 2 * Wall, FloorThickness, Size.z - 2 * Wall);
+    m.Box(Paint::Galvanised, {0, Floor + FloorThickness / 2, 0}, inner, 0.01f, 0.3f);
     place.Blocker({0, Floor + FloorThickness / 2, 0}, {Size.x, FloorThickness, Size.z});
     for (float s : {-1.0f, 1.0f}) {
         const Vec3 end(s * (half.x - Wall / 2), middle, 0), side(0, middle, s * (half.z - Wall / 2));
         m.Box(Paint::Galvanised, end, {Wall, height, Size.z}, 0.008f, 0.25f);
         place.Blocker(end, {Wall, height, Size.z});
-        m.Box(Paint::Galvanised, side, {Size.x, height, Wall}, 0.008f, 0.25f);
+        m.Box(Paint::Galvanised, side, {inner.x, height, Wall}, 0.008f, 0.25f);
         place.Blocker(side, {Size.x, height, Wall});
     }
     m.SetTextureScale(1);
@@ -31,16 +34,20 @@ void Stiffening(MeshBuilder& m) {
     const Vec3 half = Size * 0.5f;
     const float rimX = half.x - Wall / 2, rimZ = half.z - Wall / 2;
     m.SetTint({0.98f, 0.98f, 0.96f});
+    // The rim runs a little past the walls' ends, so that its ends are not in the plane of their faces.
+    const float past = 0.003f;
     for (float s : {-1.0f, 1.0f}) {
-        m.Tube(Paint::Galvanised, {-half.x, Size.y, s * rimZ}, {half.x, Size.y, s * rimZ}, RimRadius, 8);
-        m.Tube(Paint::Galvanised, {s * rimX, Size.y, -half.z}, {s * rimX, Size.y, half.z}, RimRadius, 8);
+        m.Tube(Paint::Galvanised, {-half.x - past, Size.y, s * rimZ}, {half.x + past, Size.y, s * rimZ}, RimRadius, 8);
+        m.Tube(Paint::Galvanised, {s * rimX, Size.y, -half.z - past}, {s * rimX, Size.y, half.z + past}, RimRadius, 8);
     }
     m.SetTint({0.86f, 0.87f, 0.86f});
     for (float y : {0.47f, 0.65f})
         for (float s : {-1.0f, 1.0f}) {
             const float x = half.x + 0.002f, z = half.z + 0.002f;
+            // The ribs of the ends a little slighter, so that where they cross the sides' ribs at a corner
+            // the flats of the two are not in one plane.
             m.Tube(Paint::Galvanised, {-x, y, s * z}, {x, y, s * z}, RibRadius, 6);
-            m.Tube(Paint::Galvanised, {s * x, y, -z}, {s * x, y, z}, RibRadius, 6);
+            m.Tube(Paint::Galvanised, {s * x, y, -z}, {s * x, y, z}, RibRadius * 0.8f, 6);
         }
     m.SetTint({0.72f, 0.72f, 0.7f});
     for (float x : {-1.0f, 1.0f})
@@ -59,7 +66,7 @@ void Water(Place& place) {
     const float band = 0.045f, skin = 0.003f, y = WaterLevel + 0.004f + band / 2;
     for (float s : {-1.0f, 1.0f}) {
         m.Box(Paint::Galvanised, {s * (inner.x - skin), y, 0}, {skin * 2, band, 2 * inner.z}, 0, 1);
-        m.Box(Paint::Galvanised, {0, y, s * (inner.z - skin)}, {2 * inner.x, band, skin * 2}, 0, 1);
+        m.Box(Paint::Galvanised, {0, y, s * (inner.z - skin)}, {2 * (inner.x - 2 * skin), band, skin * 2}, 0, 1);
     }
     m.SetTint(Vec3(1));
 }
@@ -93,8 +100,10 @@ void Fittings(MeshBuilder& m) {
     m.Tube(Paint::Enamel, {-end - 0.09f, drainY + 0.07f, drainZ - 0.05f},
            {-end - 0.09f, drainY + 0.07f, drainZ + 0.05f}, 0.009f, 6);
     m.SetTint(Vec3(1));
-    std::vector<Vec3> wet;
-    for (int i = 0; i < 11; ++i) {
+    // Fanned from its middle, as its outline is not convex: a fan from a point of the outline would fold
+    // over itself.
+    std::vector<Vec3> wet{{-end - 0.12f, 0.004f, drainZ + 0.05f}};
+    for (int i = 0; i <= 11; ++i) {
         const float a = 2 * Math::Pi * static_cast<float>(i) / 11, r = 0.2f + 0.07f * std::sin(3.0f * a + 1.0f);
         wet.push_back({-end - 0.12f + r * std::cos(a), 0.004f, drainZ + 0.05f + 0.8f * r * std::sin(a)});
     }

@@ -53,11 +53,13 @@ void Roof(Place& place, const Vec2& low, const Vec2& high, float eaves, float ri
 void DeliveryChute(Place& place, const Vec2& hatch) {
     place.At(Vec3(hatch.x, 0, hatch.y));
     place.shell.SetTint({0.55f, 0.5f, 0.45f});
-    place.Solid(Paint::Iron, {0, 0.34f, -0.62f}, {0.94f, 0.68f, 0.04f}, 0.01f, 0.3f);
+    // The back closes the whole end; the sides stand against it and the roof and floor between the sides,
+    // so that no two sheets have a face in one plane. The roof stands above the hatch's head.
+    place.Solid(Paint::Iron, {0, 0.35f, -0.62f}, {0.94f, 0.7f, 0.04f}, 0.01f, 0.3f);
     for (float side : {-1.0f, 1.0f})
-        place.Solid(Paint::Iron, {side * 0.45f, 0.34f, -0.35f}, {0.04f, 0.68f, 0.56f}, 0.01f, 0.3f);
-    place.Solid(Paint::Iron, {0, 0.66f, -0.35f}, {0.94f, 0.04f, 0.56f}, 0.01f, 0.3f);
-    place.Solid(Paint::Iron, {0, 0.02f, -0.35f}, {0.94f, 0.04f, 0.56f}, 0.01f, 0.3f);
+        place.Solid(Paint::Iron, {side * 0.45f, 0.35f, -0.335f}, {0.04f, 0.7f, 0.53f}, 0.01f, 0.3f);
+    place.Solid(Paint::Iron, {0, 0.68f, -0.335f}, {0.86f, 0.04f, 0.53f}, 0.01f, 0.3f);
+    place.Solid(Paint::Iron, {0, 0.02f, -0.335f}, {0.86f, 0.04f, 0.53f}, 0.01f, 0.3f);
     place.shell.SetTint({0.22f, 0.2f, 0.19f});
     for (int strip = 0; strip < 4; ++strip)
         place.shell.Box(Paint::Sackcloth, {-0.3f + 0.2f * static_cast<float>(strip), 0.47f, -0.06f},
@@ -105,11 +107,12 @@ void Office(Place& place) {
     place.Frame({2.5f, 2}, {2.5f, 6}, OfficeDoor, t + 0.04f);
     place.Frame({2.5f, 6}, {-2.5f, 6}, window, t + 0.06f, 0.07f, true);
     // The window's cross shows from both sides, its inner half from the room and its outer half from the
-    // yard; the snow on its sill only from the yard.
+    // yard; the snow on its sill only from the yard. The bar is shallower than the upright, so that where
+    // it passes behind it its face lies a centimetre back, not a few millimetres.
     place.At({0, 0, 6});
     for (const auto& [mesh, side] : {std::pair{&place.shell, -1.0f}, std::pair{&place.outside, 1.0f}}) {
         mesh->Box(Paint::TimberDark, {0, 1.5f, side * 0.0125f}, {0.04f, 0.9f, 0.025f}, 0.01f);
-        mesh->Box(Paint::TimberDark, {0, 1.5f, side * 0.009f}, {1.2f, 0.04f, 0.018f}, 0.008f);
+        mesh->Box(Paint::TimberDark, {0, 1.5f, side * 0.006f}, {1.2f, 0.04f, 0.012f}, 0.006f);
     }
     place.outside.Box(Paint::Snow, {0, 1.07f, 0.18f}, {1.3f, 0.07f, 0.2f}, 0.03f);
     // Wainscot of boards around the room, under the window too: its sill stands above the boards.
@@ -135,7 +138,7 @@ void Office(Place& place) {
     // falling in front of it. Its olive is dyed greener than it looks: the desk lamp and the stove beside it
     // warm the wool back to drab, where a drab dye would read as the lamp's own orange.
     place.shell.SetTint({0.13f, 0.34f, 0.33f});
-    place.shell.Box(Paint::Sackcloth, {2.385f, 1.69f, 4.55f}, {0.07f, 0.07f, 0.2f}, 0.025f, 0.3f);
+    place.shell.Box(Paint::Sackcloth, {2.385f, 1.685f, 4.55f}, {0.07f, 0.07f, 0.2f}, 0.025f, 0.3f);
     place.shell.Box(Paint::Sackcloth, {2.37f, 1.5f, 4.55f}, {0.09f, 0.32f, 0.34f}, 0.035f, 0.3f);
     place.shell.Box(Paint::Sackcloth, {2.365f, 1.1f, 4.55f}, {0.11f, 0.5f, 0.44f}, 0.04f, 0.3f);
     for (const float side : {-1.0f, 1.0f})
@@ -187,7 +190,8 @@ void Hall(Place& place) {
     // Big enough to be read from the bench's stand.
     Props::Notice(place.shell, NoticeSheets::Sheet::Standard, {6.9f, 1.6f, 5.912f}, -Math::Forward, {0.4f, 0.56f},
                   1.0f);
-    place.shell.Box(Paint::Iron, {10.0f, 0.62f, -1.88f}, {0.9f, 0.06f, 0.1f}, 0.01f);
+    // The lip over the hatch stands clear of the underside of the frame's head.
+    place.shell.Box(Paint::Iron, {10.0f, 0.63f, -1.88f}, {0.9f, 0.06f, 0.1f}, 0.01f);
     DeliveryChute(place, {ChannelX, -2.0f});
     Roof(place, {2.42f, -2.08f}, {12.58f, 6.08f}, h + 0.05f, h + 1.6f);
     place.At({6.2f, 0, 3.1f}), Props::Bench(place);

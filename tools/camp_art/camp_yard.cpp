@@ -81,8 +81,8 @@ void Yard(Place& place) {
     const float lid = 20;
     const Vec2 corners[] = {
         {YardLow.x, YardLow.y}, {YardLow.x, YardHigh.y}, {YardHigh.x, YardHigh.y}, {YardHigh.x, YardLow.y}};
-    for (int i = 0; i < 3; ++i) Props::Fence(place, corners[i], corners[i + 1], lid);
-    Props::Fence(place, corners[3], {12.58f, YardLow.y}, lid);
+    for (int i = 0; i < 3; ++i) Props::Fence(place, corners[i], corners[i + 1], lid, true);
+    Props::Fence(place, corners[3], {12.58f, YardLow.y}, lid, true);
     Props::Fence(place, {-2.58f, YardLow.y}, corners[0], lid);
     place.At(Vec3(0));
     place.Blocker({(YardLow.x + YardHigh.x) / 2, lid, (YardLow.y + YardHigh.y) / 2}, {40, 0.5f, 36});
@@ -100,7 +100,8 @@ void Yard(Place& place) {
     place.At({ChannelX, 0, 15.6f});
     place.shell.SetTint(Props::WeatheredBoards);
     place.Solid(Paint::Timber, {0, 0.3f, 0.45f}, {1.3f, 0.6f, 0.08f}, 0.015f);
-    for (float s : {-1.0f, 1.0f}) place.Solid(Paint::Timber, {s * 0.62f, 0.3f, 0}, {0.08f, 0.6f, 0.9f}, 0.015f);
+    // The sides end against the back board, not inside it with their tops in the plane of its top.
+    for (float s : {-1.0f, 1.0f}) place.Solid(Paint::Timber, {s * 0.62f, 0.3f, -0.02f}, {0.08f, 0.6f, 0.86f}, 0.015f);
     place.shell.SetTint(Vec3(1));
     place.At({2.2f, 0, 7.0f}, 12), Props::Crate(place, {0.7f, 0.6f, 0.6f});
     place.At({2.4f, 0.6f, 7.0f}, -5), Props::Crate(place, {0.5f, 0.45f, 0.5f});
@@ -116,7 +117,9 @@ void Yard(Place& place) {
                             (0.9f + 0.2f * CampTextures::Noise(float(i) * 0.21f, 0.6f, 16, 9)));
         place.shell.Tube(Paint::Bark, {x, y, near}, {x, y, far}, 0.12f, 7);
         place.shell.SetTint({1.7f, 1.6f, 1.4f});
-        for (const auto& [end, facing] : {std::pair{near - 0.003f, -1.0f}, std::pair{far + 0.003f, 1.0f}}) {
+        // The sawn ends stand a centimetre off the bark's caps, where the depth buffer tells them apart
+        // from across the yard.
+        for (const auto& [end, facing] : {std::pair{near - 0.01f, -1.0f}, std::pair{far + 0.01f, 1.0f}}) {
             Vec3 ring[7];
             for (int k = 0; k < 7; ++k) {
                 const float a = 2 * Math::Pi * static_cast<float>(k) / 7;
@@ -128,14 +131,15 @@ void Yard(Place& place) {
     place.shell.SetTint(Vec3(1));
     for (int k = 0; k < 3; ++k) {
         const float x = -1.36f + 0.26f * static_cast<float>(k);
-        place.shell.Box(Paint::Snow, {x, 0.72f, 6.8f}, {0.17f, 0.05f, 0.96f}, 0.02f, 0.5f);
+        place.shell.Box(Paint::Snow, {x, 0.72f, 6.8f}, {0.17f, 0.05f, 0.9f}, 0.02f, 0.5f);
     }
     place.Blocker({-1.3f, 0.35f, 6.8f}, {0.9f, 0.7f, 1.0f});
     // An oil drum by the hall, painted once, its hoops proud of the side and a cap of snow on its lid.
     place.shell.SetTint(Vec3(1.6f));
     place.shell.Tube(Paint::PaintedSteel, {7.2f, 0, 7.2f}, {7.2f, 0.9f, 7.2f}, 0.3f, 12);
     place.shell.SetTint(Vec3(2.0f));
-    for (float y : {0.02f, 0.3f, 0.6f, 0.88f})
+    // The end hoops stand clear of the drum's ends, so that their caps lie well under its lid and floor.
+    for (float y : {0.04f, 0.3f, 0.6f, 0.86f})
         place.shell.Tube(Paint::Iron, {7.2f, y - 0.015f, 7.2f}, {7.2f, y + 0.015f, 7.2f}, 0.31f, 12);
     place.shell.SetTint(Vec3(1));
     place.shell.Tube(Paint::Snow, {7.2f, 0.9f, 7.2f}, {7.2f, 0.94f, 7.2f}, 0.27f, 12);

@@ -38,7 +38,8 @@ void Blade(MeshBuilder& m, Paint paint, float length, float height, float thickn
     }
     // The spine runs from where the back line levels out to the heel; nearer the point it would stand
     // clear of the back and show as a loose strip beside the edge.
-    m.Box(paint, {length * 0.675f, height * 0.9f, 0}, {length * 0.65f, height * 0.2f, thickness}, 0.0003f, 1);
+    // It is a little thicker than the blade, so that its sides are not in the plane of the blade's faces.
+    m.Box(paint, {length * 0.675f, height * 0.9f, 0}, {length * 0.65f, height * 0.2f, thickness + 0.0004f}, 0.0003f, 1);
 }
 
 void Handle(MeshBuilder& m, Paint paint, float from, float length, float height, float width) {

@@ -23,10 +23,10 @@ constexpr int TextureSize = 256;
 bool Textures(const std::filesystem::path& folder) {
     using namespace CampTextures;
     const std::pair<const char*, std::function<Image(int)>> textures[] = {
-        {"timber.png", Timber},         {"boards.png", Boards},  {"concrete.png", Concrete},   {"snow.png", Snow},
-        {"enamel.png", Enamel},         {"iron.png", Iron},      {"sackcloth.png", Sackcloth}, {"bark.png", Bark},
-        {"needles.png", Needles},       {"paper.png", Paper},    {"plaster.png", Plaster},     {"heap.png", Heap},
-        {"galvanised.png", Galvanised}, {"painted.png", Painted}};
+        {"timber.png", Timber},         {"boards.png", Boards},   {"concrete.png", Concrete},   {"snow.png", Snow},
+        {"enamel.png", Enamel},         {"iron.png", Iron},       {"sackcloth.png", Sackcloth}, {"bark.png", Bark},
+        {"needles.png", Needles},       {"paper.png", Paper},     {"plaster.png", Plaster},     {"heap.png", Heap},
+        {"galvanised.png", Galvanised}, {"painted.png", Painted}, {"shutter.png", Shutter}};
     for (const auto& [file, paint] : textures)
         if (!paint(TextureSize).WritePng((folder / file).string())) return false;
     Image notices(NoticeSheets::Size);

@@ -31,6 +31,7 @@ enum class Paint {
     Galvanised,
     Notices,
     Embers,
+    Shutter,
     Count
 };
 

@@ -33,6 +33,9 @@ const PaintLook Looks[] = {
     {"Notices", "notices.png", {1, 1, 1}, 0.9f, {0, 0, 0}},
     // A stove's fire seen through its door: deep orange coals, not a lamp's white.
     {"Embers", nullptr, {0.35f, 0.1f, 0.04f}, 0.6f, {0.85f, 0.3f, 0.07f}},
+    // The shutters' slats: the same painted steel, by the name the phone's cap on its gloss looks for, with
+    // the slats in its texture.
+    {"PaintedSteel", "shutter.png", {0.30f, 0.42f, 0.36f}, 0.5f, {0, 0, 0}},
 };
 static_assert(std::size(Looks) == static_cast<size_t>(Paint::Count));
 

@@ -82,12 +82,13 @@ void Place::WallHalves(const Vec2& a, const Vec2& b, float height, float thickne
 
 void Place::Frame(const Vec2& a, const Vec2& b, const Opening& opening, float depth, float width, bool toYard) {
     // The timber stands a little into the opening, so that its faces there lie in front of the wall's
-    // reveals, not in their plane. The posts stand on the sill and run up behind the head, which stands a
-    // little out from them and past their sides, so that no two pieces overlap with a face in one plane.
+    // reveals, not in their plane. The posts stand on the sill and carry the head, which stands a little out
+    // from them and past their sides: each piece's end lies against the next, and no two faces that look
+    // the same way lie over each other in one plane or a few millimetres apart.
     constexpr float Proud = 0.01f, Step = 0.005f;
     const float w = width, from = opening.from + Proud, to = opening.to - Proud, top = opening.top - Proud;
     const bool sill = opening.bottom > 0;
-    const float bottom = sill ? opening.bottom + Proud : -w, postHeight = top + w - bottom;
+    const float bottom = sill ? opening.bottom + Proud : -w, postHeight = top - bottom;
     // A frame onto the yard shows from both sides: the shell has its inner half and the outside its outer
     // half, so that the two never lie in one place when both are drawn.
     struct Half {

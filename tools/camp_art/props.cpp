@@ -16,7 +16,8 @@ void Desk(Place& place) {
     for (float x : {-0.6f, 0.6f})
         for (float z : {-0.3f, 0.3f}) m.Box(Paint::TimberDark, {x, 0.355f, z}, {0.06f, 0.71f, 0.06f}, 0.012f);
     m.Box(Paint::TimberDark, {0, 0.62f, 0.3f}, {1.14f, 0.14f, 0.03f}, 0.01f);
-    m.Box(Paint::TimberDark, {0.42f, 0.6f, -0.02f}, {0.42f, 0.18f, 0.64f}, 0.012f);
+    // The drawer's side ends inside the legs, not in the plane of their sides.
+    m.Box(Paint::TimberDark, {0.41f, 0.6f, -0.02f}, {0.4f, 0.18f, 0.64f}, 0.012f);
     m.Box(Paint::Iron, {0.42f, 0.6f, -0.345f}, {0.1f, 0.02f, 0.02f}, 0.005f);
     place.Blocker({0, 0.36f, 0}, {1.26f, 0.72f, 0.66f});
     // Clutter: an ink pot, a mug, a stack of forms, a tin lamp base.
@@ -87,12 +88,14 @@ void Shelves(Place& place, uint32_t seed) {
 void Crate(Place& place, const Vec3& size) {
     MeshBuilder& m = place.shell;
     place.Solid(Paint::Timber, {0, size.y / 2, 0}, size - Vec3(0.02f), 0.01f, 0.3f);
-    for (float y : {0.04f, size.y - 0.04f})
+    // The rails end inside the corner posts and stop short of their ends, so that no face of a rail lies in
+    // the plane of a post's, or a few millimetres from it.
+    for (float y : {0.05f, size.y - 0.05f})
         for (float z : {-1.0f, 1.0f})
-            m.Box(Paint::TimberDark, {0, y, z * size.z / 2}, {size.x, 0.07f, 0.03f}, 0.008f, 0.3f);
+            m.Box(Paint::TimberDark, {0, y, z * size.z / 2}, {size.x - 0.02f, 0.07f, 0.03f}, 0.008f, 0.3f);
     for (float x : {-1.0f, 1.0f})
         for (float z : {-1.0f, 1.0f})
-            m.Box(Paint::TimberDark, {x * (size.x / 2 - 0.03f), size.y / 2, z * size.z / 2}, {0.06f, size.y, 0.035f},
+            m.Box(Paint::TimberDark, {x * (size.x / 2 - 0.03f), size.y / 2, z * size.z / 2}, {0.06f, size.y, 0.05f},
                   0.008f, 0.3f);
 }
 
@@ -102,7 +105,8 @@ void Chair(Place& place) {
     for (float x : {-0.18f, 0.18f})
         for (float z : {-0.18f, 0.18f}) m.Box(Paint::TimberDark, {x, 0.22f, z}, {0.04f, 0.45f, 0.04f}, 0.008f);
     for (float x : {-0.18f, 0.18f}) m.Box(Paint::TimberDark, {x, 0.7f, 0.19f}, {0.04f, 0.5f, 0.04f}, 0.008f);
-    m.Box(Paint::Timber, {0, 0.82f, 0.19f}, {0.4f, 0.14f, 0.03f}, 0.008f);
+    // The back rail ends inside the legs, so that its ends are not in the plane of their sides.
+    m.Box(Paint::Timber, {0, 0.82f, 0.19f}, {0.38f, 0.14f, 0.03f}, 0.008f);
     place.Blocker({0, 0.25f, 0}, {0.42f, 0.5f, 0.42f});
 }
 
@@ -160,7 +164,8 @@ void Channel(Place& place, const Vec2& from, const Vec2& to, bool snowed) {
     // Out of doors the boards are weathered silver, as the buildings' boarding is, so that the trough
     // still reads against the snow in the dusk instead of as a black slot.
     place.shell.SetTint(snowed ? WeatheredBoards : Vec3(1));
-    place.Solid(Paint::Timber, {0, 0.04f, length / 2}, {0.6f, 0.08f, length}, 0.01f, 0.4f);
+    // The floor lies between the sides, so that its edges are not in the plane of their outer faces.
+    place.Solid(Paint::Timber, {0, 0.04f, length / 2}, {0.48f, 0.08f, length}, 0.01f, 0.4f);
     for (float s : {-1.0f, 1.0f})
         place.Solid(snowed ? Paint::Timber : Paint::TimberDark, {s * 0.27f, 0.175f, length / 2}, {0.06f, 0.35f, length},
                     0.012f, 0.4f);

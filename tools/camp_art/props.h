@@ -37,8 +37,10 @@ void Floodlight(Place& place, float height);
 void WallLamp(Place& place);
 /// The watchtower: four legs, a ladder, a hut 6 m up with a roof and a lamp.
 void Watchtower(Place& place);
-/// A fence from `a` to `b` (x, z), 2.3 m of boards between posts 2.5 m high; collides up to `wall` metres.
-void Fence(Place& place, const Vec2& a, const Vec2& b, float wall);
+/// A fence from `a` to `b` (x, z), 2.3 m of boards between posts 2.5 m high and no more than 2.5 m apart;
+/// collides up to `wall` metres. A run that starts at a `corner`, where another run ends, leaves the corner
+/// to that one.
+void Fence(Place& place, const Vec2& a, const Vec2& b, float wall, bool corner = false);
 
 /// A sheet or board of the notices, `size` metres, its middle at `centre`, facing `facing` (level), turned
 /// `tilt` degrees in its own plane as a hurried pin leaves it; a sheet has a drawing pin at its top.

@@ -15,7 +15,10 @@ void Fir(Place& place, float height, uint32_t seed) {
     const int tiers = 4;
     for (int t = 0; t < tiers; ++t) {
         const float f = static_cast<float>(t) / tiers;
-        const float base = height * (0.18f + 0.2f * f), radius = height * (0.32f - 0.065f * static_cast<float>(t));
+        // Each tree's tiers a few centimetres up or down of their own, so that where two trees of a height
+        // stand close the undersides of their boughs never lie in one plane.
+        const float base = height * (0.18f + 0.2f * f) + 0.08f * (Vary(seed, t + 11) - 0.5f);
+        const float radius = height * (0.32f - 0.065f * static_cast<float>(t));
         const float lean = 0.1f * (Vary(seed, t) - 0.5f);
         m.SetTint(Vec3(0.85f + 0.15f * Vary(seed, t + 5)));
         m.Cone(Paint::Needles, {lean, base, -lean}, radius, height * (0.42f - 0.05f * f), 9);
@@ -59,7 +62,9 @@ void Watchtower(Place& place) {
         const float s = 1.2f - 0.4f * y / deck;
         for (float k : {-1.0f, 1.0f}) {
             m.Box(Paint::Timber, {0, y, k * s}, {2 * s, 0.1f, 0.08f}, 0.015f);
-            m.Box(Paint::Timber, {k * s, y, 0}, {0.08f, 0.1f, 2 * s}, 0.015f);
+            // A little shallower than the rails they cross, so that the tops and bottoms of the two are not in
+            // one plane where they meet.
+            m.Box(Paint::Timber, {k * s, y, 0}, {0.08f, 0.08f, 2 * s}, 0.015f);
         }
     }
     m.Box(Paint::Timber, {0, deck, 0}, {2.3f, 0.14f, 2.3f}, 0.02f, 0.4f);
@@ -78,28 +83,34 @@ void Watchtower(Place& place) {
     for (float x : {-0.27f, 0.27f}) m.Tube(Paint::TimberDark, {x, 0, -1.32f}, {x, deck + 0.9f, -1.05f}, 0.035f, 6);
 }
 
-void Fence(Place& place, const Vec2& a, const Vec2& b, float wall) {
+void Fence(Place& place, const Vec2& a, const Vec2& b, float wall, bool corner) {
     const Vec2 d = b - a;
     const float length = glm::length(d);
     place.At(Vec3(a.x, 0, a.y), std::atan2(d.x, d.y) * Math::RadToDeg);
     MeshBuilder& m = place.shell;
-    for (float z = 0; z <= length + 0.01f; z += 2.5f)
-        m.Box(Paint::TimberDark, {0, 1.25f, z}, {0.16f, 2.5f, 0.16f}, 0.03f, 1.0f);
+    // At a corner the run that ends there has the post, and this run's boards and rails start behind the
+    // boards and rails of that one, so that no two of them stand in one another with a face in one plane.
+    const int spans = static_cast<int>(std::ceil(length / 2.5f - 0.01f));
+    for (int k = corner ? 1 : 0; k <= spans; ++k)
+        m.Box(Paint::TimberDark, {0, 1.25f, length * static_cast<float>(k) / static_cast<float>(spans)},
+              {0.16f, 2.5f, 0.16f}, 0.03f, 1.0f);
+    const float boardsFrom = corner ? 0.155f : 0, railsFrom = corner ? 0.195f : 0;
     // Board on board: every other board stands a board's thickness nearer the yard and laps its neighbours,
     // so that no slit between two boards shows the dusk through it. Slits of a couple of centimetres, and
     // wire strung over the top, are thinner than a pixel from across the yard, and broke into shimmering
     // stripes and dashes there.
     // The boards fill the run from end to end, so that none leaves a slit where the fence meets a wall.
-    const int boards = static_cast<int>(std::ceil(length / 0.17f));
-    const float pitch = length / static_cast<float>(boards);
+    const int boards = static_cast<int>(std::ceil((length - boardsFrom) / 0.17f));
+    const float pitch = (length - boardsFrom) / static_cast<float>(boards);
     for (int k = 0; k < boards; ++k) {
-        const float vary = Vary(17, k), z = (static_cast<float>(k) + 0.5f) * pitch;
+        const float vary = Vary(17, k), z = boardsFrom + (static_cast<float>(k) + 0.5f) * pitch;
         m.SetTint(Vec3(0.8f + 0.25f * vary));
         m.Box(Paint::Timber, {k % 2 ? 0.13f : 0.1f, 1.1f + 0.06f * vary, z},
               {0.03f, 2.2f + 0.12f * vary, pitch + 0.02f}, 0, 3.0f);
     }
     m.SetTint(Vec3(1));
-    for (float y : {0.45f, 1.8f}) m.Box(Paint::TimberDark, {0.17f, y, length / 2}, {0.05f, 0.1f, length}, 0.01f, 2.0f);
+    for (float y : {0.45f, 1.8f})
+        m.Box(Paint::TimberDark, {0.17f, y, (length + railsFrom) / 2}, {0.05f, 0.1f, length - railsFrom}, 0.01f, 2.0f);
     place.Blocker({0, wall / 2, length / 2}, {0.3f, wall, length});
 }
 
@@ -139,12 +150,13 @@ void Sack(MeshBuilder& m, uint32_t seed) {
 }
 
 void ShutterPanel(MeshBuilder& m, const Vec2& size) {
-    const float slat = 0.1f;
-    for (float y = slat / 2; y < size.y; y += slat) {
-        m.SetTint(Vec3(0.9f + 0.1f * CampTextures::Noise(y, 0.3f, 32, 7)));
-        m.Box(Paint::PaintedSteel, {0, y, 0}, {size.x, slat * 0.92f, 0.03f}, 0.012f, 0.5f);
-    }
-    m.SetTint(Vec3(1));
+    // One sheet with its slats painted on, 10 cm each: slats built one by one, with grooves and bevels a
+    // few millimetres wide, were finer than the pixels from across the yard and crawled there as moiré.
+    constexpr float Slat = 0.1f;
+    m.SetTextureScale(Slat * CampTextures::ShutterSlats);
+    // The sheet's foot stands in the bottom bar.
+    m.Box(Paint::Shutter, {0, (size.y + 0.03f) / 2, 0}, {size.x, size.y - 0.03f, 0.03f}, 0.006f, 0.5f);
+    m.SetTextureScale(1);
     m.Box(Paint::Iron, {0, 0.03f, 0}, {size.x + 0.02f, 0.06f, 0.05f}, 0.01f);
     m.Box(Paint::Iron, {-size.x / 2 + 0.25f, 0.1f, -0.035f}, {0.12f, 0.04f, 0.04f}, 0.01f);
 }
@@ -157,7 +169,8 @@ void Clipboard(MeshBuilder& m) {
 
 void RawBox(MeshBuilder& m) {
     const float w = 0.6f, d = 0.4f, h = 0.24f, t = 0.02f;
-    m.Box(Paint::Timber, {0, t / 2, 0}, {w, t, d}, 0.004f, 0.3f);
+    // The bottom lies between the walls, so that its edges are not in the plane of their outer faces.
+    m.Box(Paint::Timber, {0, t / 2, 0}, {w - 2 * t, t, d - 2 * t}, 0.004f, 0.3f);
     for (float s : {-1.0f, 1.0f}) {
         m.Box(Paint::Timber, {s * (w - t) / 2, h / 2, 0}, {t, h, d}, 0.005f, 0.3f);
         m.Box(Paint::Timber, {0, h / 2, s * (d - t) / 2}, {w - 2 * t, h, t}, 0.005f, 0.3f);

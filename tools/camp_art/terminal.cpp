@@ -69,7 +69,8 @@ void Build(Place& place, float counterTop) {
     const Vec3 screen(0, base + 0.39f, front + 0.012f);
     m.Box(Paint::Iron, screen - Vec3(0, 0, 0.004f), {ScreenFace.x + 0.06f, ScreenFace.y + 0.06f, 0.012f}, 0.004f);
     const Vec3 across(-ScreenFace.x, 0, 0), up(0, ScreenFace.y, 0);
-    m.Decal(Paint::Glass, screen + Vec3(0, 0, 0.0025f) - across / 2.0f - up / 2.0f, across, up,
+    // The glass stands 2 mm proud of the bezel's face, where the depths of the two are told apart.
+    m.Decal(Paint::Glass, screen + Vec3(0, 0, 0.004f) - across / 2.0f - up / 2.0f, across, up,
             {0, 1 - ScreenRows / ScreenSize}, {1, 1});
     // The keyboard on its shelf: three rows of worn cream keys, a long bar, and the one red key that sends
     // a requisition. Keys this small show no bevel, so they have none.

@@ -164,6 +164,26 @@ Image Painted(int size) {
     });
 }
 
+Image Shutter(int size) {
+    const Image painted = Painted(size);
+    Image image(size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(size);
+            const float row = (static_cast<float>(y) + 0.5f) / static_cast<float>(size) * ShutterSlats;
+            const float t = row - std::floor(row),
+                        tone = 0.92f + 0.1f * Noise(std::floor(row) / ShutterSlats, 0.3f, ShutterSlats, 7);
+            // Across a slat: the seam, the lip that catches the light, the face darkening into the next seam.
+            const float seam = 1 - 0.8f * (1 - Math::SmoothStep(t / 0.1f)),
+                        lip = 0.22f * Math::SmoothStep((t - 0.1f) / 0.05f) * (1 - Math::SmoothStep((t - 0.22f) / 0.1f));
+            const float face = 1 - 0.25f * Math::SmoothStep((t - 0.55f) / 0.45f);
+            const size_t at = static_cast<size_t>((y * size + x) * 3);
+            const Vec3 base(painted.rgb[at] / 255.0f, painted.rgb[at + 1] / 255.0f, painted.rgb[at + 2] / 255.0f);
+            image.Set(x, y, base * tone * seam * face + Vec3(lip) * (0.5f + 0.5f * Noise(u, 0.5f, 32, 9)));
+        }
+    return image;
+}
+
 Image Galvanised(int size) {
     return Paint(size, [](float u, float v) {
         // Spangle: crystals of zinc a few centimetres across, each lit its own way, with a feathered grain.

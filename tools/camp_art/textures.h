@@ -36,6 +36,11 @@ Image Enamel(int size);
 /// Painted sheet steel, white so that a material tints it: brush marks, scuffs worn to a lighter primer
 /// and a little grime low down, without the black chips that read as holes on a large panel.
 Image Painted(int size);
+/// A rolling shutter's painted slats, `ShutterSlats` to a repeat along v: each slat a tone of its own, a
+/// dark seam under a light rolled lip. Painted rather than built, so that from across the yard the seams
+/// fade into the panel's tone instead of breaking into crawling stripes finer than the pixels.
+inline constexpr int ShutterSlats = 8;
+Image Shutter(int size);
 /// Galvanised sheet: grey zinc spangle with white bloom and a few rust specks.
 Image Galvanised(int size);
 /// Dark cast iron and worn steel.

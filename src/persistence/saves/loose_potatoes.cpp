@@ -3,6 +3,7 @@
 #include "carving/voxel_potato.h"
 #include "engine/physics/rigid_body.h"
 #include "persistence/saves/save_limits.h"
+#include "persistence/saves/shift_parts.h"
 #include "potatoes/hand/potato_puller.h"
 #include "potatoes/peeling/peel_spawn_tracker.h"
 #include "potatoes/peeling/potato_instance.h"
@@ -13,15 +14,11 @@ namespace LoosePotatoes {
 
 namespace {
 
-bool InScene(const Component& component, const Scene* scene) {
-    return component.IsActiveAndEnabled() && component.Owner().OwnerScene() == scene;
-}
-
 /// The one bench of `scene` whose raw box holds `point`; null for none or more than one.
 Workstation* BenchHolding(const Vec3& point, const Scene* scene) {
     Workstation* found = nullptr;
     for (Workstation* bench : Workstation::All()) {
-        if (!bench || !InScene(*bench, scene) || !bench->RawZoneContains(point)) continue;
+        if (!bench || !InShift(*bench, scene) || !bench->RawZoneContains(point)) continue;
         if (found) return nullptr;
         found = bench;
     }
@@ -84,7 +81,7 @@ bool IsParkedRecord(const PotatoRecord& record, const Scene* scene) {
 
 Status CaptureAll(const Scene* scene, std::vector<PotatoRecord>& into) {
     for (PotatoInstance* potato : PotatoInstance::All()) {
-        if (!potato || !InScene(*potato, scene)) continue;
+        if (!potato || !InShift(*potato, scene)) continue;
         if (PotatoPuller::IsAnyPulling(potato)) return Failure{Pulled};
         if (!potato->Body() || potato->worldPeelOnly) continue;
         if (potato->IsHeld() || potato->IsCarried() || potato->DeliveryCommitted()) return Failure{InMotion};

@@ -1,5 +1,7 @@
 #include "persistence/saves/save_problem.h"
 
+#include "persistence/chinese_locale.h"
+
 #include <array>
 
 namespace SaveProblem {
@@ -21,10 +23,6 @@ constexpr std::array<Message, 6> Messages{{
     {Write, "Could not write the save. Try again.", "写入失败，请稍后重试。"},
 }};
 
-bool IsChinese(std::string_view code) {
-    return code.size() >= 2 && (code[0] == 'z' || code[0] == 'Z') && (code[1] == 'h' || code[1] == 'H');
-}
-
 }  // namespace
 
 std::string Text(const std::optional<std::string>& code, std::string_view localeCode) {
@@ -32,7 +30,7 @@ std::string Text(const std::optional<std::string>& code, std::string_view locale
     for (const Message& message : Messages) {
         if (code && *code == message.code) chosen = &message;
     }
-    return std::string(IsChinese(localeCode) ? chosen->chinese : chosen->english);
+    return std::string(IsChineseLocale(localeCode) ? chosen->chinese : chosen->english);
 }
 
 }  // namespace SaveProblem

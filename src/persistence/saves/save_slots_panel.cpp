@@ -8,6 +8,7 @@
 #include "frame/loc.h"
 #include "frame/localized_text.h"
 #include "frame/panels/ui_focus.h"
+#include "persistence/chinese_locale.h"
 #include "persistence/saves/save_manager.h"
 #include "persistence/saves/shift_capture.h"
 #include "potatoes/economy/currency.h"
@@ -23,12 +24,6 @@ void SetButtonVisible(const Ref<Button>& button, bool visible) {
 
 bool IsBlank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
-}
-
-bool SelectedLocaleIsChinese() {
-    const std::string& code = Localization::Main().SelectedLocale();
-    return code.size() >= 2 && std::tolower(static_cast<unsigned char>(code[0])) == 'z' &&
-           std::tolower(static_cast<unsigned char>(code[1])) == 'h';
 }
 
 }  // namespace
@@ -176,7 +171,9 @@ void SaveSlotsPanel::OnRowClicked(int32_t slot) {
         Text* label = save->Owner().GetComponentInChildren<Text>(true);
         if (LocalizedText* localized = save->Owner().GetComponentInChildren<LocalizedText>(true))
             localized->SetEnabled(false);
-        if (label) label->SetText(SelectedLocaleIsChinese() ? "保存当前游戏" : "Save current shift");
+        if (label)
+            label->SetText(IsChineseLocale(Localization::Main().SelectedLocale()) ? "保存当前游戏"
+                                                                                  : "Save current shift");
     }
     for (const Ref<Button>* unused : {&deleteButton, &confirmButton, &renameButton}) SetButtonVisible(*unused, false);
     SetButtonVisible(cancelButton, true);

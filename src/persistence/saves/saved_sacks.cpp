@@ -4,15 +4,12 @@
 #include "engine/physics/scene_physics.h"
 #include "engine/scene/template.h"
 #include "persistence/saves/save_limits.h"
+#include "persistence/saves/shift_parts.h"
 #include "potatoes/sacks/patato_sack_interactable.h"
 
 namespace SavedSacks {
 
 namespace {
-
-bool InScene(const Component& component, const Scene* scene) {
-    return component.IsActiveAndEnabled() && component.Owner().OwnerScene() == scene;
-}
 
 /// Whether something lies under the sack's middle within the sack's own reach, standing or tipped over:
 /// the floor, the pile, another sack. One saved in the air has nothing there.
@@ -27,7 +24,7 @@ bool Supported(const PatatoSackInteractable& sack) {
 
 Status Capture(const Scene* scene, std::vector<SackRecord>& into, int64_t& total) {
     for (PatatoSackInteractable* sack : PatatoSackInteractable::All()) {
-        if (!sack || !InScene(*sack, scene)) continue;
+        if (!sack || !InShift(*sack, scene)) continue;
         const int32_t remaining = sack->RemainingPotatoes();
         if (sack->IsCarried() || (sack->RipStarted() && remaining > 0)) return Failure{InMotion};
         if (remaining <= 0) continue;

@@ -1,7 +1,10 @@
 // The parts of a running shift that a save reads and a restore writes, as the save manager found them
-// in its scene, and what the manager keeps of the shift itself.
+// in its scene, which of the scene's potatoes, sacks and benches belong to it, and what the manager
+// keeps of the shift itself.
 #pragma once
 
+#include "engine/scene/component.h"
+#include "engine/scene/scene_object.h"
 #include "persistence/saves/safe_pose.h"
 
 #include <cstdint>
@@ -34,6 +37,11 @@ struct ShiftParts {
     /// The parts without which nothing is saved or restored.
     bool HasEssentials() const { return pile && economy && tracker; }
 };
+
+/// Whether `component` belongs to the shift that `scene` holds: live (active and enabled) and of that scene.
+inline bool InShift(const Component& component, const Scene* scene) {
+    return component.IsActiveAndEnabled() && component.Owner().OwnerScene() == scene;
+}
 
 /// What the save manager itself carries from save to restore.
 struct ShiftSession {

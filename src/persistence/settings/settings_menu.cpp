@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/locale/localization.h"
+#include "engine/ui/ui_screen.h"
 #include "frame/game_session.h"
 #include "frame/panels/ui_focus.h"
 #include "persistence/settings/input_bindings.h"
@@ -75,10 +76,35 @@ void SettingsMenu::BuildSections() {
 }
 
 void SettingsMenu::OnShowStarted() {
+    _fittedScreen = {0, 0};
+    FitSheetToSafeArea();
     if (!Initialise()) return;
     _saved = _pending = _service->Current();
     RefreshControls();
     ShowTab(0);
+}
+
+void SettingsMenu::LateFrame() {
+    if (IsOpen()) FitSheetToSafeArea();
+}
+
+void SettingsMenu::FitSheetToSafeArea() {
+    constexpr float Margin = 8;  // Canvas units between the sheet and the safe area's edge.
+    UiBox* paper = sheet.Get();
+    const UiBox* frame = Rect();
+    const UiRect safe = UiScreen::SafeArea();
+    const IVec2 screen = UiScreen::Size();
+    if (!paper || !frame || screen.x <= 0 || screen.y <= 0) return;
+    // The panel covers the screen, so the safe area's fractions of the screen are fractions of the panel.
+    const Vec2 area = frame->Rect().Size(), toUnits = area / Vec2(screen);
+    if (area.x <= 0 || area.y <= 0 || (safe == _fittedSafeArea && screen == _fittedScreen)) return;
+    _fittedSafeArea = safe;
+    _fittedScreen = screen;
+    const Vec2 low = safe.Min() * toUnits, high = safe.Max() * toUnits;
+    const Vec2 room = high - low - Vec2(2 * Margin), size = glm::max(paper->sizeDelta, Vec2(1));
+    const float scale = std::clamp(std::min(room.x / size.x, room.y / size.y), 0.1f, 1.0f);
+    paper->SetAnchoredPosition((low + high - area) * 0.5f);
+    paper->SetScale({scale, scale, 1});
 }
 
 void SettingsMenu::Preview() {

@@ -58,6 +58,7 @@ public:
     Ref<SettingsConfirmPanel> confirmPanel;  ///< Keep or roll back a changed display, with a countdown.
     float confirmSeconds = 0;                ///< Seconds before an unconfirmed display change rolls back.
     Ref<SettingsConfirmPanel> unsavedPrompt;
+    Ref<UiBox> sheet;  ///< The paper that holds tabs, rows and footer, kept inside the screen's safe area.
     AUTHORED_EXTENDS(SettingsMenu, UIPanel, exitButton, saveButton, revertButton, resetDefaultsButton, resetTabButton,
                      scrollRect, tabButtons, sectionHeaders, tabActiveColor, tabInactiveColor, tabActiveTextColor,
                      tabInactiveTextColor, languageDropdown, hudScaleSlider, peelHudToggle, crosshairColorDropdown,
@@ -67,7 +68,7 @@ public:
                      windowModeDropdown, qualityDropdown, vsyncToggle, fpsDropdown, gammaSlider, mouseSensitivitySlider,
                      inputHintsToggle, gamepadSensitivitySlider, invertYToggle, fovSlider, cameraSmoothingSlider,
                      masterVolumeSlider, musicVolumeSlider, sfxVolumeSlider, ambientVolumeSlider, voiceVolumeSlider,
-                     confirmPanel, confirmSeconds, unsavedPrompt)
+                     confirmPanel, confirmSeconds, unsavedPrompt, sheet)
 
     static constexpr Color MobileInk{0.11764706f, 0.10196079f, 0.09019608f, 1};
     static constexpr Color MobileIvory{0.99215686f, 0.90980393f, 0.75686276f, 1};
@@ -110,6 +111,10 @@ private:
     void Start() override;
     void Destroyed() override;
     void OnShowStarted() override;
+    void LateFrame() override;
+    /// Centres the sheet on the safe area and shrinks it, never grows it, until it fits there with a margin:
+    /// the phone's notch takes a strip of the screen, and a long screen is lower than the sheet.
+    void FitSheetToSafeArea();
 
     bool Initialise();
     void BuildSections();
@@ -150,4 +155,6 @@ private:
     std::vector<Ref<Button>> _qualityCards, _fpsCards;
     Ref<SceneObject> _mobileBlock;
     Ref<Text> _qualityTitle, _fpsTitle, _summary, _touchLookLabel;
+    UiRect _fittedSafeArea{};  ///< The safe area the sheet was last fitted to.
+    IVec2 _fittedScreen{0, 0};
 };

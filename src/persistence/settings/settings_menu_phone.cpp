@@ -10,10 +10,10 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/layout_hint.h"
 #include "frame/localized_text.h"
+#include "persistence/chinese_locale.h"
 #include "persistence/settings/settings_service.h"
 
 #include <fmt/format.h>
-#include <strings.h>
 #include <algorithm>
 #include <cmath>
 
@@ -35,8 +35,7 @@ std::vector<Text*> TextsUnder(const SceneObject& root) {
 bool SettingsMenu::HiddenOnPhone(const SceneObject* row) const { return _hiddenOnPhone.contains(row); }
 
 std::string SettingsMenu::MobileText(const std::string& english, const std::string& chinese) {
-    const std::string& code = Localization::Main().SelectedLocale();
-    return code.size() >= 2 && strncasecmp(code.c_str(), "zh", 2) == 0 ? chinese : english;
+    return IsChineseLocale(Localization::Main().SelectedLocale()) ? chinese : english;
 }
 
 int SettingsMenu::RenderScalePercent(float renderScale) { return int(std::nearbyint(renderScale * 100)); }

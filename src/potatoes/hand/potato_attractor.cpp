@@ -60,14 +60,8 @@ void PotatoAttractor::Destroyed() { _upgrades.Reset(); }
 Vec3 PotatoAttractor::CaptureOffset() const { return Random::InsideUnitSphere() * clusterRadius; }
 
 void PotatoAttractor::OnCapturing(PotatoInstance& potato) {
-    potato.Unpark();
-    RigidBody& body = *potato.Body();
-    body.SetKinematic(false);
-    if (PhysicsBody* live = body.Body()) {
-        live->SetVelocity(Vec3(0));
-        live->SetAngularVelocity(Vec3(0));
-        live->WakeUp();
-    }
+    potato.TakeFromRest();
+    if (PhysicsBody* live = potato.Body()->Body()) live->WakeUp();
 }
 
 void PotatoAttractor::OnCaptured(Captured& captured) {

@@ -91,8 +91,7 @@ void PotatoBucket::ScoopLoose() {
     if (!potato) return;
     // Pile potatoes rest kinematic; one that came out of the bucket so would hang in the air when the
     // bench tosses it, so every scooped potato leaves the bucket dynamic.
-    potato->Unpark();
-    potato->Body()->SetKinematic(false);
+    potato->TakeFromRest();
     potato->BeginCarry();
     potato->Owner().SetParent(model.Get(), true);
     potato->Owner().SetLocalPosition(Vec3(0));

@@ -43,6 +43,17 @@ void PotatoInstance::Unpark() {
     if (RigidBody* body = Body()) body->SetKinematic(_kinematicBeforePark);
 }
 
+void PotatoInstance::TakeFromRest() {
+    Unpark();
+    RigidBody* body = Body();
+    if (!body) return;
+    body->SetKinematic(false);
+    if (PhysicsBody* live = body->Body()) {
+        live->SetVelocity(Vec3(0));
+        live->SetAngularVelocity(Vec3(0));
+    }
+}
+
 void PotatoInstance::OnGrabbed() {
     if (_isHeld) return;
     Unpark();

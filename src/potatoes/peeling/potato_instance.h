@@ -64,6 +64,10 @@ public:
     /// Holds the potato still where it is (kinematic) until `Unpark`; not while held or carried.
     void Park();
     void Unpark();
+    /// Unparks the potato and makes its body dynamic and still. A pile potato rests kinematic on its spot
+    /// until something takes it; one that a hand takes must leave that rest, or it would hang where it is
+    /// let go, and a save would keep it hanging with nothing left to wake it.
+    void TakeFromRest();
     /// Taken into a hand or a tool: kinematic, without interpolation, its colliders made triggers.
     void OnGrabbed();
     /// Let go: the body and colliders as before the grab; a dynamic body leaves at `velocity` (m/s).

@@ -4,6 +4,7 @@
 
 #include "engine/locale/localization.h"
 #include "engine/ui/layout_hint.h"
+#include "engine/ui/ui_screen.h"
 
 namespace {
 std::string CardCaption(const Ref<Button>& card) { return card->Owner().GetComponentInChildren<Text>(true)->GetText(); }
@@ -70,4 +71,38 @@ TEST_F(SettingsMenuTest, RowsGrowForAThumbAndOnlyMidSizedTextsAreEnlarged) {
 TEST(SettingsMenuPhoneTest, RenderScaleRoundsHalvesToTheEvenPercent) {
     for (auto [scale, percent] : {std::pair{0.625f, 62}, {0.875f, 88}, {0.75f, 75}, {1.0f, 100}})
         EXPECT_EQ(SettingsMenu::RenderScalePercent(scale), percent) << scale;
+}
+
+/// The settings on a phone, whose notch takes a strip at the left of the screen.
+class SettingsMenuOnPhoneTest : public SettingsMenuTest {
+protected:
+    SettingsMenuOnPhoneTest() : SettingsMenuTest(HostProfile::Phone) {}
+    void TearDown() override {
+        UiScreen::Set({1280, 720}, 0, {51, 0, 1229, 720});
+        SettingsMenuTest::TearDown();
+    }
+};
+
+TEST_F(SettingsMenuOnPhoneTest, TheSheetStaysInsideTheSafeAreaOnEveryScreenAndWhenTheScreenTurns) {
+    struct ScreenCase {
+        IVec2 size;
+        UiRect safe;
+    };
+    const ScreenCase screens[] = {{{1280, 720}, {51, 0, 1229, 720}},
+                                  {{1280, 800}, {51, 0, 1229, 800}},
+                                  {{1600, 720}, {64, 0, 1536, 720}},
+                                  {{1600, 720}, {0, 0, 1536, 720}}};
+    const UiBox& sheet = *FindObject("Menu canvas/Settings/Sheet")->GetComponent<UiBox>();
+    for (const ScreenCase& screen : screens) {
+        SCOPED_TRACE(testing::Message() << screen.size.x << "x" << screen.size.y << " from " << screen.safe.x);
+        UiScreen::Set(screen.size, 0, screen.safe);
+        RunFrames(2);
+        const UiRect drawn = sheet.ScreenRect();
+        EXPECT_GE(drawn.x, screen.safe.x);
+        EXPECT_LE(drawn.x + drawn.width, screen.safe.x + screen.safe.width);
+        EXPECT_GE(drawn.y, screen.safe.y);
+        EXPECT_LE(drawn.y + drawn.height, screen.safe.y + screen.safe.height);
+        EXPECT_TRUE(drawn.width > screen.safe.width * 0.9f || drawn.height > screen.safe.height * 0.9f)
+            << "it takes the room there is";
+    }
 }

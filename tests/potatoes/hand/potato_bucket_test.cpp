@@ -3,9 +3,13 @@
 #include "potatoes/hand/potato_bucket.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigid_body.h"
+#include "frame/input/input_driver.h"
 #include "frame/input/touch/touch_shift_link.h"
 #include "hand_fixture.h"
 #include "potatoes/peeling/tools/player_tool_switcher.h"
+#include "potatoes/pile/potato_pile_activator.h"
+#include "progression/quests/quest_manager.h"
+#include "shared/mound_shape.h"
 
 namespace {
 
@@ -135,6 +139,52 @@ TEST_F(BucketTest, PouringFillsTheFreeSlotsWithTheLastScoopedAndKeepsTheRest) {
     }
     Click(MouseButton::Right);
     EXPECT_EQ(Bucket().StoredCount(), 2) << "a full box takes no more";
+}
+
+TEST_F(BucketTest, APlayerWhoWalksUpToTheGreatPileAndLooksAtItFillsTheBucketAndTheHeapStaysPut) {
+    // The pile's live potatoes are where the player looks, not only at the feet, and those woken on the
+    // heap's slopes lie where they were instead of rolling down onto the snow.
+    PotatoPileActivator& pile = *TheWorld().Find<PotatoPileActivator>();
+    ASSERT_TRUE(RunUntil([&] { return pile.IsMobileCarveReady(); }, std::chrono::seconds(2)));
+    QuestManager& quests = *QuestManager::Instance();
+    while (!quests.IsCompleted(QuestId::WarmUp)) quests.CompletePage();
+    Bucket().capacity = 100;
+    struct Case {
+        float stopFromCentre, pitch;  ///< Metres from the mound's centre where the walk stops; degrees down.
+    };
+    for (const Case c : {Case{6.6f, 35}, Case{5.2f, 45}, Case{4.2f, 60}}) {
+        const Vec3 start(7.2f, 0.05f, 12);
+        const Vec2 toward = glm::normalize(MoundShape::Center - Vec2(start.x, start.z));
+        const float yaw = glm::degrees(std::atan2(toward.x, toward.y));
+        PlacePlayer(start, yaw, c.pitch);
+        InputDriver keys(Input());
+        keys.Key(Key::W, true);
+        for (int frame = 0; frame < 600; ++frame) {
+            RunFrames(1);
+            const Vec3 at = ThePlayer().Owner().Position();
+            if (glm::distance(Vec2(at.x, at.z), MoundShape::Center) < c.stopFromCentre) break;
+        }
+        keys.Key(Key::W, false);
+        RunFor(std::chrono::milliseconds(500));
+        std::vector<std::pair<Ref<PotatoInstance>, Vec3>> lying;
+        for (const Ref<PotatoInstance>& potato : pile.Active()) lying.emplace_back(potato, potato->Owner().Position());
+        ASSERT_GT(lying.size(), 20u) << c.stopFromCentre;
+        RunFor(std::chrono::seconds(3));
+        int rolled = 0;
+        for (const auto& [potato, was] : lying)
+            if (potato && pile.IsActive(*potato)) {
+                const Vec3 moved = potato->Owner().Position() - was;
+                rolled += glm::length(Vec2(moved.x, moved.z)) > 0.25f;
+            }
+        // A few that lay on potatoes still in the store may settle into the heap; rolling ones go far.
+        EXPECT_LT(rolled * 20, static_cast<int>(lying.size()))
+            << c.stopFromCentre << " m from the top: woken potatoes rolled off the heap";
+
+        const int32_t before = Bucket().StoredCount();
+        Scoop(std::chrono::seconds(3));
+        EXPECT_GE(Bucket().StoredCount() - before, 11)
+            << c.stopFromCentre << " m from the top, looking " << c.pitch << " degrees down: one every 0.25 s";
+    }
 }
 
 }  // namespace

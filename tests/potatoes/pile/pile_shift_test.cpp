@@ -1,11 +1,12 @@
 // The pile in the real shift: a player rips a sack in the hall, walks out to the great pile and climbs
-// it, and a potato is sold; at every frame stored + live + detached equals the expected total, and no
-// live potato flies off, pops or sinks through the mound.
+// it, looks down at the heap, and a potato is sold; at every frame stored + live + detached equals the expected total,
+// and no live potato flies off, pops or sinks through the mound.
 #include "frame/input/input_driver.h"
 #include "frame/player/interactor.h"
 #include "frame/player/player.h"
 #include "frame/player/player_look.h"
 #include "frame/player/player_move.h"
+#include "potatoes/pile/pile_reach.h"
 #include "potatoes/pile/potato_pile_activator.h"
 #include "potatoes/sacks/patato_sack_interactable.h"
 #include "progression/quests/quest_manager.h"
@@ -90,12 +91,14 @@ TEST_F(PileShiftTest, ARippedSackAndAClimbOverThePileKeepEveryPotatoCountedAndIn
     keys.Key(Key::W, false);
     Play(std::chrono::seconds(3));
     EXPECT_GT(player->Owner().Position().y, MoundShape::Peak - 0.5f) << "on top of the pile";
-    // Those left behind on the slopes went back, so the budget serves the potatoes about the player.
+    // Those left behind on the slopes went back, so the budget serves the potatoes where the player looks.
+    const Vec3 feet = player->Owner().Position();
+    Aim::Face(*player, feet + Vec3(0, 0, 1.2f));
+    Play(std::chrono::seconds(1));
     int around = 0;
     for (const Ref<PotatoInstance>& potato : activator->Active())
-        if (glm::distance(potato->Owner().Position(), player->Owner().Position()) < activator->deactivateRadius)
-            ++around;
-    EXPECT_GT(around, activator->footMaxPerFrame) << "more than one frame's take at the feet";
+        if (glm::distance(potato->Owner().Position(), feet + Vec3(0, 0, 1.2f)) < activator->deactivateRadius) ++around;
+    EXPECT_GT(around, activator->footMaxPerFrame) << "more than one frame's take where the player looks";
     // A boot on a heap nudges what it treads on: up to 1.5 m/s is a hop of about 11 cm. A potato woken
     // inside the mound or the boot would fly off at several metres a second.
     EXPECT_LT(rising, 1.5f) << "a potato woken under the player's feet flew up";
@@ -111,5 +114,34 @@ TEST_F(PileShiftTest, ARippedSackAndAClimbOverThePileKeepEveryPotatoCountedAndIn
     EXPECT_FALSE(log.Contains("Conservation mismatch"));
     EXPECT_EQ(log.Count(LogLevel::Warning), 0);
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+}  // namespace
+
+namespace {
+TEST_F(PileShiftTest, ThePileFollowsWhereTheViewMeetsTheHeapAndRestsAtItsReachOtherwise) {
+    PileReach& reach = *TheWorld().Find<PileReach>();
+    PotatoPileStore& store = activator->PileRenderer()->Store();
+    ASSERT_EQ(&activator->Target(), &reach.Owner());
+    struct Case {
+        Vec3 feet;
+        float pitch;  ///< Degrees down.
+    };
+    // From the snow at the foot, from the slope looking up it and down at the boots, and from the top.
+    for (const Case& c : {Case{{7.6f, 0.05f, 13.5f}, 35}, Case{{8.2f, 0.8f, 16.8f}, 20}, Case{{8.2f, 0.8f, 16.8f}, 80},
+                          Case{{9, MoundShape::Peak, 21}, 45}}) {
+        player->Move().Warp(c.feet);
+        Aim::Face(*player, c.feet + Vec3(0.3f, 1.6f - std::tan(glm::radians(c.pitch)), 1));
+        Play(std::chrono::milliseconds(300));
+        const Vec3 at = reach.Owner().Position();
+        const float top = store.SurfaceHeight(at);
+        ASSERT_TRUE(std::isfinite(top)) << c.feet.z << ", " << c.pitch << ": the view meets the heap";
+        EXPECT_GT(at.y, top) << c.feet.z << ", " << c.pitch << ": short of the top potatoes, not inside the heap";
+        EXPECT_LT(at.y, top + 0.2f) << c.feet.z << ", " << c.pitch << ": on the heap, not in the air";
+    }
+    // Into the sky: the point rests at the end of its reach.
+    Aim::Face(*player, player->Owner().Position() + Vec3(0, 3, 1));
+    Play(std::chrono::milliseconds(100));
+    EXPECT_NEAR(glm::distance(reach.Owner().Position(), player->Camera()->Position()), reach.reach - reach.standOff,
+                0.05f);
 }
 }  // namespace

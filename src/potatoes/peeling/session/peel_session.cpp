@@ -117,6 +117,7 @@ void PeelSession::AttachPotato(PotatoInstance& potato) {
     _bladeSampled = false;
     _touch.Cancel();
     _aim.Reset();
+    potato.TakeFromRest();
     potato.OnGrabbed();
     potato.Owner().SetParent(holdAnchor.Get(), true);
     potato.Owner().SetLocalPosition(Vec3(0.0f));

@@ -18,9 +18,8 @@ public:
     LayerMask ground = LayerMask::Everything();  ///< What stops the view before the heap: the ground, walls.
     AUTHORED(PileReach, pile, view, reach, standOff, step, ground)
 
-    /// Metres along the view to where it meets the heap's top potatoes or `ground`; `reach` when neither.
-    float SurfaceDistance() const;
-
 private:
     void Frame() override;
+    /// Metres along the view to where it meets the heap's top potatoes or `ground`; `reach` when neither.
+    float SurfaceDistance() const;
 };

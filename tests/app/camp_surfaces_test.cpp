@@ -1,7 +1,9 @@
 // The faces of the camp, read from the models the game draws and placed where the scenes place them: no two
 // faces that look the same way lie in one plane over each other, and no board, sheet or trim lies so near in
 // front of another face that the depth buffer cannot tell the two apart from as far as the player sees them.
-// Either would fight for the same depths and show as stripes that shift as the eye moves.
+// Either would fight for the same depths and show as stripes that shift as the eye moves. And what the
+// player looks at through the hatch and along the fence shows whole faces, not the sky under the hall nor
+// the thin steps of lapped boards.
 #include "engine/render/camera_view.h"
 #include "engine/render/gltf_model_reader.h"
 
@@ -263,3 +265,92 @@ TEST_P(CampSurfacesTest, NoTwoFacesFightForTheSameDepths) {
 
 INSTANTIATE_TEST_SUITE_P(Camp, CampSurfacesTest, ::testing::ValuesIn(Places),
                          [](const auto& place) { return std::string(place.param.name); });
+
+namespace {
+/// The faces of every place of the camp where the scenes place them.
+const Faces& CampFaces() {
+    static const Faces faces = [] {
+        Faces all;
+        for (const Place& place : Places)
+            if (place.inCamp)
+                for (const Piece& piece : place.pieces) Add(all, piece, true);
+        return all;
+    }();
+    return faces;
+}
+
+/// The nearest face that a ray from `from` along `direction` meets within `reach` metres, or null.
+const Face* FirstHit(const Faces& faces, const Vec3& from, const Vec3& direction, float reach, float& distance) {
+    const Face* nearest = nullptr;
+    distance = reach;
+    for (const Face& face : faces.list) {
+        const Vec3 e1 = face.corner[1] - face.corner[0], e2 = face.corner[2] - face.corner[0];
+        const Vec3 p = glm::cross(direction, e2);
+        const float det = glm::dot(e1, p);
+        if (std::abs(det) < 1e-12f) continue;
+        const Vec3 t = from - face.corner[0], q = glm::cross(t, e1);
+        const float u = glm::dot(t, p) / det, v = glm::dot(direction, q) / det, d = glm::dot(e2, q) / det;
+        if (u < 0 || v < 0 || u + v > 1 || d <= 0 || d >= distance) continue;
+        nearest = &face, distance = d;
+    }
+    return nearest;
+}
+}  // namespace
+
+TEST(CampSightTest, ALookThroughTheHatchEndsInTheChuteBehindIt) {
+    // Eyes where one stands to throw into the channel and to watch a potato go; looks aimed over the
+    // opening of the hatch (x 9.6 to 10.4, up to 0.6 m, in the wall at z = -2), down to its foot. The chute
+    // behind it ends 0.64 m beyond the wall: a look that goes further has found a way under the hall, to
+    // the snow or the sky beyond.
+    const Vec3 eyes[] = {{10.5f, 1.55f, 0.9f}, {9.2f, 1.6f, 2.2f}, {10.9f, 1.6f, 0.0f}, {9.4f, 1.0f, -0.8f}};
+    // Only the faces between the eyes and the chute's end can stop such a look.
+    Faces near;
+    for (const Face& face : CampFaces().list)
+        if (glm::all(glm::lessThan(face.low, Vec3(12, 3, 3))) &&
+            glm::all(glm::greaterThan(face.high, Vec3(8, -3, -2.8f))))
+            near.list.push_back(face);
+    int through = 0;
+    for (const Vec3& eye : eyes)
+        for (float x = 9.62f; x < 10.4f; x += 0.02f)
+            for (float y = 0.005f; y < 0.6f; y += 0.025f) {
+                const Vec3 direction = glm::normalize(Vec3(x, y, -1.92f) - eye);
+                float distance = 0;
+                FirstHit(near, eye, direction, 60, distance);
+                const Vec3 end = eye + direction * distance;
+                if (end.z < -2.7f && through++ == 0)
+                    ADD_FAILURE() << "a look from " << eye.x << ", " << eye.y << ", " << eye.z << " at " << x << ", "
+                                  << y << " in the hatch goes on to " << end.x << ", " << end.y << ", " << end.z;
+            }
+    EXPECT_EQ(through, 0) << "looks through the hatch that pass the chute";
+}
+
+TEST(CampSightTest, TheFenceShowsTheYardOnlyTheFacesOfItsBoardsAndRails) {
+    // Slantwise along each run from a couple of metres inside the yard, between the rails (0.45 and 1.8 m
+    // up): whatever is met at the fence faces the yard square on. A board standing proud of the next shows
+    // its end, a strip a few centimetres wide whose shading and shadow break into dashes from afar.
+    struct Run {
+        Vec3 eye;
+        Vec3 along;    ///< Down the run, from the eye's end.
+        Vec3 inward;   ///< Into the yard.
+        float offset;  ///< Of the fence's face from the eye along -inward, metres.
+    };
+    const Run runs[] = {{{-4.5f, 1.6f, 9}, {0, 0, 1}, {1, 0, 0}, 2.5f},
+                        {{-4, 1.6f, 33.5f}, {1, 0, 0}, {0, 0, -1}, 2.5f},
+                        {{24.5f, 1.6f, 33}, {0, 0, -1}, {-1, 0, 0}, 2.5f}};
+    int ends = 0;
+    for (const Run& run : runs)
+        for (float ahead = 3; ahead < 20; ahead += 0.37f)
+            for (float y : {0.8f, 1.15f, 1.5f}) {
+                const Vec3 target = run.eye - run.inward * run.offset + run.along * ahead + Vec3(0, y - run.eye.y, 0);
+                const Vec3 direction = glm::normalize(target - run.eye);
+                float distance = 0;
+                const Face* face = FirstHit(CampFaces(), run.eye, direction, 60, distance);
+                const Vec3 hit = run.eye + direction * distance;
+                if (!face || std::abs(glm::dot(hit - target, run.inward)) > 0.15f) continue;
+                if (glm::dot(face->normal, run.inward) < 0.99f && ends++ == 0)
+                    ADD_FAILURE() << "a look along the fence meets " << CampFaces().parts[face->part] << " turned "
+                                  << face->normal.x << ", " << face->normal.y << ", " << face->normal.z << " at "
+                                  << hit.x << ", " << hit.y << ", " << hit.z;
+            }
+    EXPECT_EQ(ends, 0) << "looks along the fence that meet a face not turned to the yard";
+}

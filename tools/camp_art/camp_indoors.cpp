@@ -60,6 +60,10 @@ void DeliveryChute(Place& place, const Vec2& hatch) {
         place.Solid(Paint::Iron, {side * 0.45f, 0.35f, -0.335f}, {0.04f, 0.7f, 0.53f}, 0.01f, 0.3f);
     place.Solid(Paint::Iron, {0, 0.68f, -0.335f}, {0.86f, 0.04f, 0.53f}, 0.01f, 0.3f);
     place.Solid(Paint::Iron, {0, 0.02f, -0.335f}, {0.86f, 0.04f, 0.53f}, 0.01f, 0.3f);
+    // The hall's floor goes on through the wall under the hatch to the chute, so that a look down past the
+    // foot of a post finds concrete there instead of the sky under the building.
+    place.shell.SetTint(Vec3(1));
+    place.shell.Box(Paint::Concrete, {0, -0.05f, -0.05f}, {0.9f, 0.1f, 0.1f}, 0, 0.4f);
     place.shell.SetTint({0.22f, 0.2f, 0.19f});
     for (int strip = 0; strip < 4; ++strip)
         place.shell.Box(Paint::Sackcloth, {-0.3f + 0.2f * static_cast<float>(strip), 0.47f, -0.06f},

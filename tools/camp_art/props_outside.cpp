@@ -95,18 +95,18 @@ void Fence(Place& place, const Vec2& a, const Vec2& b, float wall, bool corner) 
         m.Box(Paint::TimberDark, {0, 1.25f, length * static_cast<float>(k) / static_cast<float>(spans)},
               {0.16f, 2.5f, 0.16f}, 0.03f, 1.0f);
     const float boardsFrom = corner ? 0.155f : 0, railsFrom = corner ? 0.195f : 0;
-    // Board on board: every other board stands a board's thickness nearer the yard and laps its neighbours,
-    // so that no slit between two boards shows the dusk through it. Slits of a couple of centimetres, and
-    // wire strung over the top, are thinner than a pixel from across the yard, and broke into shimmering
-    // stripes and dashes there.
+    // The boards stand edge to edge in one plane against the rails, so that no slit between two shows the
+    // dusk through it: slits of a couple of centimetres, and wire strung over the top, are thinner than a
+    // pixel from across the yard, and broke into shimmering stripes and dashes there. Boards lapped one over
+    // the next left a step at every edge whose thin end face and shadow broke into dark dashes seen
+    // slantwise along the fence.
     // The boards fill the run from end to end, so that none leaves a slit where the fence meets a wall.
     const int boards = static_cast<int>(std::ceil((length - boardsFrom) / 0.17f));
     const float pitch = (length - boardsFrom) / static_cast<float>(boards);
     for (int k = 0; k < boards; ++k) {
         const float vary = Vary(17, k), z = boardsFrom + (static_cast<float>(k) + 0.5f) * pitch;
         m.SetTint(Vec3(0.8f + 0.25f * vary));
-        m.Box(Paint::Timber, {k % 2 ? 0.13f : 0.1f, 1.1f + 0.06f * vary, z},
-              {0.03f, 2.2f + 0.12f * vary, pitch + 0.02f}, 0, 3.0f);
+        m.Box(Paint::Timber, {0.13f, 1.1f + 0.06f * vary, z}, {0.03f, 2.2f + 0.12f * vary, pitch}, 0, 3.0f);
     }
     m.SetTint(Vec3(1));
     for (float y : {0.45f, 1.8f})

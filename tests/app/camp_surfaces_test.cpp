@@ -290,7 +290,9 @@ const Face* FirstHit(const Faces& faces, const Vec3& from, const Vec3& direction
         if (std::abs(det) < 1e-12f) continue;
         const Vec3 t = from - face.corner[0], q = glm::cross(t, e1);
         const float u = glm::dot(t, p) / det, v = glm::dot(direction, q) / det, d = glm::dot(e2, q) / det;
-        if (u < 0 || v < 0 || u + v > 1 || d <= 0 || d >= distance) continue;
+        // A look along the edge between two triangles of one surface meets one of them.
+        constexpr float Edge = 1e-5f;
+        if (u < -Edge || v < -Edge || u + v > 1 + Edge || d <= 0 || d >= distance) continue;
         nearest = &face, distance = d;
     }
     return nearest;
@@ -353,4 +355,22 @@ TEST(CampSightTest, TheFenceShowsTheYardOnlyTheFacesOfItsBoardsAndRails) {
                                   << hit.x << ", " << hit.y << ", " << hit.z;
             }
     EXPECT_EQ(ends, 0) << "looks along the fence that meet a face not turned to the yard";
+}
+
+TEST(CampSightTest, TheYardShutterRolledUpShowsNowhereAboveTheHall) {
+    // Open, the panel of the yard shutter (x 3.6 to 5.6 in the wall at z = 6) stands from the opening's head
+    // at 2.4 m to 4.8 m; from the yard, every look at it meets some face of the camp in front of it.
+    const Vec3 eyes[] = {{4.6f, 1.6f, 10}, {2, 1.6f, 12}, {8, 1.7f, 14}, {4.6f, 1.7f, 22}, {12, 2.5f, 26}};
+    int seen = 0;
+    for (const Vec3& eye : eyes)
+        for (float x = 3.7f; x < 5.55f; x += 0.15f)
+            for (float y = 2.5f; y < 4.8f; y += 0.1f) {
+                const Vec3 panel(x, y, 6.03f), direction = glm::normalize(panel - eye);
+                float distance = 0;
+                FirstHit(CampFaces(), eye, direction, 60, distance);
+                if (distance > glm::distance(eye, panel) - 0.005f && seen++ == 0)
+                    ADD_FAILURE() << "the open panel shows at " << x << ", " << y << " to an eye at " << eye.x << ", "
+                                  << eye.y << ", " << eye.z;
+            }
+    EXPECT_EQ(seen, 0) << "looks from the yard that meet the open panel";
 }

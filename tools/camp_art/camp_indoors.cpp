@@ -87,6 +87,21 @@ void ShutterNames(Place& place) {
     SignBoard(place, NoticeSheets::Sheet::YardSign, {6.2f, 1.55f, 5.9f}, -Math::Forward, {0.8f, 0.11f});
 }
 
+/// The yard shutter's panel rolls up inside the wall, as tall as the opening, so the open panel stands
+/// higher than the eaves: a boarded hood over the wall's top takes it, so that it never shows through the
+/// roof from the yard. `wall` is the wall's height.
+void YardShutterHood(Place& place, float wall) {
+    constexpr float Top = 4.95f, Depth = 0.2f;
+    const float middle = (YardShutter.from + YardShutter.to) / 2, x = 12.5f - middle;
+    const float width = YardShutter.to - YardShutter.from + 0.2f;
+    const float z = 6.0f - WallThickness / 2 + 0.01f + Depth / 2;
+    place.At(Vec3(0));
+    place.outside.SetTint(Weathered);
+    place.outside.Box(Outside, {x, (wall + Top) / 2, z}, {width, Top - wall, Depth}, 0.02f, 0.6f);
+    place.outside.SetTint(Vec3(1));
+    place.outside.Box(Paint::Snow, {x, Top + 0.03f, z}, {width + 0.04f, 0.06f, Depth + 0.04f}, 0.02f, 0.6f);
+}
+
 void Beams(Place& place, const Vec2& low, const Vec2& high, float height, float every) {
     place.At(Vec3(0));
     for (float x = low.x + every; x < high.x - 0.3f; x += every)
@@ -198,6 +213,7 @@ void Hall(Place& place) {
     place.shell.Box(Paint::Iron, {10.0f, 0.63f, -1.88f}, {0.9f, 0.06f, 0.1f}, 0.01f);
     DeliveryChute(place, {ChannelX, -2.0f});
     Roof(place, {2.42f, -2.08f}, {12.58f, 6.08f}, h + 0.05f, h + 1.6f);
+    YardShutterHood(place, h);
     place.At({6.2f, 0, 3.1f}), Props::Bench(place);
     place.At({8.6f, 0, 3.1f}), Basin::Build(place);
     Props::Channel(place, {ChannelX, 6.0f}, {ChannelX, -2.0f});

@@ -20,6 +20,7 @@
 #include "persistence/settings/settings_store.h"
 #include "potatoes/economy/economy_manager.h"
 #include "potatoes/economy/potato_tracker.h"
+#include "potatoes/economy/upgrade_manager.h"
 #include "potatoes/hand/potato_attractor.h"
 #include "potatoes/hand/potato_bucket.h"
 #include "potatoes/peeling/potato_instance.h"
@@ -37,6 +38,8 @@
 #include "support/keyboard_mouse_hands.h"
 #include "support/position_text.h"
 #include "support/steering.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <memory>
@@ -73,6 +76,78 @@ struct Run {
     By by;
     Difficulty difficulty;
     bool savesEveryPage = false;  ///< Saves into a slot and loads it again from the pause menu after each page.
+    bool measures = false;        ///< Keeps a ledger of the pages' game time and money, printed at the end.
+};
+
+/// What a measuring run writes down: when each page began and ended in game seconds with the balance then,
+/// each purchase with the balance before it, and the first moment the balance covered the next level of
+/// each row the booth sells.
+class Ledger {
+public:
+    /// Follows the shift's pages and account; again after every load, as each brings its own.
+    void Watch() {
+        _watching.Clear();
+        QuestManager& quests = *QuestManager::Instance();
+        EconomyManager& account = *EconomyManager::Instance();
+        _watching.Add(quests.ActiveQuestChanged().Subscribe([this, &quests] {
+            const QuestDefinition* page = quests.ActiveQuest();
+            const std::string name = page ? std::string(EnumName(page->id)) : std::string("(done)");
+            if (_lines.empty() || _lines.back().page != name)
+                _lines.push_back({name, Time::Now(), -1, EconomyManager::Instance()->Balance(), 0});
+        }));
+        _watching.Add(quests.QuestCompleted().Subscribe([this](const QuestDefinition& page) {
+            for (Line& line : _lines)
+                if (line.page == EnumName(page.id) && line.end < 0) {
+                    line.end = Time::Now();
+                    line.balanceAtEnd = EconomyManager::Instance()->Balance();
+                }
+        }));
+        _watching.Add(account.Spent().Subscribe([this](int64_t amount) {
+            _purchases.push_back(fmt::format("{:>8.1f} s  {:<13} paid {:>4}, held {:>4}", Time::Now(), Page(), amount,
+                                             EconomyManager::Instance()->Balance() + amount));
+        }));
+        _watching.Add(account.BalanceChanged().Subscribe([this](int64_t balance) { Reached(balance); }));
+        if (_lines.empty()) _lines.push_back({Page(), Time::Now(), -1, account.Balance(), 0});
+    }
+
+    void Print() const {
+        fmt::print("{:<13} {:>8} {:>8} {:>8} {:>8} {:>8}\n", "page", "from s", "to s", "took s", "held", "at end");
+        for (const Line& line : _lines)
+            fmt::print("{:<13} {:>8.1f} {:>8.1f} {:>8.1f} {:>8} {:>8}\n", line.page, line.start, line.end,
+                       line.end - line.start, line.balanceAtStart, line.balanceAtEnd);
+        for (const std::string& purchase : _purchases) fmt::print("bought {}\n", purchase);
+        for (const std::string& reached : _reached) fmt::print("within reach {}\n", reached);
+    }
+
+private:
+    struct Line {
+        std::string page;
+        double start, end;
+        int64_t balanceAtStart, balanceAtEnd;
+    };
+
+    static std::string Page() {
+        const QuestDefinition* page = QuestManager::Instance()->ActiveQuest();
+        return page ? std::string(EnumName(page->id)) : std::string("(done)");
+    }
+    /// Notes each row whose next level the balance covers for the first time, at the level's full price (a
+    /// first level priced by the balance is always within reach at a lower one).
+    void Reached(int64_t balance) {
+        const UpgradeManager& upgrades = *UpgradeManager::FindForScene();
+        for (const UpgradeId id : {UpgradeId::KnifeRusty, UpgradeId::CarryCapacity, UpgradeId::ToolBucket}) {
+            const int32_t level = upgrades.Levels().Level(id) + 1;
+            const std::optional<int64_t> cost = upgrades.Levels().NextCost(id, std::nullopt);
+            const std::string key = fmt::format("{} {}", EnumName(id), level);
+            if (!cost || balance < *cost || std::find(_seen.begin(), _seen.end(), key) != _seen.end()) continue;
+            _seen.push_back(key);
+            _reached.push_back(fmt::format("{:>8.1f} s  {:<13} {:<16} costs {:>4}, held {:>4}", Time::Now(), Page(),
+                                           key, *cost, balance));
+        }
+    }
+
+    Subscriptions _watching;
+    std::vector<Line> _lines;
+    std::vector<std::string> _purchases, _reached, _seen;
 };
 
 std::unique_ptr<Hands> HandsFor(By by, World& world, InputSystem& input, std::function<void(int)> run) {
@@ -123,6 +198,7 @@ protected:
             RunUntil([this] { return !ShiftLoadingOverlay::BlocksGameplay && TheWorld().Find<Player>(); },
                      std::chrono::seconds(20));
         RunFrames(2);
+        if (ready && GetParam().measures) ledger.Watch();
         return ready;
     }
 
@@ -511,7 +587,7 @@ protected:
         ASSERT_TRUE(PlayUntilPageAfter("BiggerHands"));
         ASSERT_NO_FATAL_FAILURE(SaveAndReload());
         ASSERT_EQ(Page(), "BucketRun");
-        ASSERT_NO_FATAL_FAILURE(EarnUntil(80));
+        ASSERT_NO_FATAL_FAILURE(EarnUntil(UpgradeManager::FindForScene()->NextCost(UpgradeId::ToolBucket).value_or(0)));
         ASSERT_NO_FATAL_FAILURE(BuyAtBooth({2}));
         ASSERT_NO_FATAL_FAILURE(ScoopFromPile(10));
         ASSERT_TRUE(PlayUntilPageAfter("BucketRun"));
@@ -531,33 +607,37 @@ protected:
         ASSERT_NO_FATAL_FAILURE(SaveAndReload());
     }
 
+    /// The pages in their order, each as it asks.
+    void PlayThePagesInOrder() {
+        ASSERT_EQ(Page(), "Reveille");
+        ASSERT_NO_FATAL_FAILURE(ReadDirective());
+        ASSERT_TRUE(PlayUntilPageAfter("Reveille"));
+        ASSERT_NO_FATAL_FAILURE(SaveAndReload());
+        ASSERT_EQ(Page(), "SackRun");
+        ASSERT_TRUE(steer->WalkPath(OfficeToHall));
+        ASSERT_NO_FATAL_FAILURE(RipSack());
+        ASSERT_TRUE(PlayUntilPageAfter("SackRun"));
+        ASSERT_NO_FATAL_FAILURE(SaveAndReload());
+        ASSERT_EQ(Page(), "FirstCut");
+        ASSERT_NO_FATAL_FAILURE(FeedBench(1));
+        ASSERT_NO_FATAL_FAILURE(PeelTheBox());
+        ASSERT_TRUE(PlayUntilPageAfter("FirstCut"));
+        ASSERT_NO_FATAL_FAILURE(SaveAndReload());
+        ASSERT_EQ(Page(), "WarmUp");
+        ASSERT_NO_FATAL_FAILURE(FeedBench(3));
+        ASSERT_NO_FATAL_FAILURE(PeelTheBox());
+        ASSERT_TRUE(PlayUntilPageAfter("WarmUp"));
+        ASSERT_NO_FATAL_FAILURE(SaveAndReload());
+        ASSERT_NO_FATAL_FAILURE(PlayFromDeliveryToTheEnd());
+    }
+
     IInteractable* Focused() { return TheWorld().Find<Interactor>()->Focused(); }
 
     std::unique_ptr<Steering> steer;
+    Ledger ledger;
 };
 
-TEST_P(PlayThroughTest, ANewShiftIsPlayedThroughFromTheMainMenu) {
-    ASSERT_EQ(Page(), "Reveille");
-    ASSERT_NO_FATAL_FAILURE(ReadDirective());
-    ASSERT_TRUE(PlayUntilPageAfter("Reveille"));
-    ASSERT_NO_FATAL_FAILURE(SaveAndReload());
-    ASSERT_EQ(Page(), "SackRun");
-    ASSERT_TRUE(steer->WalkPath(OfficeToHall));
-    ASSERT_NO_FATAL_FAILURE(RipSack());
-    ASSERT_TRUE(PlayUntilPageAfter("SackRun"));
-    ASSERT_NO_FATAL_FAILURE(SaveAndReload());
-    ASSERT_EQ(Page(), "FirstCut");
-    ASSERT_NO_FATAL_FAILURE(FeedBench(1));
-    ASSERT_NO_FATAL_FAILURE(PeelTheBox());
-    ASSERT_TRUE(PlayUntilPageAfter("FirstCut"));
-    ASSERT_NO_FATAL_FAILURE(SaveAndReload());
-    ASSERT_EQ(Page(), "WarmUp");
-    ASSERT_NO_FATAL_FAILURE(FeedBench(3));
-    ASSERT_NO_FATAL_FAILURE(PeelTheBox());
-    ASSERT_TRUE(PlayUntilPageAfter("WarmUp"));
-    ASSERT_NO_FATAL_FAILURE(SaveAndReload());
-    ASSERT_NO_FATAL_FAILURE(PlayFromDeliveryToTheEnd());
-}
+TEST_P(PlayThroughTest, ANewShiftIsPlayedThroughFromTheMainMenu) { PlayThePagesInOrder(); }
 
 /// The second run, out of order: before the directive is read, every sack is ripped and the first
 /// potatoes are peeled. The pages count from the start of the shift, so reading the directive completes
@@ -600,5 +680,20 @@ std::string RunName(const ::testing::TestParamInfo<Run>& run) {
 
 INSTANTIATE_TEST_SUITE_P(Devices, PlayThroughTest, ::testing::ValuesIn(Devices), RunName);
 INSTANTIATE_TEST_SUITE_P(Devices, OutOfOrderPlayThroughTest, ::testing::ValuesIn(OutOfOrder), RunName);
+
+/// A measure, not a check: the shift played briskly in order on each difficulty, with the ledger printed at
+/// the end. It plays the whole shift twice, so it is left out of the suite:
+///   build/marvolk_tests --gtest_also_run_disabled_tests --gtest_filter='*MeasuredPlayThroughTest*'
+/// docs/tuning.md keeps what it gave.
+class MeasuredPlayThroughTest : public PlayThroughTest {};
+
+TEST_P(MeasuredPlayThroughTest, DISABLED_PagesTimeAndMoney) {
+    PlayThePagesInOrder();
+    ledger.Print();
+}
+
+const Run Measured[] = {{By::KeyboardAndMouse, Difficulty::Normal, false, true},
+                        {By::KeyboardAndMouse, Difficulty::Hard, false, true}};
+INSTANTIATE_TEST_SUITE_P(Difficulties, MeasuredPlayThroughTest, ::testing::ValuesIn(Measured), RunName);
 
 }  // namespace

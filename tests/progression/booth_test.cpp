@@ -153,7 +153,7 @@ TEST_F(BoothTest, TheMarketSellsByMouse) {
     EXPECT_FALSE(Terminal().Row(0).purchase->Interactable());
     Click(*Terminal().Row(1).purchase);
     EXPECT_EQ(Levels().Level(UpgradeId::CarryCapacity), 1);
-    EXPECT_EQ(PurchaseLabel(2), "Requisition  0.80\u20BD") << "the bucket's requirement is met at once";
+    EXPECT_EQ(PurchaseLabel(2), "Requisition  0.70\u20BD") << "the bucket's requirement is met at once";
     Click(*Terminal().CloseButton());
     EXPECT_FALSE(Terminal().IsOpen());
     EXPECT_TRUE(TheWorld().Find<Player>()->ControlsEnabled());

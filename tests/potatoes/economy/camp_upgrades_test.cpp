@@ -53,7 +53,7 @@ TEST_F(CampUpgradesTest, TheKnifeLadderHasARungForEachTierOfTheKnife) {
     ASSERT_NE(knife, nullptr);
     std::vector<float> halfWidths;
     for (const UpgradeLevel& rung : knife->levels) halfWidths.push_back(rung.value);
-    EXPECT_EQ(halfWidths, (std::vector<float>{0.012f, 0.015f, 0.018f}));
+    EXPECT_EQ(halfWidths, (std::vector<float>{0.012f, 0.0204f, 0.0264f}));
 }
 
 TEST_F(CampUpgradesTest, ANewcomerCanBuyEachPageOfTheShiftInTurn) {
@@ -63,7 +63,7 @@ TEST_F(CampUpgradesTest, ANewcomerCanBuyEachPageOfTheShiftInTurn) {
     EXPECT_FALSE(Upgrades().TryPurchase(UpgradeId::ToolBucket));
     EXPECT_EQ(SellUntilBought(UpgradeId::CarryCapacity), 5);  // BiggerHands
     EXPECT_GT(Upgrades().CarryLimit(1), 1);
-    EXPECT_EQ(SellUntilBought(UpgradeId::ToolBucket), 8);  // BucketRun
+    EXPECT_EQ(SellUntilBought(UpgradeId::ToolBucket), 7);  // BucketRun
     EXPECT_EQ(EconomyManager::Instance()->Balance(), 0) << "each purchase took exactly its price";
 }
 }  // namespace

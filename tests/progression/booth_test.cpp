@@ -83,6 +83,9 @@ TEST_F(BoothTest, TheBoothStaysShutUntilItsPageIsDone) {
     EXPECT_FALSE(Shutter("Yard shutter").IsOpen()) << "the yard shutter waits for the player to walk up";
     PlacePlayer({4.6f, 0.02f, 5.0f});
     EXPECT_TRUE(Shutter("Yard shutter").IsOpen());
+    CompletePagesThrough(QuestId::BigHaul);
+    EXPECT_EQ(notices.back(), "Quota met: the shift's work is done. Peel on for pay, or save and rest.")
+        << "the end of the shift's last page says so";
 }
 
 TEST_F(BoothTest, ARestoredShiftFindsItsGatesOpenWithoutNotices) {

@@ -38,11 +38,26 @@ TEST_F(ShiftChainTest, EveryTextExistsInBothLanguages) {
             for (const QuestObjective& objective : page.objectives)
                 EXPECT_FALSE(ObjectiveHUD::Label(objective, 0).empty()) << locale << " " << page.assetName;
         }
-        for (const char* key : {"letter.directive.title", "letter.directive.body", "letter.directive.sender",
-                                "letter.put_down", "object.directive", "interact.read_directive", "interact.booth",
-                                "interact.booth_closed", "interact.booth_letter", "mail.desk_title", "mail.desk_line",
-                                "mail.booth_title", "mail.booth_line", "notice.yard_open", "notice.booth_open",
-                                "upgrade.requires_hint", "upgrade.locked", "quest.page", "hud.objective_reward"}) {
+        for (const char* key : {"letter.directive.title",
+                                "letter.directive.body",
+                                "letter.directive.sender",
+                                "letter.put_down",
+                                "object.directive",
+                                "interact.read_directive",
+                                "interact.booth",
+                                "interact.booth_closed",
+                                "interact.booth_letter",
+                                "mail.desk_title",
+                                "mail.desk_line",
+                                "mail.booth_title",
+                                "mail.booth_line",
+                                "notice.yard_open",
+                                "notice.booth_open",
+                                "notice.quota_met",
+                                "upgrade.requires_hint",
+                                "upgrade.locked",
+                                "quest.page",
+                                "hud.objective_reward"}) {
             EXPECT_FALSE(Loc::Named(key, "").empty()) << locale << " " << key;
         }
     }

@@ -174,7 +174,13 @@ void PotatoInstance::Enabled() {
 
 void PotatoInstance::Disabled() { std::erase(s_all, this); }
 
-void PotatoInstance::LateFrame() { _scale.Tick(Owner(), Time::Delta()); }
+void PotatoInstance::LateFrame() {
+    _scale.Tick(Owner(), Time::Delta());
+    if (_restingMesh && !LiesResting()) {
+        _restingMesh = {};
+        if (!_voxel) ShowRestLook(RestMaterial());
+    }
+}
 
 void PotatoInstance::ResetRuntimeState() {
     Unpark();
@@ -186,6 +192,7 @@ void PotatoInstance::ResetRuntimeState() {
     _scale.ResetTransient(Owner());
     if (VoxelPotato* voxel = _voxel.Get()) World::Current().Destroy(*voxel);
     _voxel.Reset();
+    _restingMesh = {};
     ShowRestLook(_baseMaterial);
     if (MeshCollider* peel = PeelCollider()) {
         peel->SetEnabled(false);

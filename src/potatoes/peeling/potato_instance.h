@@ -104,6 +104,12 @@ public:
     void ApplyVariant(int32_t variant, const AssetRef<Mesh>& mesh, const std::shared_ptr<Material>& material);
     /// Fits a capsule rest collider around `variantMesh`; null puts the authored capsule back.
     void FitRestCapsule(const Mesh* variantMesh);
+    /// While the potato lies kinematic and untaken on its spot in the pile it shows `restingMesh`, the
+    /// heap's own near mesh, as the stored potatoes around it do, with a small share of its own mesh's
+    /// triangles; once its body moves freely, or a hand, a tool or the knife takes it, it shows its own
+    /// mesh again. Its shape, carving and colliders always follow its own mesh.
+    void ShowResting(const AssetRef<Mesh>& restingMesh);
+    bool ShowsResting() const { return static_cast<bool>(_restingMesh); }
     /// The rim highlight, on the uncarved potato only: a cut potato keeps its skin and flesh. A variant
     /// shown later keeps the rim as last set, so that a potato made from the template and then given
     /// its variant shows its rim as a pooled one does when it is enabled again.
@@ -138,6 +144,8 @@ private:
     void FindParts();
     void PushFrost();
     void ShowRestLook(const std::shared_ptr<Material>& material);
+    /// Kinematic and in no hand, tool or carve: what keeps the pile's resting mesh on show.
+    bool LiesResting() const;
     /// The material of the rest look: the rim while it is on and the skin is the authored one.
     std::shared_ptr<Material> RestMaterial() const;
 
@@ -150,7 +158,7 @@ private:
     Ref<MeshCollider> _peelCollider;
     Ref<VoxelPotato> _voxel;
     std::unique_ptr<PeelSpawnTracker> _tracker;
-    AssetRef<Mesh> _authoredMesh, _restMesh;
+    AssetRef<Mesh> _authoredMesh, _restMesh, _restingMesh;
     std::shared_ptr<Material> _authoredMaterial, _baseMaterial;
     PotatoScaleStack _scale;
 

@@ -117,10 +117,22 @@ void PotatoInstance::FitRestCapsule(const Mesh* variantMesh) {
     capsule->Refresh();
 }
 
+void PotatoInstance::ShowResting(const AssetRef<Mesh>& restingMesh) {
+    FindParts();
+    if (_voxel) return;
+    _restingMesh = restingMesh;
+    ShowRestLook(RestMaterial());
+}
+
+bool PotatoInstance::LiesResting() const {
+    const RigidBody* body = _body.Get();
+    return body && body->IsKinematic() && !_isHeld && !_isCarried && !_voxel;
+}
+
 void PotatoInstance::ShowRestLook(const std::shared_ptr<Material>& material) {
     MeshRenderer* renderer = _renderer.Get();
     if (!renderer) return;
-    renderer->mesh = _restMesh;
+    renderer->mesh = _restingMesh ? _restingMesh : _restMesh;
     renderer->SetRuntimeMesh(nullptr);
     renderer->SetMaterial(0, material);
     renderer->SetMaterial(1, nullptr);

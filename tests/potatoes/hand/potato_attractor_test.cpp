@@ -221,6 +221,34 @@ TEST_F(AttractorTest, APotatoThrownAtTheChannelFromBesideTheBasinCanBeTakenAgain
     Mouse(MouseButton::Left, false);
 }
 
+TEST_F(AttractorTest, APotatoThrownAtTheChannelFromAcrossTheAisleLandsInItsWater) {
+    // A player who stands back from the channel and throws at its water, two to three metres off, as a
+    // newcomer does from the bench's side of the hall: the potato comes down between its walls.
+    for (const float off : {2.0f, 2.5f, 3.0f}) {
+        const Vec3 water{10, 0.24f, -0.4f}, stand{water.x - off, 0, water.z};
+        PlacePlayer(stand, 90, 50);
+        PotatoInstance& potato = SpawnAhead(1.3f);
+        RunFor(std::chrono::milliseconds(500));
+        Mouse(MouseButton::Left, true);
+        RunFor(std::chrono::seconds(1));
+        ASSERT_TRUE(Hand().IsAttracting(&potato)) << off << " m off";
+        const Vec3 to = water - Camera().Position();
+        Look(std::atan2(to.x, to.z) * Math::RadToDeg, -std::atan2(to.y, std::hypot(to.x, to.z)) * Math::RadToDeg);
+        RunFor(std::chrono::milliseconds(500));
+        Click(MouseButton::Right);
+        Mouse(MouseButton::Left, false);
+        float nearest = 1e9f;
+        for (int frame = 0; frame < 60; ++frame) {
+            RunFor(std::chrono::milliseconds(20));
+            const Vec3 at = potato.Owner().Position();
+            if (at.y < 0.45f) nearest = std::min(nearest, std::abs(at.x - water.x));
+        }
+        EXPECT_LT(nearest, 0.2f) << off << " m off: it came down " << nearest << " m from the channel's middle";
+        TheWorld().Destroy(potato.Owner());
+        RunFrames(1);
+    }
+}
+
 TEST(LobTest, FlightTimeIsClampedAndTheLobLandsOnItsTarget) {
     struct Case {
         float distance, speed, seconds;

@@ -8,6 +8,7 @@
 #include "hand_fixture.h"
 #include "potatoes/peeling/tools/player_tool_switcher.h"
 #include "potatoes/pile/potato_pile_activator.h"
+#include "potatoes/pile/potato_pile_renderer.h"
 #include "progression/quests/quest_manager.h"
 #include "shared/mound_shape.h"
 
@@ -179,11 +180,23 @@ TEST_F(BucketTest, APlayerWhoWalksUpToTheGreatPileAndLooksAtItFillsTheBucketAndT
         // A few that lay on potatoes still in the store may settle into the heap; rolling ones go far.
         EXPECT_LT(rolled * 20, static_cast<int>(lying.size()))
             << c.stopFromCentre << " m from the top: woken potatoes rolled off the heap";
+        // Lying on their spots they look like the stored potatoes around them, at their triangle count.
+        const PotatoPileRenderer& heap = *TheWorld().Find<PotatoPileRenderer>();
+        for (const auto& [potato, was] : lying) {
+            if (potato && pile.IsActive(*potato) && potato->Body()->IsKinematic() && !potato->IsCarried()) {
+                EXPECT_EQ(potato->GetComponent<MeshRenderer>()->mesh.Get(), heap.VariantMesh(potato->Variant()));
+            }
+        }
 
         const int32_t before = Bucket().StoredCount();
         Scoop(std::chrono::seconds(3));
         EXPECT_GE(Bucket().StoredCount() - before, 11)
             << c.stopFromCentre << " m from the top, looking " << c.pitch << " degrees down: one every 0.25 s";
+        for (const Ref<PotatoInstance>& scooped : Bucket().Stock()) {
+            if (scooped) {
+                EXPECT_EQ(scooped->GetComponent<MeshRenderer>()->mesh, scooped->RestMesh()) << "taken: its own";
+            }
+        }
     }
 }
 

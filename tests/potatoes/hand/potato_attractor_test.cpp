@@ -224,9 +224,9 @@ TEST_F(AttractorTest, APotatoThrownAtTheChannelFromBesideTheBasinCanBeTakenAgain
 TEST_F(AttractorTest, APotatoThrownAtTheChannelFromAcrossTheAisleLandsInItsWater) {
     // A player who stands back from the channel and throws at its water, two to three metres off, as a
     // newcomer does from the bench's side of the hall: the potato comes down between its walls.
-    for (const float off : {2.0f, 2.5f, 3.0f}) {
+    for (const float off : {1.0f, 1.5f, 2.0f, 2.5f, 3.0f}) {
         const Vec3 water{10, 0.24f, -0.4f}, stand{water.x - off, 0, water.z};
-        PlacePlayer(stand, 90, 50);
+        PlacePlayer(stand, -90, 50);  // the potato is taken up from the floor behind, away from the channel
         PotatoInstance& potato = SpawnAhead(1.3f);
         RunFor(std::chrono::milliseconds(500));
         Mouse(MouseButton::Left, true);

@@ -109,7 +109,6 @@ public:
     /// triangles; once its body moves freely, or a hand, a tool or the knife takes it, it shows its own
     /// mesh again. Its shape, carving and colliders always follow its own mesh.
     void ShowResting(const AssetRef<Mesh>& restingMesh);
-    bool ShowsResting() const { return static_cast<bool>(_restingMesh); }
     /// The rim highlight, on the uncarved potato only: a cut potato keeps its skin and flesh. A variant
     /// shown later keeps the rim as last set, so that a potato made from the template and then given
     /// its variant shows its rim as a pooled one does when it is enabled again.

@@ -89,10 +89,8 @@ void PotatoPileActivator::SpawnTaken() {
                 SpawnLoaded(taken.position, taken.rotation, taken.scale, true, true, taken.variant);
             if (!potato) throw std::runtime_error("the potato template could not be made");
             potato->ApplyPileTint(taken.frost);
-            if (const PotatoPileRenderer* heap = pileRenderer.Get()) {
-                const PileVariant* entry = heap->VariantEntry(potato->Variant());
-                potato->ShowResting(entry ? entry->mesh : heap->mesh);
-            }
+            if (const PotatoPileRenderer* heap = pileRenderer.Get())
+                potato->ShowResting(heap->VariantMesh(potato->Variant()));
             _origins[potato->InstanceId()] = {Vec4(taken.position, taken.scale)};
         }
         _spawnFailureLogged = false;

@@ -12,7 +12,7 @@ void PotatoPileRenderer::Wake() {
     _looks.clear();
     for (int v = 0; v < VariantCount(); ++v) {
         const PileVariant* entry = VariantEntry(v);
-        _looks.push_back({VariantMesh(v), entry ? entry->farMesh.Get() : nullptr, VariantPileMaterial(v)});
+        _looks.push_back({VariantMesh(v).Get(), entry ? entry->farMesh.Get() : nullptr, VariantPileMaterial(v)});
     }
 }
 
@@ -30,9 +30,9 @@ const PileVariant* PotatoPileRenderer::VariantEntry(int v) const {
     return v >= 1 && v <= static_cast<int>(_entries.size()) ? _entries[static_cast<size_t>(v - 1)] : nullptr;
 }
 
-const Mesh* PotatoPileRenderer::VariantMesh(int v) const {
+const AssetRef<Mesh>& PotatoPileRenderer::VariantMesh(int v) const {
     const PileVariant* entry = VariantEntry(v);
-    return entry ? entry->mesh.Get() : mesh.Get();
+    return entry ? entry->mesh : mesh;
 }
 
 const Material* PotatoPileRenderer::VariantPileMaterial(int v) const {

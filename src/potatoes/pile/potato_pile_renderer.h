@@ -56,7 +56,7 @@ public:
     int VariantCount() const { return 1 + static_cast<int>(_entries.size()); }
     /// Variant v's entry (1 to 7), or null.
     const PileVariant* VariantEntry(int v) const;
-    const Mesh* VariantMesh(int v) const;
+    const AssetRef<Mesh>& VariantMesh(int v) const;
     const Material* VariantPileMaterial(int v) const;
     /// The live potato's mesh and material; null for variant 0 and where the entry leaves them to the potato.
     const Mesh* VariantInstanceMesh(int v) const;

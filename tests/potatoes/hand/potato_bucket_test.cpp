@@ -184,7 +184,7 @@ TEST_F(BucketTest, APlayerWhoWalksUpToTheGreatPileAndLooksAtItFillsTheBucketAndT
         const PotatoPileRenderer& heap = *TheWorld().Find<PotatoPileRenderer>();
         for (const auto& [potato, was] : lying) {
             if (potato && pile.IsActive(*potato) && potato->Body()->IsKinematic() && !potato->IsCarried()) {
-                EXPECT_EQ(potato->GetComponent<MeshRenderer>()->mesh.Get(), heap.VariantMesh(potato->Variant()));
+                EXPECT_EQ(potato->GetComponent<MeshRenderer>()->mesh.Get(), heap.VariantMesh(potato->Variant()).Get());
             }
         }
 

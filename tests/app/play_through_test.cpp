@@ -76,12 +76,11 @@ struct Run {
     By by;
     Difficulty difficulty;
     bool savesEveryPage = false;  ///< Saves into a slot and loads it again from the pause menu after each page.
-    bool measures = false;        ///< Keeps a ledger of the pages' game time and money, printed at the end.
 };
 
-/// What a measuring run writes down: when each page began and ended in game seconds with the balance then,
-/// each purchase with the balance before it, and the first moment the balance covered the next level of
-/// each row the booth sells.
+/// What a run writes down, printed at its end for the shift's tuning: when each page began and ended in game seconds
+/// with the balance then, each purchase with the balance before it, and the first moment the balance covered the next
+/// level of each row the booth sells.
 class Ledger {
 public:
     /// Follows the shift's pages and account; again after every load, as each brings its own.
@@ -198,7 +197,7 @@ protected:
             RunUntil([this] { return !ShiftLoadingOverlay::BlocksGameplay && TheWorld().Find<Player>(); },
                      std::chrono::seconds(20));
         RunFrames(2);
-        if (ready && GetParam().measures) ledger.Watch();
+        if (ready) ledger.Watch();
         return ready;
     }
 
@@ -534,14 +533,12 @@ protected:
     }
 
     /// Rips, feeds, peels and sells until the balance reaches `amount` hundredths.
-    void EarnUntil(int64_t amount) {
-        for (int rounds = 0; EconomyManager::Instance()->Balance() < amount && rounds < 4; ++rounds) {
-            const int potatoes = int((amount - EconomyManager::Instance()->Balance() + 9) / 10);
-            ASSERT_NO_FATAL_FAILURE(FeedBench(std::min(potatoes, 6)));
-            ASSERT_NO_FATAL_FAILURE(PeelTheBox());
-            ASSERT_NO_FATAL_FAILURE(Deliver(std::min(potatoes, 6)));
-        }
-        ASSERT_GE(EconomyManager::Instance()->Balance(), amount);
+    /// The purchase that the page on show asks for is in hand from the pages' rewards and the sales they
+    /// asked for, with ten hundredths to spare: no page needs a sale that its text does not ask for.
+    void ExpectAffordable(UpgradeId id) {
+        const std::optional<int64_t> cost = UpgradeManager::FindForScene()->NextCost(id);
+        ASSERT_TRUE(cost.has_value());
+        EXPECT_GE(EconomyManager::Instance()->Balance(), *cost + 10) << Page() << " asks for " << EnumName(id);
     }
 
     /// Goes out through the yard shutter onto the foot of the pile, takes up the bucket and scoops from
@@ -583,11 +580,12 @@ protected:
         ASSERT_TRUE(PlayUntilPageAfter("FirstUpgrade"));
         ASSERT_NO_FATAL_FAILURE(SaveAndReload());
         ASSERT_EQ(Page(), "BiggerHands");
+        ASSERT_NO_FATAL_FAILURE(ExpectAffordable(UpgradeId::CarryCapacity));
         ASSERT_NO_FATAL_FAILURE(BuyAtBooth({1}));
         ASSERT_TRUE(PlayUntilPageAfter("BiggerHands"));
         ASSERT_NO_FATAL_FAILURE(SaveAndReload());
         ASSERT_EQ(Page(), "BucketRun");
-        ASSERT_NO_FATAL_FAILURE(EarnUntil(UpgradeManager::FindForScene()->NextCost(UpgradeId::ToolBucket).value_or(0)));
+        ASSERT_NO_FATAL_FAILURE(ExpectAffordable(UpgradeId::ToolBucket));
         ASSERT_NO_FATAL_FAILURE(BuyAtBooth({2}));
         ASSERT_NO_FATAL_FAILURE(ScoopFromPile(10));
         ASSERT_TRUE(PlayUntilPageAfter("BucketRun"));
@@ -637,7 +635,10 @@ protected:
     Ledger ledger;
 };
 
-TEST_P(PlayThroughTest, ANewShiftIsPlayedThroughFromTheMainMenu) { PlayThePagesInOrder(); }
+TEST_P(PlayThroughTest, ANewShiftIsPlayedThroughFromTheMainMenu) {
+    PlayThePagesInOrder();
+    ledger.Print();
+}
 
 /// The second run, out of order: before the directive is read, every sack is ripped and the first
 /// potatoes are peeled. The pages count from the start of the shift, so reading the directive completes
@@ -680,20 +681,5 @@ std::string RunName(const ::testing::TestParamInfo<Run>& run) {
 
 INSTANTIATE_TEST_SUITE_P(Devices, PlayThroughTest, ::testing::ValuesIn(Devices), RunName);
 INSTANTIATE_TEST_SUITE_P(Devices, OutOfOrderPlayThroughTest, ::testing::ValuesIn(OutOfOrder), RunName);
-
-/// A measure, not a check: the shift played briskly in order on each difficulty, with the ledger printed at
-/// the end. It plays the whole shift twice, so it is left out of the suite:
-///   build/marvolk_tests --gtest_also_run_disabled_tests --gtest_filter='*MeasuredPlayThroughTest*'
-/// docs/tuning.md keeps what it gave.
-class MeasuredPlayThroughTest : public PlayThroughTest {};
-
-TEST_P(MeasuredPlayThroughTest, DISABLED_PagesTimeAndMoney) {
-    PlayThePagesInOrder();
-    ledger.Print();
-}
-
-const Run Measured[] = {{By::KeyboardAndMouse, Difficulty::Normal, false, true},
-                        {By::KeyboardAndMouse, Difficulty::Hard, false, true}};
-INSTANTIATE_TEST_SUITE_P(Difficulties, MeasuredPlayThroughTest, ::testing::ValuesIn(Measured), RunName);
 
 }  // namespace

@@ -1,9 +1,8 @@
-// A measure, not a check: how a player at a steady human pace peels with each knife. The mouse draws a
-// stroke across the potato in hand every `MARVOLK_STROKE_SECONDS` (0.5 by default) and turns the potato
-// after each face, until the potato is counted; each potato's strokes, game seconds, flesh kept, waste
-// and price on both difficulties are printed. It takes a few minutes, so it is left out of the suite:
-//   build/marvolk_tests --gtest_also_run_disabled_tests --gtest_filter='PeelPaceTest.*'
-// docs/tuning.md keeps what it gave.
+// How a player at a steady human pace peels with each knife. The mouse draws a stroke across the potato
+// in hand every `MARVOLK_STROKE_SECONDS` (0.5 by default) and turns the potato after each face, until the
+// potato is counted; each potato's strokes, game seconds, flesh kept, waste and price on both difficulties
+// are printed, and each knife must finish its potatoes in fewer strokes and with less waste than the one
+// before, the first already selling for half a clean price. docs/tuning.md keeps what it gave.
 #include "carving/peel_settings.h"
 #include "carving/potato_carve_state.h"
 #include "engine/scene/assets.h"
@@ -92,7 +91,7 @@ protected:
     Vec2 _aim{};
 };
 
-TEST_F(PeelPaceTest, DISABLED_StrokesSecondsAndPriceOfAPotatoWithEachKnife) {
+TEST_F(PeelPaceTest, EachKnifeFinishesAPotatoInFewerStrokesAndWastesLessThanTheOneBefore) {
     const double period = EnvironmentNumber("MARVOLK_STROKE_SECONDS", 0.5);
     const int perKnife = int(EnvironmentNumber("MARVOLK_POTATOES_PER_KNIFE", 4));
     const Difficulty difficulty = EnvironmentNumber("MARVOLK_HARD", 0) > 0 ? Difficulty::Hard : Difficulty::Normal;
@@ -103,6 +102,7 @@ TEST_F(PeelPaceTest, DISABLED_StrokesSecondsAndPriceOfAPotatoWithEachKnife) {
     fmt::print("stroke every {:.2f} s, {} peeling\n", period, difficulty == Difficulty::Hard ? "hard" : "normal");
     fmt::print("{:>5} {:>7} {:>8} {:>8} {:>7} {:>6} {:>6} {:>7} {:>5}\n", "knife", "potato", "strokes", "touching",
                "seconds", "kept", "waste", "normal", "hard");
+    std::vector<Potato> means;
     for (int tier = 0; tier < 3; ++tier) {
         potatoes.clear();
         FillRawBox(perKnife);
@@ -129,9 +129,18 @@ TEST_F(PeelPaceTest, DISABLED_StrokesSecondsAndPriceOfAPotatoWithEachKnife) {
         fmt::print("{:>5} {:>7} {:>8.1f} {:>8.1f} {:>7.1f} {:>6.3f} {:>6.3f} {:>7} {:>5}\n", tier, "mean",
                    sum.strokes / n, sum.touching / n, sum.seconds / n, sum.kept / n, sum.waste / n,
                    prices->EvaluatePrice(mean, 1), prices->EvaluatePrice(mean, 0.5f));
+        means.push_back({int(std::lround(sum.strokes / n)), 0, sum.seconds / n, sum.kept / n, sum.waste / n, true});
         RunFor(std::chrono::seconds(1));
         UpgradeManager::FindForScene()->Levels().Grant(UpgradeId::KnifeRusty, 1);
         RunFrames(2);
+    }
+    for (size_t tier = 1; tier < means.size(); ++tier) {
+        EXPECT_LT(means[tier].strokes, means[tier - 1].strokes) << "knife " << tier << " is quicker";
+        EXPECT_LT(means[tier].waste, means[tier - 1].waste) << "knife " << tier << " wastes less";
+    }
+    if (difficulty == Difficulty::Normal && !means.empty()) {
+        EXPECT_GE(prices->EvaluatePrice({means[0].waste, 0, 0}, 1), prices->basePrice / 2)
+            << "the first knife's potato sells for half a clean price";
     }
 }
 

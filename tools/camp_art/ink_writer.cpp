@@ -1,7 +1,7 @@
 #include "ink_writer.h"
 
+#include "engine/core/utf8.h"
 #include "engine/ui/font_library.h"
-#include "engine/ui/utf8.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "engine/ui/text.h"
 
+#include "engine/core/utf8.h"
 #include "engine/ui/inline_sprites.h"
 #include "engine/ui/ui_box.h"
-#include "engine/ui/utf8.h"
 
 #include <cmath>
 

@@ -53,7 +53,3 @@ private:
     std::string _error;
     bool _failed = false, _repaired = false;
 };
-
-/// `text` with every ill-formed UTF-8 sequence replaced by U+FFFD (one for each maximal broken part);
-/// `repaired` tells whether anything was replaced.
-std::string RepairUtf8(std::string_view text, bool& repaired);

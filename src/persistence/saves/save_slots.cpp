@@ -1,7 +1,7 @@
 #include "persistence/saves/save_slots.h"
 
 #include "engine/core/log.h"
-#include "persistence/saves/byte_reader.h"
+#include "engine/core/utf8.h"
 #include "persistence/saves/save_game_io.h"
 
 #include <fmt/format.h>
@@ -13,25 +13,6 @@ namespace {
 bool IsWhiteSpace(char32_t c) {
     return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
            (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
-}
-
-/// The characters of well-formed UTF-8, each with the bytes it takes.
-struct Character {
-    char32_t code;
-    std::string_view bytes;
-};
-
-std::vector<Character> Characters(std::string_view text) {
-    std::vector<Character> out;
-    for (size_t at = 0; at < text.size();) {
-        const uint8_t lead = static_cast<uint8_t>(text[at]);
-        const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-        for (size_t index = 1; index < length; ++index) code = (code << 6) | (text[at + index] & 0x3F);
-        out.push_back({code, text.substr(at, length)});
-        at += length;
-    }
-    return out;
 }
 
 }  // namespace
@@ -93,19 +74,16 @@ int32_t SaveSlots::MostRecent() {
 }
 
 std::string SaveSlots::TrimName(std::string_view name) {
-    bool repaired = false;
-    const std::string text = RepairUtf8(name, repaired);
-    std::vector<Character> characters = Characters(text);
+    const std::u32string characters = Utf8::Decode(name);
     size_t first = 0, end = characters.size();
-    while (first < end && IsWhiteSpace(characters[first].code)) ++first;
-    while (end > first && IsWhiteSpace(characters[end - 1].code)) --end;
-    std::string out;
-    for (int units = 0; first < end; ++first) {
-        units += characters[first].code > 0xFFFF ? 2 : 1;
+    while (first < end && IsWhiteSpace(characters[first])) ++first;
+    while (end > first && IsWhiteSpace(characters[end - 1])) --end;
+    size_t last = first;
+    for (int units = 0; last < end; ++last) {
+        units += characters[last] > 0xFFFF ? 2 : 1;
         if (units > MaxNameLength) break;
-        out.append(characters[first].bytes);
     }
-    return out;
+    return Utf8::Encode(std::u32string_view(characters).substr(first, last - first));
 }
 
 bool SaveSlots::Rename(int32_t slot, std::string_view name) {

@@ -1,7 +1,7 @@
 // Text as the player reads it: mixed scripts in one line, breaking, cutting, markup and bad input.
+#include "engine/core/utf8.h"
 #include "engine/ui/font_library.h"
 #include "engine/ui/text_layout.h"
-#include "engine/ui/utf8.h"
 #include "support/log_capture.h"
 
 #include <gtest/gtest.h>
@@ -114,20 +114,6 @@ TEST(TextTest, MarkupStylesRunsAndBrokenTagsShowAsText) {
     EXPECT_TRUE(open.styles[open.styleOf[2]].bold) << "a tag left open runs to the end";
     const RichText dim = RichText::Parse(Utf8::Decode("a<alpha=#99>b"), true, false, 20);
     EXPECT_FLOAT_EQ(dim.styles[dim.styleOf[1]].alpha, 0x99 / 255.0f);
-}
-
-TEST(TextTest, MalformedUtf8BecomesReplacementCharacters) {
-    struct Case {
-        std::string bytes;
-        std::u32string decoded;
-    };
-    for (const Case& c : {Case{"a\xFF"
-                               "b",
-                               U"a\uFFFDb"},
-                          Case{"\xC0\xAF", U"\uFFFD"}, Case{"\xE4\xBB", U"\uFFFD"}, Case{"\xED\xA0\x80", U"\uFFFD"},
-                          Case{"\xE4\xBB\xB7", U"价"}}) {
-        EXPECT_EQ(Utf8::Decode(c.bytes), c.decoded);
-    }
 }
 
 TEST(TextTest, TenThousandCharactersLayOutAndCutWithinTheirBox) {

@@ -24,6 +24,7 @@ set(MARVOLK_CORE_EXTRA
 # With the potato shapes of the models' generator, which the models' test checks the committed models against.
 set(MARVOLK_CORE_TESTS
     tests/engine/core/event_test.cpp tests/engine/core/file_system_test.cpp tests/engine/core/math_test.cpp
+    tests/engine/core/utf8_test.cpp
     tests/persistence/save_fixture.cpp tests/persistence/save_format_test.cpp
     tests/persistence/save_limits_test.cpp tests/persistence/save_mutation_test.cpp
     tests/persistence/save_commit_test.cpp tests/persistence/save_slots_test.cpp

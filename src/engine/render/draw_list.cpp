@@ -2,6 +2,7 @@
 
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/property_block.h"
 
 namespace {
 /// A box around every copy of a mesh: each copy's middle, widened by the mesh's reach times its scale.
@@ -121,6 +122,11 @@ uint32_t DrawList::Lamps(std::span<const LightData> lamps, int room, const Bound
     return mask;
 }
 
+bool DrawList::Entry::Alike(const Entry& other) const {
+    if (Key() != other.Key()) return false;
+    return block == other.block || (block && other.block && block->SameAs(*other.block));
+}
+
 void DrawList::Build(DrawPass pass, const Vec3& eye, const Frustum& frustum, ViewDraws& out,
                      std::span<const LightData> lamps, std::span<const float> breaks) const {
     out.Clear();
@@ -131,9 +137,10 @@ void DrawList::Build(DrawPass pass, const Vec3& eye, const Frustum& frustum, Vie
     const auto entry = [&](const Mesh* mesh, int subMesh, const Material* material, const PropertyBlock* block,
                            float distance, const DrawItem* item, const Group* group, int room, const Bounds& bounds) {
         const int queue = shadows ? 0 : material->RenderQueue();
+        const PropertyBlock* kept = shadows ? nullptr : block;
         entries.push_back({queue, shadows ? 0 : material->GetShader()->Id(), shadows ? 0 : material->Id(), mesh->Id(),
-                           subMesh, shadows ? nullptr : block, shadows ? 0 : Lamps(lamps, room, bounds), distance, item,
-                           group});
+                           subMesh, kept, kept ? kept->ContentHash() : 0, shadows ? 0 : Lamps(lamps, room, bounds),
+                           distance, item, group});
     };
     // The view culls by the rooms it sees into; shadows fall from every room, so they cull by volume alone.
     const ZoneVisibility* rooms = pass == DrawPass::View ? _visibility : nullptr;
@@ -193,7 +200,7 @@ void DrawList::Order(DrawPass pass, std::vector<Entry>& entries, std::span<const
     for (size_t i = 0; i < entries.size(); ++i) {
         const Entry& e = entries[i];
         // Alike neighbours share a draw; a group's instances stay together and in their order.
-        const bool merges = i > 0 && !out.batches.empty() && entries[i - 1].Key() == e.Key() &&
+        const bool merges = i > 0 && !out.batches.empty() && entries[i - 1].Alike(e) &&
                             transparent(e) == transparent(entries[i - 1]) &&
                             !(transparent(e) && std::any_of(breaks.begin(), breaks.end(), [&](float at) {
                                   return e.distance <= at && at < entries[i - 1].distance;

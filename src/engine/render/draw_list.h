@@ -30,7 +30,8 @@ struct DrawItem {
 /// Where the draws of a list go.
 enum class DrawPass { View, StaticShadows, DynamicShadows };
 
-/// One device draw: a run of instances that share mesh, sub-mesh, material and block.
+/// One device draw: a run of instances that share mesh, sub-mesh, material and block (the block of the
+/// first, when the others' hold the same overrides).
 struct DrawBatch {
     const Mesh* mesh = nullptr;
     int subMesh = 0;
@@ -101,6 +102,7 @@ private:
         uint64_t shader, material, mesh;
         int subMesh;
         const PropertyBlock* block;
+        uint64_t blockHash;  ///< Of the block's overrides: objects whose blocks hold the same share a draw.
         uint32_t lamps;
         float distance;
         const DrawItem* item;  ///< Null for a group.
@@ -109,7 +111,9 @@ private:
         /// ones, and how many; no count draws them all.
         size_t picked = 0, pickedCount = 0;
 
-        auto Key() const { return std::tie(queue, shader, material, mesh, subMesh, block, lamps); }
+        auto Key() const { return std::tie(queue, shader, material, mesh, subMesh, blockHash, lamps); }
+        /// Alike: the same key and blocks that hold the same overrides.
+        bool Alike(const Entry& other) const;
     };
     bool Wanted(DrawPass pass, const Material* material, bool castShadows, bool isStatic) const;
     void Order(DrawPass pass, std::vector<Entry>& entries, std::span<const uint32_t> picked,

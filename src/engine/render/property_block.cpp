@@ -1,5 +1,7 @@
 #include "engine/render/property_block.h"
 
+#include <cstring>
+
 void PropertyBlock::SetColor(const std::string& name, const Color& value) {
     Entry& entry = Set(name);
     entry.value = Vec4(value.r, value.g, value.b, value.a);
@@ -18,8 +20,33 @@ float PropertyBlock::GetFloat(const std::string& name, float fallback) const {
 }
 
 PropertyBlock::Entry& PropertyBlock::Set(const std::string& name) {
-    ++_version;
     for (Entry& entry : _entries)
         if (entry.name == name) return entry;
     return _entries.emplace_back(Entry{name});
+}
+
+uint64_t PropertyBlock::ContentHash() const {
+    uint64_t hash = 14695981039346656037ull;
+    const auto mix = [&](const void* data, size_t size) {
+        for (size_t i = 0; i < size; ++i) hash = (hash ^ static_cast<const uint8_t*>(data)[i]) * 1099511628211ull;
+    };
+    for (const Entry& entry : _entries) {
+        mix(entry.name.data(), entry.name.size() + 1);
+        mix(&entry.value, sizeof entry.value);
+        const Texture* texture = entry.texture.get();
+        mix(&texture, sizeof texture);
+        mix(&entry.isColor, sizeof entry.isColor);
+    }
+    return hash;
+}
+
+bool PropertyBlock::SameAs(const PropertyBlock& other) const {
+    if (_entries.size() != other._entries.size()) return false;
+    for (size_t i = 0; i < _entries.size(); ++i) {
+        const Entry &a = _entries[i], &b = other._entries[i];
+        if (a.name != b.name || a.texture != b.texture || a.isColor != b.isColor ||
+            std::memcmp(&a.value, &b.value, sizeof a.value) != 0)
+            return false;
+    }
+    return true;
 }

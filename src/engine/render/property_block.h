@@ -25,14 +25,16 @@ public:
     /// The override for `name`, or null.
     const Entry* Find(const std::string& name) const;
     float GetFloat(const std::string& name, float fallback = 0) const;
-    void Clear() { _entries.clear(), ++_version; }
+    void Clear() { _entries.clear(); }
     bool IsEmpty() const { return _entries.empty(); }
     const std::vector<Entry>& Entries() const { return _entries; }
-    uint32_t Version() const { return _version; }
+    /// A hash of the overrides, names and values in their order: equal for blocks that hold the same.
+    uint64_t ContentHash() const;
+    /// Whether both hold the same overrides in the same order, so that one can be bound for the other.
+    bool SameAs(const PropertyBlock& other) const;
 
 private:
     Entry& Set(const std::string& name);
 
     std::vector<Entry> _entries;
-    uint32_t _version = 1;
 };

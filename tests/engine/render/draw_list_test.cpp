@@ -59,6 +59,41 @@ TEST_F(DrawListTest, ItemsOutsideTheViewAreLeftOutAndOwnPropertyBlocksKeepTheirO
     EXPECT_EQ(draws.instances.size(), 2u);
 }
 
+// Loose potatoes each carry a block of their own (frost, shadows); those that hold the same values are
+// drawn together, and a block that differs in one value, a texture or its order keeps a draw of its own.
+TEST_F(DrawListTest, ObjectsWhoseOwnBlocksHoldTheSameOverridesShareOneDraw) {
+    const std::shared_ptr<Texture> texture = Texture::Builtin("grey");
+    const auto blockOf = [&](float frost, bool textured = false, bool swapped = false) {
+        PropertyBlock block;
+        if (swapped) block.SetFloat("_ReceiveShadows", 1);
+        block.SetFloat("_Frost", frost);
+        if (!swapped) block.SetFloat("_ReceiveShadows", 1);
+        if (textured) block.SetTexture("_BaseMap", texture);
+        return block;
+    };
+    const PropertyBlock blocks[] = {blockOf(0),    blockOf(0),       blockOf(0),
+                                    blockOf(0.5f), blockOf(0, true), blockOf(0, false, true)};
+    for (int i = 0; i < 6; ++i) {
+        DrawItem item = At(*red, 4 + static_cast<float>(i));
+        item.block = &blocks[i];
+        list.Add(item);
+    }
+    list.Add(At(*red, 3));  // no block: not drawn with the empty-handed ones
+    Build();
+    ASSERT_EQ(draws.batches.size(), 5u);
+    std::vector<uint32_t> counts;
+    for (const DrawBatch& batch : draws.batches) counts.push_back(batch.instanceCount);
+    std::sort(counts.begin(), counts.end());
+    EXPECT_EQ(counts, (std::vector<uint32_t>{1, 1, 1, 1, 3}));
+    for (const DrawBatch& batch : draws.batches)
+        if (batch.instanceCount == 3) {
+            EXPECT_TRUE(batch.block && batch.block->SameAs(blocks[0]));
+            EXPECT_FLOAT_EQ(draws.instances[batch.firstInstance].world[3].z, 4) << "nearest first inside the draw";
+        }
+    EXPECT_EQ(blocks[0].ContentHash(), blocks[1].ContentHash());
+    EXPECT_NE(blocks[0].ContentHash(), blocks[3].ContentHash());
+}
+
 TEST_F(DrawListTest, TheSubMeshesOfOneLargeMeshAreCulledEachByItsOwnBox) {
     // One mesh of three boxes, a sub-mesh each: ahead, behind the camera, and far to the side.
     Mesh spread("Spread");

@@ -20,7 +20,7 @@ ROOT = Path(__file__).resolve().parent.parent
 FOLDERS = [
     "src/persistence", "src/progression", "src/frame", "src/app", "src/presentation",
     "src/engine/core", "src/engine/scene", "src/engine/locale", "src/engine/input", "src/engine/physics",
-    "src/engine/audio", "src/engine/ui", "src/engine/host",
+    "src/engine/audio", "src/engine/ui", "src/engine/host", "src/engine/render",
 ]
 # Warning flags that only the compiler of the build knows, and -Werror, which would turn clang's own
 # warnings into errors that hide the checks' findings.

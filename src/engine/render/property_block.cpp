@@ -1,6 +1,6 @@
 #include "engine/render/property_block.h"
 
-#include <cstring>
+#include <cstdint>
 
 void PropertyBlock::SetColor(const std::string& name, const Color& value) {
     Entry& entry = Set(name);
@@ -33,7 +33,7 @@ uint64_t PropertyBlock::ContentHash() const {
     for (const Entry& entry : _entries) {
         mix(entry.name.data(), entry.name.size() + 1);
         mix(&entry.value, sizeof entry.value);
-        const Texture* texture = entry.texture.get();
+        const auto texture = reinterpret_cast<uintptr_t>(entry.texture.get());
         mix(&texture, sizeof texture);
         mix(&entry.isColor, sizeof entry.isColor);
     }
@@ -44,9 +44,7 @@ bool PropertyBlock::SameAs(const PropertyBlock& other) const {
     if (_entries.size() != other._entries.size()) return false;
     for (size_t i = 0; i < _entries.size(); ++i) {
         const Entry &a = _entries[i], &b = other._entries[i];
-        if (a.name != b.name || a.texture != b.texture || a.isColor != b.isColor ||
-            std::memcmp(&a.value, &b.value, sizeof a.value) != 0)
-            return false;
+        if (a.name != b.name || a.value != b.value || a.texture != b.texture || a.isColor != b.isColor) return false;
     }
     return true;
 }

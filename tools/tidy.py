@@ -5,7 +5,7 @@ usage: tools/tidy.py [BUILD_DIR] [FOLDER...]
 
 The build folder must have been configured (its compile_commands.json is read). The compile commands
 name the precompiled header that the compiler made; clang-tidy reads the plain header in its place.
-Without folders it reads the areas whose findings have been mended. Exits non-zero on any finding.
+Without folders it reads the whole of src/, which is kept free of findings. Exits non-zero on any finding.
 """
 import json
 import os
@@ -17,11 +17,7 @@ import tempfile
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
-FOLDERS = [
-    "src/persistence", "src/progression", "src/frame", "src/app", "src/presentation",
-    "src/engine/core", "src/engine/scene", "src/engine/locale", "src/engine/input", "src/engine/physics",
-    "src/engine/audio", "src/engine/ui", "src/engine/host", "src/engine/render",
-]
+FOLDERS = ["src"]
 # Warning flags that only the compiler of the build knows, and -Werror, which would turn clang's own
 # warnings into errors that hide the checks' findings.
 GCC_ONLY = {"-Winvalid-pch", "-Wno-stringop-overflow", "-Wno-restrict", "-Werror"}

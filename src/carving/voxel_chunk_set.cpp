@@ -78,7 +78,10 @@ void VoxelChunkSet::MarkChanged(const IVec3& changedMin, const IVec3& changedMax
     const IVec3 hi = glm::clamp((changedMax + 2) / ChunkSize, IVec3(0), last);
     for (int z = lo.z; z <= hi.z; ++z)
         for (int y = lo.y; y <= hi.y; ++y)
-            for (int x = lo.x; x <= hi.x; ++x) _dirty[size_t(x + _chunkDims.x * (y + _chunkDims.y * z))] = 1;
+            for (int x = lo.x; x <= hi.x; ++x) {
+                const int chunk = x + _chunkDims.x * (y + _chunkDims.y * z);
+                _dirty[static_cast<size_t>(chunk)] = 1;
+            }
 }
 
 void VoxelChunkSet::RebuildDirty(const SurfaceInputs& in) {

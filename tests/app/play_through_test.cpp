@@ -88,9 +88,8 @@ public:
         _watching.Clear();
         QuestManager& quests = *QuestManager::Instance();
         EconomyManager& account = *EconomyManager::Instance();
-        _watching.Add(quests.ActiveQuestChanged().Subscribe([this, &quests] {
-            const QuestDefinition* page = quests.ActiveQuest();
-            const std::string name = page ? std::string(EnumName(page->id)) : std::string("(done)");
+        _watching.Add(quests.ActiveQuestChanged().Subscribe([this] {
+            const std::string name = Page();
             if (_lines.empty() || _lines.back().page != name)
                 _lines.push_back({name, Time::Now(), -1, EconomyManager::Instance()->Balance(), 0});
         }));
